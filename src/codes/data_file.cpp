@@ -1,0 +1,168 @@
+#include "data_file.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <istream>
+
+namespace irurc {
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr char CtrlZ = '\x1a';
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+}  // namespace
+
+std::optional<CodePair> ParsePair(std::string_view line) {
+    const std::size_t split = line.find('>');
+    const std::string_view left = split == std::string_view::npos ? line.substr(0, 1)
+                                                                  : line.substr(0, split);
+    const std::string_view right =
+        split == std::string_view::npos ? line : line.substr(split + 1);
+    const auto urc = TextToInt(left);
+    const auto ir = TextToInt(right);
+    if (!urc || !ir) return std::nullopt;
+    return CodePair{*urc, *ir};
+}
+
+DataReader::DataReader(std::istream& in) : in_(in) {}
+
+bool DataReader::refill() {
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(in_.gcount());
+    if (!started_) {
+        started_ = true;
+        if (std::string_view(buffer_.data(), end_).starts_with(ByteOrderMark)) {
+            pos_ = ByteOrderMark.size();
+        }
+    }
+    stops_.fill(Unknown);
+    return pos_ < end_;
+}
+
+// The first CR, LF or Ctrl-Z at or after pos_, or end_. Each byte kind's next
+// place is remembered, so a buffer of many lines is searched once per kind.
+std::size_t DataReader::nextStop() {
+    static constexpr std::array<char, 3> kinds{CR, LF, CtrlZ};
+    std::size_t nearest = end_;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (stops_[k] == Unknown || stops_[k] < pos_) {
+            const void* hit = std::memchr(buffer_.data() + pos_, kinds[k], end_ - pos_);
+            stops_[k] = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) -
+                                                       buffer_.data())
+                            : end_;
+        }
+        nearest = std::min(nearest, stops_[k]);
+    }
+    return nearest;
+}
+
+// Keeps one byte of the line in its shortened form (see DataLine::text).
+// Blanks are only ever allowed before a number, and there their count does
+// not matter; zeros count only after a non-zero digit. A zero that follows a
+// hex digit may be such a zero, so only zeros after anything else are cut.
+void DataReader::keep(char c) {
+    const char last = textLength_ > 0 ? text_[textLength_ - 1] : '\0';
+    if (c != '0') leadingZeros_ = 0;
+    if (c == ' ' && last == ' ') return;
+    if (c == '0' && (leadingZeros_ > 0 || !isHexDigit(last)) && ++leadingZeros_ > 2) return;
+    if (textLength_ == text_.size()) {
+        overlong_ = true;
+        return;
+    }
+    text_[textLength_++] = c;
+}
+
+void DataReader::take(const char* from, const char* to) {
+    const auto count = static_cast<std::size_t>(to - from);
+    length_ += count;
+    const std::size_t toHead = std::min(count, head_.size() - headLength_);
+    std::memcpy(head_.data() + headLength_, from, toHead);
+    headLength_ += toHead;
+    for (; from != to && !overlong_; ++from) keep(*from);
+}
+
+bool DataReader::next(DataLine& line) {
+    if (finished_) return false;
+    textLength_ = headLength_ = 0;
+    length_ = 0;
+    leadingZeros_ = 0;
+    overlong_ = false;
+    bool any = false;  // the line has content or an end: it exists
+    LineEnd ending = LineEnd::None;
+
+    for (;;) {
+        if (pos_ == end_ && !refill()) {
+            finished_ = true;
+            break;
+        }
+        const std::size_t stop = nextStop();
+        if (stop > pos_) {
+            take(buffer_.data() + pos_, buffer_.data() + stop);
+            any = true;
+            pos_ = stop;
+            if (pos_ == end_) continue;
+        }
+        const char c = buffer_[pos_++];
+        if (c == CtrlZ) {
+            finished_ = ctrlZ_ = true;
+            textAfterCtrlZ_ = pos_ < end_ || refill();
+            break;
+        }
+        any = true;
+        if (c == LF) {
+            ending = LineEnd::LF;
+        } else {
+            ending = LineEnd::CR;
+            if ((pos_ < end_ || refill()) && buffer_[pos_] == LF) {
+                ++pos_;
+                ending = LineEnd::CRLF;
+            }
+        }
+        break;
+    }
+    if (!any) return false;
+
+    line.number = ++lines_;
+    line.overlong = overlong_;
+    line.text = overlong_ ? std::string_view{} : std::string_view(text_.data(), textLength_);
+    line.head = std::string_view(head_.data(), headLength_);
+    line.length = length_;
+    line.end = ending;
+    return true;
+}
+
+void LoadTable(std::istream& in, CodeTable& table) {
+    table.clear();
+    DataReader reader(in);
+    DataLine line;
+    while (!table.full() && reader.next(line)) {
+        if (line.overlong) continue;
+        if (const auto pair = ParsePair(line.text)) table.add(pair->urc, pair->ir);
+    }
+}
+
+bool FileExist(const std::filesystem::path& name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error)) return false;
+    const std::ifstream file(name, std::ios::binary);
+    return file.is_open();
+}
+
+bool LoadTableFile(const std::filesystem::path& name, CodeTable& table) {
+    if (!FileExist(name)) return false;
+    std::ifstream file(name, std::ios::binary);
+    if (!file.is_open()) return false;
+    LoadTable(file, table);
+    return true;
+}
+
+}  // namespace irurc

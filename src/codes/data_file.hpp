@@ -1,0 +1,103 @@
+// The data file _urc.dat: one code pair a line, "URC>IR", each code written
+// as TextToInt reads it.
+//
+// Lines end at CR, LF or CR LF; a UTF-8 byte-order mark at the very start is
+// skipped; a Ctrl-Z (code 26) ends the data. The reader holds no more than a
+// fixed buffer whatever the length of a line or of the file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+#include "codes/code_table.hpp"
+
+namespace irurc {
+
+inline constexpr std::string_view DataFileName = "_urc.dat";
+
+struct CodePair {
+    Code urc;
+    Code ir;
+};
+
+// Reads one line as a pair: the text before the first ">" is the URC code,
+// the text after it the IR code. A line without ">" pairs its first
+// character, as URC code, with the whole line, as IR code ("12" is 1 > 12).
+std::optional<CodePair> ParsePair(std::string_view line);
+
+enum class LineEnd : std::uint8_t { None, CR, LF, CRLF };
+
+struct DataLine {
+    std::uint64_t number = 0;  // 1-based
+    // The line with every run of blanks cut to one blank and every run of
+    // leading zeros to two zeros: it reads as a pair exactly when the line
+    // does, and as the same pair. Empty when `overlong`.
+    std::string_view text;
+    // Longer, even so shortened, than any pair can be: never a pair.
+    bool overlong = false;
+    std::string_view head;     // the line's first bytes as they stand
+    std::uint64_t length = 0;  // the line's bytes, without its end
+    LineEnd end = LineEnd::None;
+};
+
+class DataReader {
+public:
+    static constexpr std::size_t MaxPairText = 64;
+    static constexpr std::size_t HeadBytes = 96;
+
+    explicit DataReader(std::istream& in);
+
+    // The next line; false at the end of the data.
+    bool next(DataLine& line);
+
+    // After the end: whether a Ctrl-Z ended the data, and whether any bytes
+    // stood after it.
+    bool endedAtCtrlZ() const { return ctrlZ_; }
+    bool textAfterCtrlZ() const { return textAfterCtrlZ_; }
+
+private:
+    static constexpr std::size_t BufferBytes = std::size_t{1} << 16;
+
+    bool refill();
+    std::size_t nextStop();
+    void take(const char* from, const char* to);
+    void keep(char c);
+
+    std::istream& in_;
+    std::array<char, BufferBytes> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::array<std::size_t, 3> stops_{};  // next CR, LF, Ctrl-Z in the buffer
+    bool started_ = false;
+    bool finished_ = false;
+    bool ctrlZ_ = false;
+    bool textAfterCtrlZ_ = false;
+    std::uint64_t lines_ = 0;
+
+    // the line being read
+    std::array<char, MaxPairText> text_;
+    std::size_t textLength_ = 0;
+    std::array<char, HeadBytes> head_;
+    std::size_t headLength_ = 0;
+    std::uint64_t length_ = 0;
+    int leadingZeros_ = 0;
+    bool overlong_ = false;
+};
+
+// Fills `table` afresh with the pairs of the data, in order, until it is full
+// (later lines are not read). Lines that are no pair are skipped.
+void LoadTable(std::istream& in, CodeTable& table);
+
+// True when `name` is a regular file that opens for reading. A directory, a
+// FIFO or a device is no data file, and opening a FIFO would block.
+bool FileExist(const std::filesystem::path& name);
+
+// FileExist, then LoadTable; false when the file is not there.
+bool LoadTableFile(const std::filesystem::path& name, CodeTable& table);
+
+}  // namespace irurc

@@ -1,0 +1,381 @@
+#include "Unit1.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "codes/data_file.hpp"
+#include "host.hpp"
+#include "numtext/numtext.hpp"
+#include "TUpDown.hpp"
+
+namespace irurc {
+namespace {
+
+constexpr int MaxCode = 255;
+
+// One row of the window's make-up. Captions go to the control's "text".
+struct Control {
+    QWidget* widget;
+    QString name;
+    QRect geometry;  // left, top, width, height within the parent
+    QString caption;
+    QString hint;
+    int tab;  // place in the parent's tab order; -1 for none
+};
+
+// Follows the tab numbers down through the group boxes: a box takes its place
+// in its parent's order together with all of its own controls.
+void appendTabChain(const std::vector<Control>& controls, const QWidget* parent,
+                    std::vector<QWidget*>& chain) {
+    std::vector<const Control*> children;
+    for (const Control& control : controls) {
+        if (control.tab >= 0 && control.widget->parentWidget() == parent) {
+            children.push_back(&control);
+        }
+    }
+    std::ranges::sort(children, std::less{}, [](const Control* c) { return c->tab; });
+    for (const Control* child : children) {
+        if (qobject_cast<QGroupBox*>(child->widget)) {
+            appendTabChain(controls, child->widget, chain);
+        } else {
+            chain.push_back(child->widget);
+        }
+    }
+}
+
+// Field texts are 8-bit text to the number routines; a character beyond
+// Latin-1 arrives as '?', which no number form accepts.
+std::string bytesOf(const QLineEdit* field) {
+    return field->text().toLatin1().toStdString();
+}
+
+std::optional<Code> numberIn(const QLineEdit* field) {
+    return TextToInt(bytesOf(field));
+}
+
+// Writing a field: the text it already holds changes nothing; any other runs
+// the field's rule before this returns. The caret stays where it can.
+void write(QLineEdit* field, const QString& text) {
+    if (field->text() == text) return;
+    const auto caret = field->cursorPosition();
+    field->setText(text);
+    field->setCursorPosition(std::min<qsizetype>(caret, field->text().size()));
+}
+
+void write(QLineEdit* field, const std::string& text) {
+    write(field, QString::fromLatin1(text));
+}
+
+// The first two characters of a text (a surrogate pair is one character).
+QString firstTwoCharacters(const QString& s) {
+    qsizetype end = 0;
+    for (int n = 0; n < 2 && end < s.size(); ++n) {
+        end += s[end].isHighSurrogate() && end + 1 < s.size() && s[end + 1].isLowSurrogate() ? 2
+                                                                                            : 1;
+    }
+    return s.left(end);
+}
+
+// The decimal fields' rule: a number from 0 to 255 in whatever form it
+// came, or nothing. Above 255 reads as 255.
+void keepCodeInRange(QLineEdit* field) {
+    const auto typed = numberIn(field);
+    if (typed && *typed > MaxCode) write(field, QStringLiteral("255"));
+    const auto kept = numberIn(field);
+    if (!typed || !kept || *kept < 0) write(field, QString());
+}
+
+void setColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(control->backgroundRole(), colour);
+    control->setPalette(palette);
+    // a field paints its own background; the switches need filling
+    if (!qobject_cast<QLineEdit*>(control)) control->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm1::TForm1(Host& host, QWidget* parent)
+    : QWidget(parent),
+      GroupBox1(new QGroupBox(this)),
+      Edit_HEX(new QLineEdit(GroupBox1)),
+      Edit_DEC(new QLineEdit(GroupBox1)),
+      Edit_URC(new QLineEdit(GroupBox1)),
+      Label1(new QLabel(GroupBox1)),
+      Label2(new QLabel(GroupBox1)),
+      Label3(new QLabel(GroupBox1)),
+      RB1(new QRadioButton(GroupBox1)),
+      RB2(new QRadioButton(GroupBox1)),
+      ButtonCon(new QPushButton(GroupBox1)),
+      GroupBox2(new QGroupBox(GroupBox1)),
+      Keypad(),
+      ButtonClearIR(new QPushButton(GroupBox2)),
+      ButtonClearURC(new QPushButton(GroupBox2)),
+      ChkHD(new QCheckBox(GroupBox1)),
+      UD_IRDec(new TUpDown(GroupBox1)),
+      UD_URC(new TUpDown(GroupBox1)),
+      host_(host) {
+    for (QPushButton*& key : Keypad) key = new QPushButton(GroupBox2);
+    createControls();
+    connectHandlers();
+}
+
+void TForm1::createControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("IR to URC and vice versa. 00-FF / 000-255. v101"));
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(401, 393);  // fits GroupBox1
+
+    std::vector<Control> controls{
+        {GroupBox1, "GroupBox1", {0, 0, 401, 393}, {}, {}, 0},
+        {Label1, "Label1", {8, 16, 41, 13}, "IR / Hex", {}, -1},
+        {Label2, "Label2", {8, 112, 42, 13}, "IR / Dec", {}, -1},
+        {Label3, "Label3", {304, 16, 54, 13}, "URC / Dec", {}, -1},
+        {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, "0", "HEX Code from Firmware", 0},
+        {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, "0", "DEC Code from Firmware", 1},
+        {Edit_URC, "Edit_URC", {304, 32, 75, 21}, "0", "DEC Code For Universal Remote Control", 2},
+        {RB1, "RB1", {120, 136, 75, 17}, "IR to URC", {}, 3},
+        {RB2, "RB2", {208, 136, 75, 17}, "URC to IR", {}, 4},
+        {ButtonCon, "ButtonCon", {120, 16, 165, 97}, "Convert ->", {}, 5},
+        {GroupBox2, "GroupBox2", {8, 152, 385, 233}, {}, {}, 6},
+        {ChkHD, "ChkHD", {8, 64, 88, 17}, "Hex [Dec]", {}, 7},
+        {UD_IRDec, "UD_IRDec", {83, 88, 15, 21}, {}, {}, 8},
+        {UD_URC, "UD_URC", {379, 32, 15, 21}, {}, {}, 9},
+        {ButtonClearIR, "ButtonClearIR", {24, 192, 75, 25}, "CLEAR  IR", {}, 16},
+        {ButtonClearURC, "ButtonClearURC", {288, 192, 75, 25}, "CLEAR URC", {}, 17},
+    };
+    // The keypad: four keys a row, 88 pixels apart, rows 40 apart.
+    for (int i = 0; i < static_cast<int>(Keypad.size()); ++i) {
+        const QString key(QChar::fromLatin1(KeypadKeys[static_cast<std::size_t>(i)]));
+        controls.push_back({Keypad[static_cast<std::size_t>(i)], "Button" + key,
+                            {24 + 88 * (i % 4), 32 + 40 * (i / 4), 75, 25}, key, {}, i});
+    }
+
+    for (const Control& c : controls) {
+        c.widget->setObjectName(c.name);
+        c.widget->setGeometry(c.geometry);
+        if (!c.caption.isNull()) c.widget->setProperty("text", c.caption);
+        if (!c.hint.isNull()) c.widget->setToolTip(c.hint);
+    }
+    std::vector<QWidget*> chain;
+    appendTabChain(controls, GroupBox1, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+    RB1->setChecked(true);
+    ChkHD->setChecked(true);
+    UD_IRDec->setAssociate(Edit_DEC);
+    UD_URC->setAssociate(Edit_URC);
+
+    if (const QScreen* desktop = screen()) {
+        move(desktop->availableGeometry().center() - rect().center());
+    }
+}
+
+// Connected after the settings above, so that they run no rule.
+void TForm1::connectHandlers() {
+    connect(Edit_HEX, &QLineEdit::textChanged, this, &TForm1::Edit_HEXChange);
+    connect(Edit_DEC, &QLineEdit::textChanged, this, &TForm1::Edit_DECChange);
+    connect(Edit_URC, &QLineEdit::textChanged, this, &TForm1::Edit_URCChange);
+    connect(ChkHD, &QCheckBox::toggled, this, &TForm1::ChkHDClick);
+    // a radio button's rule runs when it becomes checked
+    connect(RB1, &QRadioButton::toggled, this, [this](bool on) { if (on) RB1Click(); });
+    connect(RB2, &QRadioButton::toggled, this, [this](bool on) { if (on) RB2Click(); });
+    connect(ButtonCon, &QPushButton::clicked, this, &TForm1::ButtonConClick);
+    connect(UD_IRDec, &TUpDown::clicked, this, &TForm1::UD_IRDecClick);
+    connect(UD_URC, &TUpDown::clicked, this, &TForm1::UD_URCClick);
+    for (std::size_t i = 0; i < Keypad.size(); ++i) {
+        connect(Keypad[i], &QPushButton::clicked, this,
+                [this, key = KeypadKeys[i]] { KeyClick(key); });
+    }
+    connect(ButtonClearIR, &QPushButton::clicked, this, &TForm1::ButtonClearIRClick);
+    connect(ButtonClearURC, &QPushButton::clicked, this, &TForm1::ButtonClearURCClick);
+    // Enter in any field converts, as the button does
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
+        connect(field, &QLineEdit::returnPressed, this, &TForm1::ButtonConClick);
+    }
+}
+
+QColor TForm1::colour(const QWidget* control) {
+    return control->palette().color(control->backgroundRole());
+}
+
+QColor TForm1::clWindow() { return QGuiApplication::palette().color(QPalette::Base); }
+QColor TForm1::clBtnFace() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor TForm1::clLime() { return QColor(0, 255, 0); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {  // once: not again when the window comes back from an icon
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    QCoreApplication::processEvents();
+    ChkHD->setText(QStringLiteral("Hex [Dec]"));
+    setColour(ChkHD, clWindow());
+    colourIrFields();
+    repaint();
+    const QString program = host_.programPath();
+    ExeDir = program.left(program.lastIndexOf(QLatin1Char('/')) + 1);
+    setColour(RB1, clWindow());
+    setColour(RB2, clWindow());
+    write(Edit_HEX, QString());
+    write(Edit_DEC, QString());
+    write(Edit_URC, QString());
+    ReadFile();
+}
+
+// The field a conversion starts from is white, the IR field it fills lime.
+void TForm1::colourIrFields() {
+    const bool hexMode = ChkHD->isChecked();
+    setColour(Edit_HEX, hexMode ? clWindow() : clLime());
+    setColour(Edit_DEC, hexMode ? clLime() : clWindow());
+}
+
+void TForm1::Edit_HEXChange() {
+    QString s = firstTwoCharacters(Edit_HEX->text());
+    for (QChar& c : s) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('f')) c = c.toUpper();
+    }
+    write(Edit_HEX, s);
+}
+
+void TForm1::Edit_DECChange() { keepCodeInRange(Edit_DEC); }
+void TForm1::Edit_URCChange() { keepCodeInRange(Edit_URC); }
+
+void TForm1::ChkHDClick() {
+    ChkHD->setText(QStringLiteral("Hex [Dec]"));
+    colourIrFields();
+    repaint();
+}
+
+void TForm1::RB1Click() {
+    ButtonCon->setText(RB1->isChecked() ? QStringLiteral("Convert ->")
+                                        : QStringLiteral("<- Convert"));
+    repaint();
+}
+
+void TForm1::RB2Click() {
+    ButtonCon->setText(RB2->isChecked() ? QStringLiteral("<- Convert")
+                                        : QStringLiteral("Convert ->"));
+    repaint();
+}
+
+void TForm1::ButtonConClick() {
+    if (!RB1->isChecked()) {
+        convertUrcToIr();
+    } else if (ChkHD->isChecked()) {
+        convertHexToUrc();
+    } else {
+        convertDecToUrc();
+    }
+}
+
+// Each path stops at the first step that fails and leaves the fields as the
+// steps so far left them. No path writes the field it converts from.
+void TForm1::convertHexToUrc() {
+    write(Edit_URC, QString());
+    write(Edit_DEC, QString());
+    const Code n = HexToDec(bytesOf(Edit_HEX));
+    write(Edit_DEC, IntToText(n));  // its rule clamps to 0..255 or empties
+    const auto ir = numberIn(Edit_DEC);
+    if (!ir) return;
+    const auto urc = IRtoURC(*ir);
+    if (!urc) return;
+    write(Edit_URC, IntToText(*urc));
+}
+
+void TForm1::convertDecToUrc() {
+    write(Edit_URC, QString());
+    write(Edit_HEX, QString());
+    const auto typed = numberIn(Edit_DEC);
+    if (!typed) return;
+    write(Edit_HEX, DecToHex(*typed));
+    const auto ir = numberIn(Edit_DEC);
+    if (!ir) return;
+    const auto urc = IRtoURC(*ir);
+    if (!urc) return;
+    write(Edit_URC, IntToText(*urc));
+}
+
+void TForm1::convertUrcToIr() {
+    write(Edit_HEX, QString());
+    write(Edit_DEC, QString());
+    const auto urc = numberIn(Edit_URC);
+    if (!urc) return;
+    const auto ir = URCtoIR(*urc);
+    if (!ir) return;
+    write(Edit_DEC, IntToText(*ir));
+    const auto shown = numberIn(Edit_DEC);
+    if (!shown) return;
+    write(Edit_HEX, DecToHex(*shown));
+}
+
+// A spinner converts at once only when its field is the one converted from.
+void TForm1::UD_IRDecClick() {
+    if (RB1->isChecked() && !ChkHD->isChecked()) ButtonConClick();
+}
+
+void TForm1::UD_URCClick() {
+    if (RB2->isChecked()) ButtonConClick();
+}
+
+// A key goes to the field the modes make the source; letters only to the
+// Hex field.
+void TForm1::KeyClick(char key) {
+    QLineEdit* field = sourceField();
+    const bool letter = key >= 'A' && key <= 'F';
+    if (letter && field != Edit_HEX) return;
+    write(field, field->text() + QLatin1Char(key));
+}
+
+QLineEdit* TForm1::sourceField() const {
+    if (!RB1->isChecked()) return Edit_URC;
+    return ChkHD->isChecked() ? Edit_HEX : Edit_DEC;
+}
+
+void TForm1::ButtonClearIRClick() {
+    write(Edit_HEX, QString());
+    write(Edit_DEC, QString());
+}
+
+void TForm1::ButtonClearURCClick() { write(Edit_URC, QString()); }
+
+std::optional<Code> TForm1::IRtoURC(Code ir) {
+    QCoreApplication::processEvents();
+    return CodeTable_.IRtoURC(ir);
+}
+
+std::optional<Code> TForm1::URCtoIR(Code urc) {
+    QCoreApplication::processEvents();
+    return CodeTable_.URCtoIR(urc);
+}
+
+// The table comes from the program's own folder, whatever the folder the
+// program was started from; that folder becomes the current one.
+void TForm1::ReadFile() {
+    const std::filesystem::path folder(ExeDir.toStdU16String());
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error || !LoadTableFile(folder / DataFileName, CodeTable_)) {
+        host_.showMessage(this, QStringLiteral("Not Found File _urc.dat"));
+        host_.halt(1);
+    }
+}
+
+}  // namespace irurc

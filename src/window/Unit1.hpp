@@ -1,0 +1,97 @@
+// The converter window: three code fields, the direction and Hex/Dec
+// switches, the Convert command, two spinners, the keypad and clear buttons.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "codes/code_table.hpp"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace irurc {
+
+class Host;
+class TUpDown;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::string_view KeypadKeys = "0123456789ABCDEF";
+
+    explicit TForm1(Host& host, QWidget* parent = nullptr);
+
+    // The controls, in the order the window holds them.
+    QGroupBox* GroupBox1;
+    QLineEdit* Edit_HEX;
+    QLineEdit* Edit_DEC;
+    QLineEdit* Edit_URC;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QRadioButton* RB1;
+    QRadioButton* RB2;
+    QPushButton* ButtonCon;
+    QGroupBox* GroupBox2;
+    std::array<QPushButton*, KeypadKeys.size()> Keypad;  // Button0 ... ButtonF
+    QPushButton* ButtonClearIR;
+    QPushButton* ButtonClearURC;
+    QCheckBox* ChkHD;
+    TUpDown* UD_IRDec;
+    TUpDown* UD_URC;
+
+    QString ExeDir;  // the program's folder, with its trailing separator
+    const CodeTable& table() const { return CodeTable_; }
+
+    // A control's background colour, and the three colours it takes.
+    static QColor colour(const QWidget* control);
+    static QColor clWindow();
+    static QColor clBtnFace();
+    static QColor clLime();
+
+    // Handlers.
+    void FormShow();
+    void Edit_HEXChange();
+    void Edit_DECChange();
+    void Edit_URCChange();
+    void ChkHDClick();
+    void RB1Click();
+    void RB2Click();
+    void ButtonConClick();
+    void UD_IRDecClick();
+    void UD_URCClick();
+    void KeyClick(char key);  // Button0Click ... ButtonFClick
+    void ButtonClearIRClick();
+    void ButtonClearURCClick();
+
+    // Lookups in the code table, after the window's pending events.
+    std::optional<Code> IRtoURC(Code ir);
+    std::optional<Code> URCtoIR(Code urc);
+    void ReadFile();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    QLineEdit* sourceField() const;  // the field the modes convert from
+    void connectHandlers();
+    void colourIrFields();
+    void convertHexToUrc();
+    void convertDecToUrc();
+    void convertUrcToIr();
+
+    Host& host_;
+    CodeTable CodeTable_;
+    bool shown_ = false;
+};
+
+}  // namespace irurc

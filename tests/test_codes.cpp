@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "codes/code_table.hpp"
+#include "codes/data_file.hpp"
+
+namespace fs = std::filesystem;
+using irurc::Code;
+using irurc::CodeTable;
+
+namespace {
+
+using Pairs = std::vector<std::pair<Code, Code>>;  // (URC, IR), slot by slot
+
+Pairs pairsOf(const CodeTable& table) {
+    Pairs pairs;
+    for (std::size_t slot = 0; slot < table.size(); ++slot) {
+        pairs.emplace_back(table.urc(slot), table.ir(slot));
+    }
+    return pairs;
+}
+
+// Each test gets a folder of its own for the files it writes.
+class DataFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("irurc-codes-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path write(const std::string& bytes, const std::string& name = "_urc.dat") {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    Pairs load(const std::string& bytes) {
+        CodeTable table;
+        EXPECT_TRUE(irurc::LoadTableFile(write(bytes), table));
+        return pairsOf(table);
+    }
+
+    fs::path folder_;
+};
+
+std::string identityTable(const char* lineEnd) {
+    std::string text;
+    for (int n = 0; n < 256; ++n) text += std::to_string(n) + ">" + std::to_string(n) + lineEnd;
+    return text;
+}
+
+TEST_F(DataFileTest, FullTableAnswersEveryCodeBothWays) {
+    CodeTable table;
+    ASSERT_TRUE(irurc::LoadTableFile(write(identityTable("\r\n")), table));
+    ASSERT_EQ(table.size(), 256U);
+    for (Code v = 0; v <= 255; ++v) {
+        EXPECT_EQ(table.IRtoURC(v), v);
+        EXPECT_EQ(table.URCtoIR(v), v);
+    }
+    EXPECT_EQ(table.IRtoURC(256), std::nullopt);
+    EXPECT_EQ(table.URCtoIR(-1), std::nullopt);
+}
+
+TEST_F(DataFileTest, LaterLineWinsForARepeatedCode) {
+    CodeTable table;
+    ASSERT_TRUE(irurc::LoadTableFile(write("1>7\r\n2>7\r\n2>8\r\n"), table));
+    EXPECT_EQ(table.IRtoURC(7), 2);
+    EXPECT_EQ(table.URCtoIR(2), 8);
+}
+
+// A short table must not answer 0 for 0 from the slots it never filled.
+TEST_F(DataFileTest, UnfilledSlotsMatchNothing) {
+    CodeTable table;
+    ASSERT_TRUE(irurc::LoadTableFile(write("5>0\r\n"), table));
+    EXPECT_EQ(table.IRtoURC(0), 5);
+    EXPECT_EQ(table.URCtoIR(0), std::nullopt);
+    EXPECT_EQ(table.IRtoURC(1), std::nullopt);
+}
+
+// One line of the file, between "1>1" and "2>2": which pairs it adds.
+struct LineCase {
+    std::string name;
+    std::string line;
+    Pairs pairs;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class LineRuleTest : public DataFileTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineRuleTest, AddsExactlyItsPair) {
+    Pairs expected{{1, 1}};
+    expected.insert(expected.end(), GetParam().pairs.begin(), GetParam().pairs.end());
+    expected.emplace_back(2, 2);
+    EXPECT_EQ(load("1>1\r\n" + GetParam().line + "\r\n2>2\r\n"), expected);
+}
+
+const std::string blanks(5000, ' ');
+const std::string zeros(5000, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineRuleTest,
+    testing::Values(
+        LineCase{"plain", "12>34", {{12, 34}}},
+        LineCase{"no_gt_pairs_first_char_with_line", "12", {{1, 12}}},
+        LineCase{"no_gt_hex_line", "0x1F", {{0, 31}}},
+        LineCase{"no_gt_blank_first", " 12", {}},
+        LineCase{"gt_first", ">5", {}},
+        LineCase{"gt_last", "5>", {}},
+        LineCase{"empty", "", {}},
+        LineCase{"blanks_before_numbers", " 7> 9", {{7, 9}}},
+        LineCase{"blank_after_ir", "7>9 ", {}},
+        LineCase{"blank_after_urc", "7 >9", {}},
+        LineCase{"tab_before", "\t7>9", {}},
+        LineCase{"two_gt", "1>2>3", {}},
+        LineCase{"negative_urc", "-3>4", {{-3, 4}}},
+        LineCase{"hex_both", "$10>$20", {{16, 32}}},
+        LineCase{"limits", "-2147483648>$FFFFFFFF", {{INT32_MIN, -1}}},
+        LineCase{"too_large", "2147483648>1", {}},
+        LineCase{"inner_zeros_count", "1000000>$A000", {{1000000, 40960}}},
+        LineCase{"double_zero_prefix", "00x5>1", {}},
+        LineCase{"many_zeros_before_x", "0000000x5>1", {}},
+        // Lines far longer than a pair is written, that are still pairs.
+        LineCase{"many_blanks", blanks + "7>" + blanks + "9", {{7, 9}}},
+        LineCase{"many_leading_zeros", zeros + "7>$" + zeros + "1F", {{7, 31}}},
+        LineCase{"many_zeros_after_sign", "-" + zeros + "3>" + zeros, {{-3, 0}}},
+        LineCase{"long_number", "1" + zeros + ">1", {}},
+        LineCase{"long_junk", std::string(5000, 'x'), {}},
+        LineCase{"blank_runs_inside", "7>" + blanks + "9" + blanks, {}}),
+    [](const auto& info) { return info.param.name; });
+
+struct EndCase {
+    std::string name;
+    std::string bytes;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class LineEndTest : public DataFileTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(LineEndTest, ReadsThreePairs) {
+    EXPECT_EQ(load(GetParam().bytes), (Pairs{{1, 10}, {2, 20}, {3, 30}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEndTest,
+    testing::Values(EndCase{"crlf", "1>10\r\n2>20\r\n3>30\r\n"},
+                    EndCase{"cr", "1>10\r2>20\r3>30\r"},
+                    EndCase{"lf", "1>10\n2>20\n3>30\n"},
+                    EndCase{"mixed", "1>10\n2>20\r3>30\r\n"},
+                    EndCase{"no_final_end", "1>10\r\n2>20\r\n3>30"},
+                    EndCase{"blank_lines_between", "\r\n1>10\r\n\r\n\n2>20\n\r3>30"},
+                    EndCase{"byte_order_mark", "\xEF\xBB\xBF" "1>10\r\n2>20\r\n3>30\r\n"},
+                    EndCase{"ctrl_z_ends_data", "1>10\r\n2>20\r\n3>30\x1a\r\n4>40\r\n"},
+                    EndCase{"ctrl_z_after_line_end", "1>10\r\n2>20\r\n3>30\r\n\x1a" "4>40"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DataFileTest, ByteOrderMarkCountsOnlyAtTheStart) {
+    EXPECT_EQ(load("1>10\r\n\xEF\xBB\xBF" "2>20\r\n"), (Pairs{{1, 10}}));
+}
+
+TEST_F(DataFileTest, FirstTwoHundredFiftySixPairsFillTheTable) {
+    std::string text = "junk\r\n";
+    for (int n = 0; n < 300; ++n) text += std::to_string(n) + ">" + std::to_string(n + 1000) + "\r\n";
+    const Pairs pairs = load(text);
+    ASSERT_EQ(pairs.size(), 256U);
+    EXPECT_EQ(pairs.back(), std::make_pair(255, 1255));
+}
+
+// A 64 MiB line costs no memory to skip, and what follows it still loads; a
+// 64 MiB run of blanks before a pair is still that pair.
+TEST_F(DataFileTest, HugeLinesAreReadInPassing) {
+    const std::size_t huge = std::size_t{64} << 20;
+    EXPECT_EQ(load(std::string(huge, 'x') + "\r\n1>2\r\n"), (Pairs{{1, 2}}));
+    EXPECT_EQ(load(std::string(huge, ' ') + "7>9\n1>2"), (Pairs{{7, 9}, {1, 2}}));
+    EXPECT_EQ(load("1>2\r" + std::string(huge, '5')), (Pairs{{1, 2}}));
+}
+
+TEST_F(DataFileTest, OnlyARegularFileIsADataFile) {
+    CodeTable table;
+    EXPECT_FALSE(irurc::FileExist(folder_ / "absent"));
+    EXPECT_FALSE(irurc::LoadTableFile(folder_ / "absent", table));
+
+    fs::create_directory(folder_ / "dir");
+    EXPECT_FALSE(irurc::FileExist(folder_ / "dir"));
+    EXPECT_FALSE(irurc::LoadTableFile(folder_ / "dir", table));
+
+    // Opening a FIFO for reading would wait for a writer for ever.
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(irurc::FileExist(fifo));
+    EXPECT_FALSE(irurc::LoadTableFile(fifo, table));
+
+    EXPECT_FALSE(irurc::FileExist("/dev/null"));
+    EXPECT_TRUE(irurc::FileExist(write("")));
+    EXPECT_TRUE(irurc::LoadTableFile(write(""), table));
+    EXPECT_EQ(table.size(), 0U);
+}
+
+TEST(DataReader, NumbersLinesAndNamesTheirEnds) {
+    std::istringstream in("1>1\r\n\r2>2\nx\x1a" "after");
+    irurc::DataReader reader(in);
+    irurc::DataLine line;
+    std::vector<std::tuple<std::uint64_t, std::string, irurc::LineEnd>> seen;
+    while (reader.next(line)) seen.emplace_back(line.number, std::string(line.head), line.end);
+    using E = irurc::LineEnd;
+    EXPECT_EQ(seen, (decltype(seen){{1, "1>1", E::CRLF}, {2, "", E::CR}, {3, "2>2", E::LF},
+                                    {4, "x", E::None}}));
+    EXPECT_TRUE(reader.endedAtCtrlZ());
+    EXPECT_TRUE(reader.textAfterCtrlZ());
+}
+
+}  // namespace
