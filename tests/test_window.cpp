@@ -1,1 +1,455 @@
-int main(){}
+// The window through its real widgets: key presses, mouse clicks and paste,
+// on a code table written for each test.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+#include "window/TUpDown.hpp"
+#include "window/Unit1.hpp"
+#include "window/host.hpp"
+
+using irurc::TForm1;
+
+namespace {
+
+class RecordingHost final : public irurc::Host {
+public:
+    QString path;
+    QStringList messages;
+    std::optional<int> exitCode;
+
+    QString programPath() const override { return path; }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    void halt(int code) override { exitCode = code; }
+};
+
+// Pairs every code 0-255 one to one and holds "200>31".
+int urcOf(int ir) { return (ir + 169) % 256; }
+
+QByteArray fullTable() {
+    QByteArray text;
+    for (int ir = 0; ir < 256; ++ir) text += QByteArray::number(urcOf(ir)) + '>' + QByteArray::number(ir) + "\r\n";
+    return text;
+}
+
+QStringList fieldsOf(const TForm1& form) {
+    return {form.Edit_HEX->text(), form.Edit_DEC->text(), form.Edit_URC->text()};
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    RecordingHost host_;
+    std::unique_ptr<TForm1> form_;
+
+    // Writes `table` as _urc.dat into the program's folder (none when null)
+    // and opens the window as the program does.
+    TForm1& open(const QByteArray& table = fullTable()) {
+        if (!table.isNull()) writeFile(folder_.filePath("_urc.dat"), table);
+        host_.path = folder_.filePath("irurc");
+        form_ = std::make_unique<TForm1>(host_);
+        form_->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        return *form_;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // "hex", "dec" (both IR to URC) or "urc" (URC to IR), by mouse.
+    static void chooseMode(TForm1& form, const QString& mode) {
+        if (mode == "urc") click(form.RB2);
+        if (mode == "dec") click(form.ChkHD);
+        QCOMPARE(form.RB2->isChecked(), mode == "urc");
+        QCOMPARE(form.ChkHD->isChecked(), mode != "dec");
+    }
+
+    static void fill(TForm1& form, const QStringList& texts) {
+        form.Edit_HEX->setText(texts[0]);
+        form.Edit_DEC->setText(texts[1]);
+        form.Edit_URC->setText(texts[2]);
+        QCOMPARE(fieldsOf(form), texts);  // the rules leave these as they are
+    }
+
+    static void paste(QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+
+    static void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void init() {
+        QVERIFY(folder_.isValid());
+        QFile::remove(folder_.filePath("_urc.dat"));
+        host_ = RecordingHost{};
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void startsReadyWithEmptyFields() {
+        TForm1& form = open();
+        QCOMPARE(fieldsOf(form), QStringList({"", "", ""}));
+        QCOMPARE(form.windowTitle(), "IR to URC and vice versa. 00-FF / 000-255. v101");
+        QVERIFY(form.RB1->isChecked());
+        QVERIFY(form.ChkHD->isChecked());
+        QCOMPARE(form.ButtonCon->text(), "Convert ->");
+        QCOMPARE(form.ChkHD->text(), "Hex [Dec]");
+        for (QWidget* control : std::initializer_list<QWidget*>{form.Edit_HEX, form.Edit_URC, form.ChkHD, form.RB1, form.RB2}) {
+            QCOMPARE(TForm1::colour(control), TForm1::clWindow());
+        }
+        QCOMPARE(TForm1::colour(form.Edit_DEC), QColor(0, 255, 0));
+        QCOMPARE(form.size(), QSize(401, 393));
+        QCOMPARE(form.ExeDir, folder_.path() + '/');
+        QCOMPARE(QDir::currentPath(), folder_.path());
+        QCOMPARE(form.table().size(), 256U);
+        QVERIFY(host_.messages.isEmpty());
+        QVERIFY(!host_.exitCode);
+    }
+
+    void tabVisitsControlsInOrder() {
+        TForm1& form = open();
+        form.Edit_HEX->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QStringList expected{"Edit_HEX", "Edit_DEC", "Edit_URC", "RB1", "ButtonCon"};
+        for (const char key : TForm1::KeypadKeys) expected << QStringLiteral("Button%1").arg(key);
+        expected << "ButtonClearIR" << "ButtonClearURC" << "ChkHD" << "Edit_HEX";
+        QCOMPARE(visited, expected);
+    }
+
+    void hexFieldRule_data() {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed ab") << false << "ab" << "AB";
+        QTest::newRow("typed abc") << false << "abc" << "AB";
+        QTest::newRow("typed 1f3") << false << "1f3" << "1F";
+        QTest::newRow("typed g5") << false << "g5" << "g5";
+        QTest::newRow("typed -1") << false << "-1" << "-1";
+        QTest::newRow("pasted 0ab") << true << "0ab" << "0A";
+        QTest::newRow("pasted ff") << true << "ff" << "FF";
+        QTest::newRow("pasted g5") << true << "g5" << "g5";
+        QTest::newRow("pasted fg") << true << "fg" << "Fg";
+        QTest::newRow("pasted e plus emoji") << true << QString("e\U0001F600x") << QString("E\U0001F600");
+    }
+
+    void hexFieldRule() {
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        TForm1& form = open();
+        pasted ? paste(form.Edit_HEX, input) : type(form.Edit_HEX, input);
+        QCOMPARE(form.Edit_HEX->text(), shown);
+        QCOMPARE(form.Edit_DEC->text(), "");
+    }
+
+    void decimalFieldRules_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        for (const QString field : {"Edit_DEC", "Edit_URC"}) {
+            const auto row = [&](const char* how, const char* input) {
+                return &QTest::addRow("%s %s '%s'", qPrintable(field), how, input);
+            };
+            *row("typed", "256") << field << false << "256" << "255";
+            *row("typed", "2567") << field << false << "2567" << "255";
+            *row("typed", "007") << field << false << "007" << "007";
+            *row("typed", "-") << field << false << "-" << "";
+            *row("typed", "-5") << field << false << "-5" << "5";
+            *row("typed", "abc") << field << false << "abc" << "";
+            *row("typed", " ") << field << false << " " << "";
+            *row("typed", "1a") << field << false << "1a" << "";
+            *row("pasted", "300") << field << true << "300" << "255";
+            *row("pasted", "-5") << field << true << "-5" << "";
+            *row("pasted", " 7") << field << true << " 7" << " 7";
+            *row("pasted", "+5") << field << true << "+5" << "+5";
+            *row("pasted", "$FF") << field << true << "$FF" << "$FF";
+            *row("pasted", "$100") << field << true << "$100" << "255";
+            *row("pasted", "$FFFFFFFF") << field << true << "$FFFFFFFF" << "";
+            *row("pasted", "99999999999") << field << true << "99999999999" << "";
+            *row("pasted", "7 ") << field << true << "7 " << "";
+        }
+    }
+
+    void decimalFieldRules() {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        TForm1& form = open();
+        auto* edit = form.findChild<QLineEdit*>(field);
+        pasted ? paste(edit, input) : type(edit, input);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    void switchesChangeColoursAndCaptionOnly() {
+        TForm1& form = open();
+        fill(form, {"1F", "31", "200"});
+        click(form.ChkHD);
+        QCOMPARE(TForm1::colour(form.Edit_HEX), QColor(0, 255, 0));
+        QCOMPARE(TForm1::colour(form.Edit_DEC), TForm1::clWindow());
+        QCOMPARE(form.ChkHD->text(), "Hex [Dec]");
+        click(form.ChkHD);
+        QCOMPARE(TForm1::colour(form.Edit_HEX), TForm1::clWindow());
+        QCOMPARE(TForm1::colour(form.Edit_DEC), QColor(0, 255, 0));
+        click(form.RB2);
+        QCOMPARE(form.ButtonCon->text(), "<- Convert");
+        click(form.RB1);
+        QCOMPARE(form.ButtonCon->text(), "Convert ->");
+        QCOMPARE(TForm1::colour(form.Edit_URC), TForm1::clWindow());
+        QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "200"}));
+    }
+
+    void missingTableEndsTheProgram_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<bool>("inWorkingFolder");
+        QTest::newRow("absent") << false << false;
+        QTest::newRow("a directory") << true << false;
+        QTest::newRow("only in the working folder") << false << true;
+    }
+
+    void missingTableEndsTheProgram() {
+        QFETCH(bool, directory);
+        QFETCH(bool, inWorkingFolder);
+        QTemporaryDir elsewhere;
+        if (directory) QVERIFY(QDir(folder_.path()).mkdir("_urc.dat"));
+        if (inWorkingFolder) writeFile(elsewhere.filePath("_urc.dat"), fullTable());
+        QDir::setCurrent(elsewhere.path());
+        TForm1& form = open(QByteArray());
+        QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
+        QCOMPARE(host_.exitCode, 1);
+        QCOMPARE(fieldsOf(form), QStringList({"", "", ""}));  // prepared before the load
+        QCOMPARE(form.table().size(), 0U);
+        QDir(folder_.path()).rmdir("_urc.dat");
+    }
+
+    void loadsFromTheProgramsFolder() {
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath("_urc.dat"), "1>1\r\n");
+        QDir::setCurrent(elsewhere.path());
+        TForm1& form = open();
+        QCOMPARE(form.table().size(), 256U);
+        QCOMPARE(QDir::currentPath(), folder_.path());
+    }
+
+    void formShowRunsOnce() {
+        TForm1& form = open();
+        fill(form, {"1F", "31", "200"});
+        form.hide();
+        form.show();
+        form.showMinimized();
+        form.showNormal();
+        QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "200"}));
+    }
+
+    // mode, then the fields before and after Convert: HEX, DEC, URC.
+    void convert_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const auto row = [](const char* mode, const QString& source) {
+            return &QTest::addRow("%s '%s'", mode, qPrintable(source));
+        };
+        // IR to URC, Hex mode
+        *row("hex", "1F") << "hex" << QStringList{"1F", "7", "7"} << QStringList{"1F", "31", "200"};
+        *row("hex", "0A") << "hex" << QStringList{"0A", "", ""} << QStringList{"0A", "10", "179"};
+        *row("hex", "FF") << "hex" << QStringList{"FF", "", ""} << QStringList{"FF", "255", "168"};
+        *row("hex", "") << "hex" << QStringList{"", "7", "7"} << QStringList{"", "0", "169"};
+        *row("hex", "@@") << "hex" << QStringList{"@@", "7", "7"} << QStringList{"@@", "", ""};
+        *row("hex", "::") << "hex" << QStringList{"::", "7", "7"} << QStringList{"::", "", ""};
+        *row("hex", "-1") << "hex" << QStringList{"-1", "7", "7"} << QStringList{"-1", "", ""};
+        *row("hex", "g5") << "hex" << QStringList{"g5", "7", "7"} << QStringList{"g5", "", ""};
+        // IR to URC, Dec mode
+        *row("dec", "31") << "dec" << QStringList{"AA", "31", "7"} << QStringList{"1F", "31", "200"};
+        *row("dec", "$1F") << "dec" << QStringList{"AA", "$1F", "7"} << QStringList{"1F", "$1F", "200"};
+        *row("dec", " 7") << "dec" << QStringList{"", " 7", ""} << QStringList{"7", " 7", "176"};
+        *row("dec", "0") << "dec" << QStringList{"", "0", ""} << QStringList{"0", "0", "169"};
+        *row("dec", "255") << "dec" << QStringList{"", "255", ""} << QStringList{"FF", "255", "168"};
+        *row("dec", "") << "dec" << QStringList{"AA", "", "7"} << QStringList{"", "", ""};
+        // URC to IR
+        *row("urc", "200") << "urc" << QStringList{"AA", "7", "200"} << QStringList{"1F", "31", "200"};
+        *row("urc", "0") << "urc" << QStringList{"", "", "0"} << QStringList{"57", "87", "0"};
+        *row("urc", "168") << "urc" << QStringList{"", "", "168"} << QStringList{"FF", "255", "168"};
+        *row("urc", "") << "urc" << QStringList{"AA", "7", ""} << QStringList{"", "", ""};
+    }
+
+    void convert() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TForm1& form = open();
+        chooseMode(form, mode);
+        fill(form, before);
+        click(form.ButtonCon);
+        QCOMPARE(fieldsOf(form), after);
+    }
+
+    // A table that pairs only some codes, or pairs codes beyond 0-255.
+    void convertWithAPartialTable_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("hex paired") << "hex" << QStringList{"07", "", ""} << QStringList{"07", "7", "5"};
+        QTest::newRow("hex unpaired") << "hex" << QStringList{"08", "", "9"} << QStringList{"08", "8", ""};
+        QTest::newRow("hex 0 unpaired") << "hex" << QStringList{"0", "", "9"} << QStringList{"0", "0", ""};
+        QTest::newRow("hex paired with 300") << "hex" << QStringList{"01", "", ""} << QStringList{"01", "1", "255"};
+        QTest::newRow("hex paired with -4") << "hex" << QStringList{"02", "", ""} << QStringList{"02", "2", ""};
+        QTest::newRow("dec unpaired") << "dec" << QStringList{"AA", "8", "9"} << QStringList{"8", "8", ""};
+        QTest::newRow("urc paired") << "urc" << QStringList{"", "", "5"} << QStringList{"7", "7", "5"};
+        QTest::newRow("urc unpaired") << "urc" << QStringList{"AA", "9", "6"} << QStringList{"", "", "6"};
+        QTest::newRow("urc 0 unpaired") << "urc" << QStringList{"AA", "9", "0"} << QStringList{"", "", "0"};
+    }
+
+    void convertWithAPartialTable() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TForm1& form = open("5>7\r\n300>1\r\n-4>2\r\n");
+        chooseMode(form, mode);
+        fill(form, before);
+        click(form.ButtonCon);
+        QCOMPARE(fieldsOf(form), after);
+    }
+
+    void enterConverts_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("hex") << "hex" << "Edit_HEX" << "1f" << QStringList{"1F", "31", "200"};
+        QTest::newRow("dec") << "dec" << "Edit_DEC" << "31" << QStringList{"1F", "31", "200"};
+        QTest::newRow("urc") << "urc" << "Edit_URC" << "200" << QStringList{"1F", "31", "200"};
+    }
+
+    void enterConverts() {
+        QFETCH(QString, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, after);
+        TForm1& form = open();
+        chooseMode(form, mode);
+        auto* edit = form.findChild<QLineEdit*>(field);
+        type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(fieldsOf(form), after);
+    }
+
+    // mode, spinner, "up"/"down", by "mouse"/"key", fields before and after.
+    void spinners_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("spinner");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QStringList converted{"1F", "31", "200"};
+        QTest::newRow("dec IRDec up converts") << "dec" << "UD_IRDec" << "up" << false << QStringList{"", "30", ""} << converted;
+        QTest::newRow("dec IRDec down converts") << "dec" << "UD_IRDec" << "down" << false << QStringList{"", "32", ""} << converted;
+        QTest::newRow("dec IRDec Up key converts") << "dec" << "UD_IRDec" << "up" << true << QStringList{"", "30", ""} << converted;
+        QTest::newRow("dec IRDec from $1E") << "dec" << "UD_IRDec" << "up" << false << QStringList{"", "$1E", ""} << converted;
+        QTest::newRow("dec IRDec up from empty") << "dec" << "UD_IRDec" << "up" << false << QStringList{"AA", "", "9"} << QStringList{"1", "1", "170"};
+        QTest::newRow("dec IRDec up at 255") << "dec" << "UD_IRDec" << "up" << false << QStringList{"AA", "255", "9"} << QStringList{"AA", "255", "9"};
+        QTest::newRow("dec IRDec down at 0") << "dec" << "UD_IRDec" << "down" << true << QStringList{"AA", "0", "9"} << QStringList{"AA", "0", "9"};
+        QTest::newRow("hex IRDec steps only") << "hex" << "UD_IRDec" << "up" << false << QStringList{"AA", "30", "9"} << QStringList{"AA", "31", "9"};
+        QTest::newRow("urc IRDec steps only") << "urc" << "UD_IRDec" << "down" << true << QStringList{"AA", "30", "9"} << QStringList{"AA", "29", "9"};
+        QTest::newRow("urc URC up converts") << "urc" << "UD_URC" << "up" << false << QStringList{"", "", "199"} << converted;
+        QTest::newRow("urc URC Down key converts") << "urc" << "UD_URC" << "down" << true << QStringList{"", "", "201"} << converted;
+        QTest::newRow("urc URC up at 255") << "urc" << "UD_URC" << "up" << false << QStringList{"AA", "9", "255"} << QStringList{"AA", "9", "255"};
+        QTest::newRow("urc URC down at 0") << "urc" << "UD_URC" << "down" << false << QStringList{"AA", "9", "0"} << QStringList{"AA", "9", "0"};
+        QTest::newRow("hex URC steps only") << "hex" << "UD_URC" << "up" << false << QStringList{"AA", "9", "199"} << QStringList{"AA", "9", "200"};
+        QTest::newRow("dec URC steps only") << "dec" << "UD_URC" << "up" << true << QStringList{"AA", "9", "199"} << QStringList{"AA", "9", "200"};
+    }
+
+    void spinners() {
+        QFETCH(QString, mode);
+        QFETCH(QString, spinner);
+        QFETCH(QString, arrow);
+        QFETCH(bool, byKey);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TForm1& form = open();
+        chooseMode(form, mode);
+        fill(form, before);
+        auto* upDown = form.findChild<irurc::TUpDown*>(spinner);
+        if (byKey) {
+            QLineEdit* field = upDown == form.UD_URC ? form.Edit_URC : form.Edit_DEC;
+            field->setFocus();
+            QTest::keyClick(field, arrow == "up" ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            click(upDown->findChild<QToolButton*>(arrow));
+        }
+        QCOMPARE(fieldsOf(form), after);
+    }
+
+    void keypad_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("hex 1F") << "hex" << QStringList{"", "7", "9"} << "1F" << QStringList{"1F", "7", "9"};
+        QTest::newRow("hex cut to two") << "hex" << QStringList{"1F", "", ""} << "3" << QStringList{"1F", "", ""};
+        QTest::newRow("hex every letter") << "hex" << QStringList{"", "", ""} << "ABCDEF" << QStringList{"AB", "", ""};
+        QTest::newRow("dec 25 then 0") << "dec" << QStringList{"", "25", ""} << "0" << QStringList{"", "250", ""};
+        QTest::newRow("dec 25 then 7") << "dec" << QStringList{"", "25", ""} << "7" << QStringList{"", "255", ""};
+        QTest::newRow("dec letters ignored") << "dec" << QStringList{"", "", ""} << "1A2F3" << QStringList{"", "123", ""};
+        QTest::newRow("urc digits") << "urc" << QStringList{"AA", "7", ""} << "5" << QStringList{"AA", "7", "5"};
+        QTest::newRow("urc letters ignored") << "urc" << QStringList{"AA", "7", "1"} << "ABCDEF" << QStringList{"AA", "7", "1"};
+        QTest::newRow("urc 999") << "urc" << QStringList{"", "", ""} << "999" << QStringList{"", "", "255"};
+    }
+
+    void keypad() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, before);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, after);
+        TForm1& form = open();
+        chooseMode(form, mode);
+        fill(form, before);
+        for (const QChar key : keys) click(form.findChild<QPushButton*>(QStringLiteral("Button") + key));
+        QCOMPARE(fieldsOf(form), after);
+    }
+
+    void clearButtons() {
+        TForm1& form = open();
+        fill(form, {"1F", "31", "200"});
+        click(form.ButtonClearIR);
+        QCOMPARE(form.ButtonClearIR->text(), "CLEAR  IR");
+        QCOMPARE(fieldsOf(form), QStringList({"", "", "200"}));
+        fill(form, {"1F", "31", "200"});
+        click(form.ButtonClearURC);
+        QCOMPARE(fieldsOf(form), QStringList({"1F", "31", ""}));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
