@@ -134,9 +134,6 @@ TForm1::TForm1(Host& host, QWidget* parent)
 void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("IR to URC and vice versa. 00-FF / 000-255. v101"));
-    QFont font = this->font();
-    font.setPixelSize(11);
-    setFont(font);
     setFixedSize(401, 393);  // fits GroupBox1
 
     std::vector<Control> controls{
@@ -144,9 +141,9 @@ void TForm1::createControls() {
         {Label1, "Label1", {8, 16, 41, 13}, "IR / Hex", {}, -1},
         {Label2, "Label2", {8, 112, 42, 13}, "IR / Dec", {}, -1},
         {Label3, "Label3", {304, 16, 54, 13}, "URC / Dec", {}, -1},
-        {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, "0", "HEX Code from Firmware", 0},
-        {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, "0", "DEC Code from Firmware", 1},
-        {Edit_URC, "Edit_URC", {304, 32, 75, 21}, "0", "DEC Code For Universal Remote Control", 2},
+        {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, {}, "HEX Code from Firmware", 0},
+        {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, {}, "DEC Code from Firmware", 1},
+        {Edit_URC, "Edit_URC", {304, 32, 75, 21}, {}, "DEC Code For Universal Remote Control", 2},
         {RB1, "RB1", {120, 136, 75, 17}, "IR to URC", {}, 3},
         {RB2, "RB2", {208, 136, 75, 17}, "URC to IR", {}, 4},
         {ButtonCon, "ButtonCon", {120, 16, 165, 97}, "Convert ->", {}, 5},
