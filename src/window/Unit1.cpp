@@ -106,27 +106,30 @@ void setColour(QWidget* control, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Host& host, QWidget* parent)
-    : QWidget(parent),
-      GroupBox1(new QGroupBox(this)),
-      Edit_HEX(new QLineEdit(GroupBox1)),
-      Edit_DEC(new QLineEdit(GroupBox1)),
-      Edit_URC(new QLineEdit(GroupBox1)),
-      Label1(new QLabel(GroupBox1)),
-      Label2(new QLabel(GroupBox1)),
-      Label3(new QLabel(GroupBox1)),
-      RB1(new QRadioButton(GroupBox1)),
-      RB2(new QRadioButton(GroupBox1)),
-      ButtonCon(new QPushButton(GroupBox1)),
-      GroupBox2(new QGroupBox(GroupBox1)),
-      Keypad(),
-      ButtonClearIR(new QPushButton(GroupBox2)),
-      ButtonClearURC(new QPushButton(GroupBox2)),
-      ChkHD(new QCheckBox(GroupBox1)),
-      UD_IRDec(new TUpDown(GroupBox1)),
-      UD_URC(new TUpDown(GroupBox1)),
-      host_(host) {
+TForm1::TForm1(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+    // The design's 8-point font (11 pixels), in the platform's own family.
+    // Set before any control exists, so that each takes it as it is made.
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+
+    GroupBox1 = new QGroupBox(this);
+    Edit_HEX = new QLineEdit(GroupBox1);
+    Edit_DEC = new QLineEdit(GroupBox1);
+    Edit_URC = new QLineEdit(GroupBox1);
+    Label1 = new QLabel(GroupBox1);
+    Label2 = new QLabel(GroupBox1);
+    Label3 = new QLabel(GroupBox1);
+    RB1 = new QRadioButton(GroupBox1);
+    RB2 = new QRadioButton(GroupBox1);
+    ButtonCon = new QPushButton(GroupBox1);
+    GroupBox2 = new QGroupBox(GroupBox1);
     for (QPushButton*& key : Keypad) key = new QPushButton(GroupBox2);
+    ButtonClearIR = new QPushButton(GroupBox2);
+    ButtonClearURC = new QPushButton(GroupBox2);
+    ChkHD = new QCheckBox(GroupBox1);
+    UD_IRDec = new TUpDown(GroupBox1);
+    UD_URC = new TUpDown(GroupBox1);
     createControls();
     connectHandlers();
 }
@@ -136,11 +139,14 @@ void TForm1::createControls() {
     setWindowTitle(QStringLiteral("IR to URC and vice versa. 00-FF / 000-255. v101"));
     setFixedSize(401, 393);  // fits GroupBox1
 
+    // A label takes the size of its text; here each gets the room to its
+    // right instead, which shows its left-aligned text the same without
+    // measuring it before the window first appears.
     std::vector<Control> controls{
         {GroupBox1, "GroupBox1", {0, 0, 401, 393}, {}, {}, 0},
-        {Label1, "Label1", {8, 16, 41, 13}, "IR / Hex", {}, -1},
-        {Label2, "Label2", {8, 112, 42, 13}, "IR / Dec", {}, -1},
-        {Label3, "Label3", {304, 16, 54, 13}, "URC / Dec", {}, -1},
+        {Label1, "Label1", {8, 16, 104, 13}, "IR / Hex", {}, -1},
+        {Label2, "Label2", {8, 112, 104, 13}, "IR / Dec", {}, -1},
+        {Label3, "Label3", {304, 16, 89, 13}, "URC / Dec", {}, -1},
         {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, {}, "HEX Code from Firmware", 0},
         {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, {}, "DEC Code from Firmware", 1},
         {Edit_URC, "Edit_URC", {304, 32, 75, 21}, {}, "DEC Code For Universal Remote Control", 2},

@@ -29,7 +29,8 @@ public:
 
     explicit TForm1(Host& host, QWidget* parent = nullptr);
 
-    // The controls, in the order the window holds them.
+    // The controls, in the order the window holds them; made by the
+    // constructor.
     QGroupBox* GroupBox1;
     QLineEdit* Edit_HEX;
     QLineEdit* Edit_DEC;
