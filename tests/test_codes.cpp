@@ -220,6 +220,7 @@ TEST(DataReader, NumbersLinesAndNamesTheirEnds) {
                                     {4, "x", E::None}}));
     EXPECT_TRUE(reader.endedAtCtrlZ());
     EXPECT_TRUE(reader.textAfterCtrlZ());
+    EXPECT_EQ(reader.ctrlZLine(), 4U);
 }
 
 }  // namespace

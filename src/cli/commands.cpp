@@ -1,0 +1,355 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "cli.hpp"
+#include "codes/code_table.hpp"
+#include "codes/data_file.hpp"
+#include "numtext/numtext.hpp"
+
+namespace irurc::cli {
+namespace {
+
+constexpr Code MaxCode = 255;
+
+std::string inQuotes(std::string_view text) {
+    std::string q(1, '\'');
+    q += printable(text);
+    q += '\'';
+    return q;
+}
+
+std::string display(const std::filesystem::path& file) { return printable(file.string(), 200); }
+
+// Opens the table as the window does; anything but a regular file is no table.
+std::optional<std::ifstream> openTable(const std::filesystem::path& file, std::ostream& err) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    const char* problem = !std::filesystem::exists(status)              ? "no such file"
+                          : !std::filesystem::is_regular_file(status) ? "not a regular file"
+                          : nullptr;
+    if (!problem) {
+        std::ifstream in(file, std::ios::binary);
+        if (in.is_open()) return in;
+        problem = "cannot be opened for reading";
+    }
+    err << "irurc-cli: " << display(file) << ": " << problem << "\n";
+    return std::nullopt;
+}
+
+std::optional<CodeTable> loadTable(const std::filesystem::path& file, std::ostream& err) {
+    auto in = openTable(file, err);
+    if (!in) return std::nullopt;
+    CodeTable table;
+    LoadTable(*in, table);
+    return table;
+}
+
+// Why a text is not a code as TextToInt reads it.
+std::string whyNotANumber(std::string_view text) {
+    if (text.empty()) return "missing";
+    if (text.find_first_not_of(' ') == std::string_view::npos) return "only blanks";
+    if (text.back() == ' ') return "a blank after the number";
+    if (text.find('\t') != std::string_view::npos) return "a tab (only blanks may come first)";
+    const std::string_view trimmed = text.substr(text.find_first_not_of(' '));
+    const bool digits = trimmed.find_first_not_of("+-0123456789") == std::string_view::npos;
+    if (digits && trimmed.find_first_of("0123456789") != std::string_view::npos &&
+        trimmed.find_first_of("+-", 1) == std::string_view::npos) {
+        return "beyond the 32-bit range";
+    }
+    std::string why = inQuotes(text);
+    why += " is not a number";
+    return why;
+}
+
+// Why a line that ParsePair refused is no pair.
+std::string whySkipped(const DataLine& line) {
+    if (line.overlong) return "too long for a code pair (" + std::to_string(line.length) + " bytes)";
+    const std::string_view text = line.text;
+    if (text.empty()) return "empty line";
+    const std::size_t split = text.find('>');
+    if (split == std::string_view::npos) return "no '>' between the URC and the IR code";
+    const std::string_view left = text.substr(0, split);
+    const std::string_view right = text.substr(split + 1);
+    if (right.find('>') != std::string_view::npos) return "more than one '>'";
+    if (!TextToInt(left)) return "URC code: " + whyNotANumber(left);
+    return "IR code: " + whyNotANumber(right);
+}
+
+std::string lineEndName(LineEnd end) {
+    switch (end) {
+        case LineEnd::CRLF: return "CR LF";
+        case LineEnd::CR: return "CR";
+        case LineEnd::LF: return "LF";
+        case LineEnd::None: break;
+    }
+    return "none";
+}
+
+std::string joined(const std::vector<std::uint64_t>& numbers) {
+    std::string text;
+    for (const auto n : numbers) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(n);
+    }
+    return text;
+}
+
+struct LoadedLine {
+    std::uint64_t number;
+    CodePair pair;
+};
+
+// Reports codes that more than one loaded line pairs; returns how many.
+int reportDuplicates(const std::string& where, const std::vector<LoadedLine>& loaded,
+                     bool irSide, std::ostream& out) {
+    std::map<Code, std::vector<std::uint64_t>> lines;
+    for (const LoadedLine& l : loaded) lines[irSide ? l.pair.ir : l.pair.urc].push_back(l.number);
+    int count = 0;
+    for (const auto& [code, numbers] : lines) {
+        if (numbers.size() < 2) continue;
+        ++count;
+        const auto winner = std::find_if(loaded.begin(), loaded.end(), [&](const LoadedLine& l) {
+            return l.number == numbers.back();
+        });
+        out << where << ":" << numbers.front() << ": " << (irSide ? "IR" : "URC") << " code "
+            << code << " is on lines " << joined(numbers) << "; line " << numbers.back()
+            << " wins (" << (irSide ? "URC " : "IR ")
+            << (irSide ? winner->pair.urc : winner->pair.ir) << ")\n";
+    }
+    return count;
+}
+
+std::vector<int> unpaired(const CodeTable& table, bool irSide) {
+    std::vector<int> codes;
+    for (Code c = 0; c <= MaxCode; ++c) {
+        if (!(irSide ? table.IRtoURC(c) : table.URCtoIR(c))) codes.push_back(c);
+    }
+    return codes;
+}
+
+std::vector<std::string> readCodes(std::istream& in) {
+    std::vector<std::string> codes;
+    std::string code;
+    while (in >> code) codes.push_back(code);
+    return codes;
+}
+
+// A code as the window's fields hold it: in hex, one or two hex digits; in
+// decimal, any form TextToInt reads, from 0 to 255.
+std::optional<Code> fieldCode(std::string_view text, bool hex, std::string& why) {
+    if (hex) {
+        const Code value = HexToDec(text);
+        if (text.empty() || text.size() > 2 || value < 0) {
+            why = "is not a hex code (one or two hex digits)";
+            return std::nullopt;
+        }
+        return value;
+    }
+    const auto value = TextToInt(text);
+    if (!value) {
+        why = "is not a number";
+    } else if (*value < 0 || *value > MaxCode) {
+        why = "is outside 0-255";
+    } else {
+        return value;
+    }
+    return std::nullopt;
+}
+
+void printConversion(std::ostream& out, Code ir, Code urc) {
+    out << DecToHex(ir) << '\t' << IntToText(ir) << '\t' << IntToText(urc) << '\n';
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, std::size_t limit) {
+    std::string shown;
+    for (const char c : text.substr(0, limit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += c;
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        }
+    }
+    if (text.size() > limit) shown += "...";
+    return shown;
+}
+
+std::string ranges(const std::vector<int>& codes) {
+    std::string text;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(codes[i]);
+        if (j > i) {
+            text += '-';
+            text += std::to_string(codes[j]);
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
+int check(const std::filesystem::path& file, Streams io) {
+    auto in = openTable(file, io.err);
+    if (!in) return Unreadable;
+    const std::string where = display(file);
+
+    DataReader reader(*in);
+    DataLine line;
+    CodeTable table;
+    std::vector<LoadedLine> loaded;
+    std::map<LineEnd, std::uint64_t> ends;
+    int skipped = 0, ignored = 0, outside = 0, guessed = 0;
+    while (reader.next(line)) {
+        if (line.end != LineEnd::None) ++ends[line.end];
+        std::optional<CodePair> pair;
+        if (!line.overlong) pair = ParsePair(line.text);
+        const std::string prefix = where + ":" + std::to_string(line.number) + ": ";
+        if (!pair) {
+            ++skipped;
+            io.out << prefix << "skipped, " << whySkipped(line) << ": " << inQuotes(line.head) << "\n";
+            continue;
+        }
+        if (!table.add(pair->urc, pair->ir)) {
+            ++ignored;
+            io.out << prefix << "ignored, the table is full after 256 pairs: "
+                   << inQuotes(line.head) << "\n";
+            continue;
+        }
+        loaded.push_back({line.number, *pair});
+        if (line.text.find('>') == std::string_view::npos) {
+            ++guessed;
+            io.out << prefix << "no '>': read as URC " << pair->urc << " > IR " << pair->ir
+                   << ": " << inQuotes(line.head) << "\n";
+        }
+        for (const auto& [side, code] : {std::pair{"URC", pair->urc}, std::pair{"IR", pair->ir}}) {
+            if (code < 0 || code > MaxCode) {
+                ++outside;
+                io.out << prefix << side << " code " << code
+                       << " is outside 0-255, no field can ask for it\n";
+            }
+        }
+    }
+    if (reader.textAfterCtrlZ()) {
+        io.out << where << ":" << reader.ctrlZLine() << ": ignored, text after a Ctrl-Z (end of data)\n";
+    }
+
+    const int duplicates = reportDuplicates(where, loaded, true, io.out) +
+                           reportDuplicates(where, loaded, false, io.out);
+    const std::vector<int> irGaps = unpaired(table, true);
+    const std::vector<int> urcGaps = unpaired(table, false);
+    if (!irGaps.empty()) io.out << where << ": IR codes without a pair: " << ranges(irGaps) << "\n";
+    if (!urcGaps.empty()) io.out << where << ": URC codes without a pair: " << ranges(urcGaps) << "\n";
+
+    std::string style;
+    for (const auto& [end, count] : ends) {
+        if (!style.empty()) style += ", ";
+        style += lineEndName(end);
+        if (ends.size() > 1) {
+            style += " (";
+            style += std::to_string(count);
+            style += ')';
+        }
+    }
+    io.out << where << ": " << table.size() << " pairs loaded, " << skipped << " lines skipped, "
+           << ignored + (reader.textAfterCtrlZ() ? 1 : 0) << " ignored, " << duplicates
+           << " duplicate codes, " << irGaps.size() << " IR and " << urcGaps.size()
+           << " URC codes without a pair; line ends: " << (style.empty() ? "none" : style)
+           << "\n";
+
+    const bool clean = skipped == 0 && ignored == 0 && !reader.textAfterCtrlZ() && outside == 0 &&
+                       guessed == 0 && duplicates == 0 && irGaps.empty() && urcGaps.empty();
+    return clean ? Ok : Findings;
+}
+
+int grid(const std::filesystem::path& file, bool byUrc, Streams io) {
+    const auto table = loadTable(file, io.err);
+    if (!table) return Unreadable;
+    std::vector<std::string> cells;
+    std::size_t width = 1;
+    for (Code code = 0; code <= MaxCode; ++code) {
+        const auto partner = byUrc ? table->URCtoIR(code) : table->IRtoURC(code);
+        cells.push_back(partner ? IntToText(*partner) : ".");
+        width = std::max(width, cells.back().size());
+    }
+    io.out << (byUrc ? "URC" : "IR ");
+    for (int low = 0; low < 16; ++low) io.out << ' ' << std::setw(static_cast<int>(width)) << DecToHex(low);
+    io.out << '\n';
+    for (int high = 0; high < 16; ++high) {
+        io.out << DecToHex(high) << "x ";
+        for (int low = 0; low < 16; ++low) {
+            io.out << ' ' << std::setw(static_cast<int>(width)) << cells[static_cast<std::size_t>(high * 16 + low)];
+        }
+        io.out << '\n';
+    }
+    return Ok;
+}
+
+int irToUrc(const std::filesystem::path& file, bool hex, std::vector<std::string> codes,
+            Streams io) {
+    const auto table = loadTable(file, io.err);
+    if (!table) return Unreadable;
+    if (codes.empty()) codes = readCodes(io.in);
+    int status = Ok;
+    for (const std::string& code : codes) {
+        std::string why;
+        const auto ir = fieldCode(code, hex, why);
+        const auto urc = ir ? table->IRtoURC(*ir) : std::nullopt;
+        if (!ir) {
+            io.err << "irurc-cli: IR code " << inQuotes(code) << " " << why << "\n";
+        } else if (!urc) {
+            io.err << "irurc-cli: IR code " << inQuotes(code) << " has no pair in " << display(file) << "\n";
+        } else if (*urc < 0 || *urc > MaxCode) {
+            io.err << "irurc-cli: IR code " << inQuotes(code) << " is paired with URC code " << *urc
+                   << ", outside 0-255\n";
+        } else {
+            printConversion(io.out, *ir, *urc);
+            continue;
+        }
+        status = Findings;
+    }
+    return status;
+}
+
+int urcToIr(const std::filesystem::path& file, std::vector<std::string> codes, Streams io) {
+    const auto table = loadTable(file, io.err);
+    if (!table) return Unreadable;
+    if (codes.empty()) codes = readCodes(io.in);
+    int status = Ok;
+    for (const std::string& code : codes) {
+        std::string why;
+        const auto urc = fieldCode(code, false, why);
+        const auto ir = urc ? table->URCtoIR(*urc) : std::nullopt;
+        if (!urc) {
+            io.err << "irurc-cli: URC code " << inQuotes(code) << " " << why << "\n";
+        } else if (!ir) {
+            io.err << "irurc-cli: URC code " << inQuotes(code) << " has no pair in " << display(file) << "\n";
+        } else if (*ir < 0 || *ir > MaxCode) {
+            io.err << "irurc-cli: URC code " << inQuotes(code) << " is paired with IR code " << *ir
+                   << ", outside 0-255\n";
+        } else {
+            printConversion(io.out, *ir, *urc);
+            continue;
+        }
+        status = Findings;
+    }
+    return status;
+}
+
+}  // namespace irurc::cli

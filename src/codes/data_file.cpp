@@ -114,6 +114,7 @@ bool DataReader::next(DataLine& line) {
         const char c = buffer_[pos_++];
         if (c == CtrlZ) {
             finished_ = ctrlZ_ = true;
+            ctrlZLine_ = lines_ + 1;
             textAfterCtrlZ_ = pos_ < end_ || refill();
             break;
         }

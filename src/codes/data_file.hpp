@@ -21,8 +21,8 @@ namespace irurc {
 inline constexpr std::string_view DataFileName = "_urc.dat";
 
 struct CodePair {
-    Code urc;
-    Code ir;
+    Code urc = 0;
+    Code ir = 0;
 };
 
 // Reads one line as a pair: the text before the first ">" is the URC code,
@@ -59,6 +59,7 @@ public:
     // stood after it.
     bool endedAtCtrlZ() const { return ctrlZ_; }
     bool textAfterCtrlZ() const { return textAfterCtrlZ_; }
+    std::uint64_t ctrlZLine() const { return ctrlZLine_; }  // the line it stood on
 
 private:
     static constexpr std::size_t BufferBytes = std::size_t{1} << 16;
@@ -78,6 +79,7 @@ private:
     bool ctrlZ_ = false;
     bool textAfterCtrlZ_ = false;
     std::uint64_t lines_ = 0;
+    std::uint64_t ctrlZLine_ = 0;
 
     // the line being read
     std::array<char, MaxPairText> text_;

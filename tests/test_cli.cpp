@@ -1,0 +1,200 @@
+// irurc-cli end to end: the built program on files written here.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string shellQuoted(const std::string& arg) {
+    std::string q = "'";
+    for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class CliTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("irurc-cli-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string table(const std::string& bytes) {
+        std::ofstream(folder_ / "t.dat", std::ios::binary) << bytes;
+        return (folder_ / "t.dat").string();
+    }
+
+    Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+        std::ofstream(folder_ / "in", std::ios::binary) << input;
+        std::string command = "cd " + shellQuoted(folder_.string()) + " && " + IRURC_CLI;
+        for (const auto& arg : args) command += " " + shellQuoted(arg);
+        command += " <in >out 2>err";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(folder_ / "out"), slurp(folder_ / "err")};
+    }
+
+    fs::path folder_;
+};
+
+// Pairs every code 0-255 one to one and holds "200>31".
+std::string fullTable() {
+    std::string text;
+    for (int ir = 0; ir < 256; ++ir) text += std::to_string((ir + 169) % 256) + ">" + std::to_string(ir) + "\r\n";
+    return text;
+}
+
+TEST_F(CliTest, CleanTableHasNoFindings) {
+    const Outcome r = run({"check", "--file", table(fullTable())});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, folder_.string() + "/t.dat: 256 pairs loaded, 0 lines skipped, 0 ignored, "
+                     "0 duplicate codes, 0 IR and 0 URC codes without a pair; line ends: CR LF\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CliTest, ChecksTheTableBesideTheProgramByDefault) {
+    const Outcome r = run({"check"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find(fs::path(IRURC_CLI).parent_path().string() + "/_urc.dat: 256 pairs loaded"),
+              std::string::npos) << r.out;
+}
+
+struct Finding {
+    std::string name;
+    std::string file;
+    std::string report;  // expected in the output, with its line number
+};
+
+void PrintTo(const Finding& f, std::ostream* os) { *os << f.name; }
+
+class CheckFindingTest : public CliTest, public testing::WithParamInterface<Finding> {};
+
+TEST_P(CheckFindingTest, ReportsItWithItsLine) {
+    const Outcome r = run({"check", "--file", table(GetParam().file)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(folder_.string() + "/t.dat:" + GetParam().report), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CheckFindingTest,
+    testing::Values(
+        Finding{"blank_after_number", fullTable() + "7>7 \r\n", "257: skipped, IR code: a blank after the number: '7>7 '"},
+        Finding{"blank_after_urc", "1>1\r\n7 >7\r\n", "2: skipped, URC code: a blank after the number: '7 >7'"},
+        Finding{"not_a_number", "a>1\r\n", "1: skipped, URC code: 'a' is not a number: 'a>1'"},
+        Finding{"tab", "1>\t2\r\n", "1: skipped, IR code: a tab (only blanks may come first)"},
+        Finding{"too_large", "1>4294967296\r\n", "1: skipped, IR code: beyond the 32-bit range"},
+        Finding{"two_gt", "1>1\n1>2>3\n", "2: skipped, more than one '>': '1>2>3'"},
+        Finding{"no_gt_junk", "1>1\rjunk\r", "2: skipped, no '>' between the URC and the IR code: 'junk'"},
+        Finding{"no_gt_read_as_pair", "12\r\n", "1: no '>': read as URC 1 > IR 12: '12'"},
+        Finding{"empty_line", "1>1\r\n\r\n2>2\r\n", "2: skipped, empty line: ''"},
+        Finding{"missing_ir", "5>\r\n", "1: skipped, IR code: missing: '5>'"},
+        Finding{"overlong", "1>1\r\n" + std::string(5000, 'x') + "\r\n",
+                "2: skipped, too long for a code pair (5000 bytes): 'xxxx"},
+        Finding{"control_bytes_escaped", "\x1b[31m>1\r\n", "1: skipped, URC code: '\\x1B[31m' is not a number: '\\x1B[31m>1'"},
+        Finding{"duplicate_ir", "1>7\r\n2>7\r\n", "1: IR code 7 is on lines 1, 2; line 2 wins (URC 2)"},
+        Finding{"duplicate_urc", "3>1\r\n3>2\r\n4>3\r\n3>4\r\n", "1: URC code 3 is on lines 1, 2, 4; line 4 wins (IR 4)"},
+        Finding{"urc_outside", "300>1\r\n", "1: URC code 300 is outside 0-255, no field can ask for it"},
+        Finding{"ir_outside", "1>-1\r\n", "1: IR code -1 is outside 0-255"},
+        Finding{"gaps", "1>1\r\n2>2\r\n200>9\r\n", " IR codes without a pair: 0, 3-8, 10-255\n"},
+        Finding{"urc_gaps", "1>1\r\n2>2\r\n200>9\r\n", " URC codes without a pair: 0, 3-199, 201-255\n"},
+        Finding{"after_ctrl_z", "1>1\r\n2>2\x1a" "3>3\r\n", "2: ignored, text after a Ctrl-Z (end of data)"},
+        Finding{"beyond_256", fullTable() + "1>1\r\n", "257: ignored, the table is full after 256 pairs: '1>1'"},
+        Finding{"summary", "1>1\n2>2\r\n\r\n", ": 2 pairs loaded, 1 lines skipped, 0 ignored, 0 duplicate codes, "
+                                            "254 IR and 254 URC codes without a pair; line ends: CR LF (2), LF (1)\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CliTest, NoReadableTableIsStatusTwo) {
+    fs::create_directory(folder_ / "dir");
+    for (const std::string& file : {(folder_ / "absent").string(), (folder_ / "dir").string()}) {
+        for (const char* command : {"check", "grid", "ir2urc"}) {
+            const Outcome r = run({command, "--file", file}, "1F");
+            EXPECT_EQ(r.status, 2) << command << " " << file;
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(CliTest, ConvertsCodesFromArgumentsAndKeepsGoingPastABadOne) {
+    const Outcome r = run({"ir2urc", "--file", table(fullTable()), "1F", "zz", "0a", "100"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1F\t31\t200\nA\t10\t179\n");
+    EXPECT_EQ(r.err, "irurc-cli: IR code 'zz' is not a hex code (one or two hex digits)\n"
+                     "irurc-cli: IR code '100' is not a hex code (one or two hex digits)\n");
+}
+
+TEST_F(CliTest, ConvertsACodeColumnFromStandardInput) {
+    const Outcome r = run({"ir2urc", "--dec", "--file", table(fullTable())}, "31\r\n$1F  300\n\t255\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1F\t31\t200\n1F\t31\t200\nFF\t255\t168\n");
+    EXPECT_EQ(r.err, "irurc-cli: IR code '300' is outside 0-255\n");
+
+    const Outcome back = run({"urc2ir", "--file", table(fullTable())}, "200 0\n");
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, "1F\t31\t200\n57\t87\t0\n");
+}
+
+TEST_F(CliTest, NamesCodesWithoutAPair) {
+    const std::string file = table("5>7\r\n6>300\r\n");
+    const Outcome r = run({"urc2ir", "--file", file, "5", "4", "6"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "7\t7\t5\n");
+    EXPECT_EQ(r.err, "irurc-cli: URC code '4' has no pair in " + file + "\n"
+                     "irurc-cli: URC code '6' is paired with IR code 300, outside 0-255\n");
+}
+
+TEST_F(CliTest, ShowsTheTableAsAGrid) {
+    const std::string file = table("7>0\r\n200>31\r\n");
+    std::string expected = "IR    0   1   2   3   4   5   6   7   8   9   A   B   C   D   E   F\n";
+    expected += "0x    7   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n";
+    expected += "1x    .   .   .   .   .   .   .   .   .   .   .   .   .   .   . 200\n";
+    for (const char* high : {"2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"}) {
+        expected += std::string(high) + "x  ";
+        for (int i = 0; i < 16; ++i) expected += "   .";
+        expected += "\n";
+    }
+    const Outcome r = run({"grid", "--file", file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+
+    const Outcome byUrc = run({"grid", "--urc", "--file", file});
+    EXPECT_NE(byUrc.out.find("\n0x  " "  .   .   .   .   .   .   .  0   ."), std::string::npos) << byUrc.out;
+    EXPECT_NE(byUrc.out.find("\nCx  " " 31   .   ."), std::string::npos) << byUrc.out;
+}
+
+TEST_F(CliTest, RefusesAWrongCommandLine) {
+    EXPECT_EQ(run({}).status, 2);
+    EXPECT_EQ(run({"frobnicate"}).status, 2);
+    EXPECT_EQ(run({"check", "--bogus"}).status, 2);
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: irurc-cli"), std::string::npos);
+}
+
+}  // namespace
