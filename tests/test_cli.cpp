@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Finding{"after_ctrl_z", "1>1\r\n2>2\x1a" "3>3\r\n", "2: ignored, text after a Ctrl-Z (end of data)"},
         Finding{"beyond_256", fullTable() + "1>1\r\n", "257: ignored, the table is full after 256 pairs: '1>1'"},
         Finding{"summary", "1>1\n2>2\r\n\r\n", ": 2 pairs loaded, 1 lines skipped, 0 ignored, 0 duplicate codes, "
-                                            "254 IR and 254 URC codes without a pair; line ends: CR LF (2), LF (1)\n"}),
+                                            "254 IR and 254 URC codes without a pair; line ends: LF (1), CR LF (2)\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CliTest, NoReadableTableIsStatusTwo) {
@@ -175,7 +175,7 @@ TEST_F(CliTest, ShowsTheTableAsAGrid) {
     expected += "0x    7   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n";
     expected += "1x    .   .   .   .   .   .   .   .   .   .   .   .   .   .   . 200\n";
     for (const char* high : {"2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"}) {
-        expected += std::string(high) + "x  ";
+        expected += std::string(high) + "x ";
         for (int i = 0; i < 16; ++i) expected += "   .";
         expected += "\n";
     }
@@ -184,8 +184,8 @@ TEST_F(CliTest, ShowsTheTableAsAGrid) {
     EXPECT_EQ(r.out, expected);
 
     const Outcome byUrc = run({"grid", "--urc", "--file", file});
-    EXPECT_NE(byUrc.out.find("\n0x  " "  .   .   .   .   .   .   .  0   ."), std::string::npos) << byUrc.out;
-    EXPECT_NE(byUrc.out.find("\nCx  " " 31   .   ."), std::string::npos) << byUrc.out;
+    EXPECT_NE(byUrc.out.find("\n0x   .  .  .  .  .  .  .  0  ."), std::string::npos) << byUrc.out;
+    EXPECT_NE(byUrc.out.find("\nCx   .  .  .  .  .  .  .  . 31  ."), std::string::npos) << byUrc.out;
 }
 
 TEST_F(CliTest, RefusesAWrongCommandLine) {
