@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test: the plain build, the
+# fuzz targets for a fixed number of runs, and the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev
+bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev \
+  clang libclang-rt-dev
+jobs=$(nproc)
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DIRURC_WERROR=ON >/dev/null
-cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+cmake --build build --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRURC_WERROR=ON \
+  -DIRURC_FUZZ=ON -DIRURC_WINDOW=OFF -DIRURC_TESTS=OFF >/dev/null
+cmake --build build-fuzz --parallel "$jobs"
+ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRURC_WERROR=ON -DIRURC_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs"

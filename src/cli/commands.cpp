@@ -115,9 +115,9 @@ int reportDuplicates(const std::string& where, const std::vector<LoadedLine>& lo
     for (const auto& [code, numbers] : lines) {
         if (numbers.size() < 2) continue;
         ++count;
-        const auto winner = std::find_if(loaded.begin(), loaded.end(), [&](const LoadedLine& l) {
-            return l.number == numbers.back();
-        });
+        const std::uint64_t last = numbers.back();
+        const auto winner = std::find_if(loaded.begin(), loaded.end(),
+                                         [last](const LoadedLine& l) { return l.number == last; });
         out << where << ":" << numbers.front() << ": " << (irSide ? "IR" : "URC") << " code "
             << code << " is on lines " << joined(numbers) << "; line " << numbers.back()
             << " wins (" << (irSide ? "URC " : "IR ")
