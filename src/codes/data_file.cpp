@@ -18,6 +18,18 @@ bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+// The end of the run of `c` that starts at `from`, compared a block at a time.
+const char* pastRun(const char* from, const char* to, char c) {
+    constexpr std::size_t Block = 64;
+    std::array<char, Block> run;
+    run.fill(c);
+    while (static_cast<std::size_t>(to - from) >= Block && std::memcmp(from, run.data(), Block) == 0) {
+        from += Block;
+    }
+    while (from != to && *from == c) ++from;
+    return from;
+}
+
 }  // namespace
 
 std::optional<CodePair> ParsePair(std::string_view line) {
@@ -87,7 +99,22 @@ void DataReader::take(const char* from, const char* to) {
     const std::size_t toHead = std::min(count, head_.size() - headLength_);
     std::memcpy(head_.data() + headLength_, from, toHead);
     headLength_ += toHead;
-    for (; from != to && !overlong_; ++from) keep(*from);
+    while (from != to && !overlong_) {
+        const char c = *from;
+        if (dropsRunOf(c)) {
+            from = pastRun(from, to, c);  // as keep() would drop them one by one
+        } else {
+            keep(c);
+            ++from;
+        }
+    }
+}
+
+// Whether keep() now drops every further `c`: a blank after a blank, or a
+// zero after two leading zeros. Only such runs keep a long line alive.
+bool DataReader::dropsRunOf(char c) const {
+    const char last = textLength_ > 0 ? text_[textLength_ - 1] : '\0';
+    return (c == ' ' && last == ' ') || (c == '0' && leadingZeros_ >= 2);
 }
 
 bool DataReader::next(DataLine& line) {

@@ -68,6 +68,7 @@ private:
     std::size_t nextStop();
     void take(const char* from, const char* to);
     void keep(char c);
+    bool dropsRunOf(char c) const;
 
     std::istream& in_;
     std::array<char, BufferBytes> buffer_;
