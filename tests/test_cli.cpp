@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Finding{"urc_gaps", "1>1\r\n2>2\r\n200>9\r\n", " URC codes without a pair: 0, 3-199, 201-255\n"},
         Finding{"after_ctrl_z", "1>1\r\n2>2\x1a" "3>3\r\n", "2: ignored, text after a Ctrl-Z (end of data)"},
         Finding{"beyond_256", fullTable() + "1>1\r\n", "257: ignored, the table is full after 256 pairs: '1>1'"},
-        Finding{"summary", "1>1\n2>2\r\n\r\n", " 2 pairs loaded, 1 lines skipped, 0 ignored, 0 duplicate codes, "
+        Finding{"summary", "1>1\n2>2\r\n\r\n", " 2 pairs loaded, 1 line skipped, 0 ignored, 0 duplicate codes, "
                                             "254 IR and 254 URC codes without a pair; line ends: LF (1), CR LF (2)\n"}),
     [](const auto& info) { return info.param.name; });
 

@@ -82,6 +82,14 @@ std::string whySkipped(const DataLine& line) {
     return "IR code: " + whyNotANumber(right);
 }
 
+std::string counted(std::size_t n, std::string_view thing) {
+    std::string text = std::to_string(n);
+    text += ' ';
+    text += thing;
+    if (n != 1) text += 's';
+    return text;
+}
+
 std::string lineEndName(LineEnd end) {
     switch (end) {
         case LineEnd::CRLF: return "CR LF";
@@ -267,11 +275,12 @@ int check(const std::filesystem::path& file, Streams io) {
             style += ')';
         }
     }
-    io.out << where << ": " << table.size() << " pairs loaded, " << skipped << " lines skipped, "
-           << ignored + (reader.textAfterCtrlZ() ? 1 : 0) << " ignored, " << duplicates
-           << " duplicate codes, " << irGaps.size() << " IR and " << urcGaps.size()
-           << " URC codes without a pair; line ends: " << (style.empty() ? "none" : style)
-           << "\n";
+    io.out << where << ": " << counted(table.size(), "pair") << " loaded, "
+           << counted(skipped, "line") << " skipped, "
+           << ignored + (reader.textAfterCtrlZ() ? 1 : 0) << " ignored, "
+           << counted(duplicates, "duplicate code") << ", " << irGaps.size() << " IR and "
+           << counted(urcGaps.size(), "URC code") << " without a pair; line ends: "
+           << (style.empty() ? "none" : style) << "\n";
 
     const bool clean = skipped == 0 && ignored == 0 && !reader.textAfterCtrlZ() && outside == 0 &&
                        guessed == 0 && duplicates == 0 && irGaps.empty() && urcGaps.empty();
