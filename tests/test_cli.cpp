@@ -1,6 +1,8 @@
 // irurc-cli end to end: the built program on files written here.
 #include <gtest/gtest.h>
 
+#include "temp_folder.hpp"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,17 +35,8 @@ std::string shellQuoted(const std::string& arg) {
     return q + "'";
 }
 
-class CliTest : public testing::Test {
+class CliTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("irurc-cli-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string table(const std::string& bytes) {
         std::ofstream(folder_ / "t.dat", std::ios::binary) << bytes;
         return (folder_ / "t.dat").string();
@@ -57,8 +50,6 @@ protected:
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(folder_ / "out"), slurp(folder_ / "err")};
     }
-
-    fs::path folder_;
 };
 
 // Pairs every code 0-255 one to one and holds "200>31".

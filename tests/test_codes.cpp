@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.hpp"
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -28,18 +30,8 @@ Pairs pairsOf(const CodeTable& table) {
     return pairs;
 }
 
-// Each test gets a folder of its own for the files it writes.
-class DataFileTest : public testing::Test {
+class DataFileTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("irurc-codes-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path write(const std::string& bytes, const std::string& name = "_urc.dat") {
         const fs::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -51,8 +43,6 @@ protected:
         EXPECT_TRUE(irurc::LoadTableFile(write(bytes), table));
         return pairsOf(table);
     }
-
-    fs::path folder_;
 };
 
 std::string identityTable(const char* lineEnd) {

@@ -91,6 +91,19 @@ private:
         QCOMPARE(fieldsOf(form), texts);  // the rules leave these as they are
     }
 
+    // One row of a convert table: the mode, the fields before, a click on
+    // Convert, the fields after.
+    void convertOn(const QByteArray& table) {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TForm1& form = open(table);
+        chooseMode(form, mode);
+        fill(form, before);
+        click(form.ButtonCon);
+        QCOMPARE(fieldsOf(form), after);
+    }
+
     static void paste(QLineEdit* field, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         field->setFocus();
@@ -303,16 +316,7 @@ private slots:
         *row("urc", "") << "urc" << QStringList{"AA", "7", ""} << QStringList{"", "", ""};
     }
 
-    void convert() {
-        QFETCH(QString, mode);
-        QFETCH(QStringList, before);
-        QFETCH(QStringList, after);
-        TForm1& form = open();
-        chooseMode(form, mode);
-        fill(form, before);
-        click(form.ButtonCon);
-        QCOMPARE(fieldsOf(form), after);
-    }
+    void convert() { convertOn(fullTable()); }
 
     // A table that pairs only some codes, or pairs codes beyond 0-255.
     void convertWithAPartialTable_data() {
@@ -330,16 +334,7 @@ private slots:
         QTest::newRow("urc 0 unpaired") << "urc" << QStringList{"AA", "9", "0"} << QStringList{"", "", "0"};
     }
 
-    void convertWithAPartialTable() {
-        QFETCH(QString, mode);
-        QFETCH(QStringList, before);
-        QFETCH(QStringList, after);
-        TForm1& form = open("5>7\r\n300>1\r\n-4>2\r\n");
-        chooseMode(form, mode);
-        fill(form, before);
-        click(form.ButtonCon);
-        QCOMPARE(fieldsOf(form), after);
-    }
+    void convertWithAPartialTable() { convertOn("5>7\r\n300>1\r\n-4>2\r\n"); }
 
     void enterConverts_data() {
         QTest::addColumn<QString>("mode");

@@ -310,55 +310,49 @@ int grid(const std::filesystem::path& file, bool byUrc, Streams io) {
     return Ok;
 }
 
-int irToUrc(const std::filesystem::path& file, bool hex, std::vector<std::string> codes,
-            Streams io) {
+namespace {
+
+// Converts each code from `from` to its partner, as Convert does, and
+// names on `io.err` each code that does not convert.
+int convertCodes(const std::filesystem::path& file, bool fromIr, bool hex,
+                 std::vector<std::string> codes, Streams io) {
     const auto table = loadTable(file, io.err);
     if (!table) return Unreadable;
     if (codes.empty()) codes = readCodes(io.in);
+    const char* from = fromIr ? "IR" : "URC";
+    const char* to = fromIr ? "URC" : "IR";
     int status = Ok;
     for (const std::string& code : codes) {
         std::string why;
-        const auto ir = fieldCode(code, hex, why);
-        const auto urc = ir ? table->IRtoURC(*ir) : std::nullopt;
-        if (!ir) {
-            io.err << "irurc-cli: IR code " << inQuotes(code) << " " << why << "\n";
-        } else if (!urc) {
-            io.err << "irurc-cli: IR code " << inQuotes(code) << " has no pair in " << display(file) << "\n";
-        } else if (*urc < 0 || *urc > MaxCode) {
-            io.err << "irurc-cli: IR code " << inQuotes(code) << " is paired with URC code " << *urc
-                   << ", outside 0-255\n";
-        } else {
-            printConversion(io.out, *ir, *urc);
+        const auto source = fieldCode(code, hex, why);
+        std::optional<Code> partner;
+        if (source) partner = fromIr ? table->IRtoURC(*source) : table->URCtoIR(*source);
+        if (source && partner && *partner >= 0 && *partner <= MaxCode) {
+            printConversion(io.out, fromIr ? *source : *partner, fromIr ? *partner : *source);
             continue;
+        }
+        io.err << "irurc-cli: " << from << " code " << inQuotes(code);
+        if (!source) {
+            io.err << " " << why << "\n";
+        } else if (!partner) {
+            io.err << " has no pair in " << display(file) << "\n";
+        } else {
+            io.err << " is paired with " << to << " code " << *partner << ", outside 0-255\n";
         }
         status = Findings;
     }
     return status;
 }
 
+}  // namespace
+
+int irToUrc(const std::filesystem::path& file, bool hex, std::vector<std::string> codes,
+            Streams io) {
+    return convertCodes(file, true, hex, std::move(codes), io);
+}
+
 int urcToIr(const std::filesystem::path& file, std::vector<std::string> codes, Streams io) {
-    const auto table = loadTable(file, io.err);
-    if (!table) return Unreadable;
-    if (codes.empty()) codes = readCodes(io.in);
-    int status = Ok;
-    for (const std::string& code : codes) {
-        std::string why;
-        const auto urc = fieldCode(code, false, why);
-        const auto ir = urc ? table->URCtoIR(*urc) : std::nullopt;
-        if (!urc) {
-            io.err << "irurc-cli: URC code " << inQuotes(code) << " " << why << "\n";
-        } else if (!ir) {
-            io.err << "irurc-cli: URC code " << inQuotes(code) << " has no pair in " << display(file) << "\n";
-        } else if (*ir < 0 || *ir > MaxCode) {
-            io.err << "irurc-cli: URC code " << inQuotes(code) << " is paired with IR code " << *ir
-                   << ", outside 0-255\n";
-        } else {
-            printConversion(io.out, *ir, *urc);
-            continue;
-        }
-        status = Findings;
-    }
-    return status;
+    return convertCodes(file, false, false, std::move(codes), io);
 }
 
 }  // namespace irurc::cli

@@ -296,11 +296,7 @@ void TForm1::convertHexToUrc() {
     write(Edit_DEC, QString());
     const Code n = HexToDec(bytesOf(Edit_HEX));
     write(Edit_DEC, IntToText(n));  // its rule clamps to 0..255 or empties
-    const auto ir = numberIn(Edit_DEC);
-    if (!ir) return;
-    const auto urc = IRtoURC(*ir);
-    if (!urc) return;
-    write(Edit_URC, IntToText(*urc));
+    showUrcOfDecimalIr();
 }
 
 void TForm1::convertDecToUrc() {
@@ -309,6 +305,12 @@ void TForm1::convertDecToUrc() {
     const auto typed = numberIn(Edit_DEC);
     if (!typed) return;
     write(Edit_HEX, DecToHex(*typed));
+    showUrcOfDecimalIr();
+}
+
+// The last steps of both IR paths: the IR code as Edit_DEC shows it now,
+// looked up, and its URC code into Edit_URC.
+void TForm1::showUrcOfDecimalIr() {
     const auto ir = numberIn(Edit_DEC);
     if (!ir) return;
     const auto urc = IRtoURC(*ir);

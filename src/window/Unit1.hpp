@@ -88,6 +88,7 @@ private:
     void colourIrFields();
     void convertHexToUrc();
     void convertDecToUrc();
+    void showUrcOfDecimalIr();
     void convertUrcToIr();
 
     Host& host_;
