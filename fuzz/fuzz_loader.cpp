@@ -30,12 +30,36 @@ std::vector<std::string_view> plainLines(std::string_view data) {
 
 }  // namespace
 
+// The reader again, asking for a few bytes at a time, so that lines, line
+// ends and byte-order marks straddle the ends of its reads.
+irurc::CodeTable loadInChunks(const std::string& data, std::size_t chunkBytes) {
+    std::istringstream in(data);
+    irurc::DataReader reader(in, chunkBytes);
+    irurc::CodeTable table;
+    irurc::DataLine line;
+    while (!table.full() && reader.next(line)) {
+        if (line.overlong) continue;
+        if (const auto pair = irurc::ParsePair(line.text)) table.add(pair->urc, pair->ir);
+    }
+    return table;
+}
+
+bool same(const irurc::CodeTable& a, const irurc::CodeTable& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t slot = 0; slot < a.size(); ++slot) {
+        if (a.urc(slot) != b.urc(slot) || a.ir(slot) != b.ir(slot)) return false;
+    }
+    return true;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string data(reinterpret_cast<const char*>(bytes), size);
     std::istringstream in(data);
     irurc::CodeTable table;
     irurc::LoadTable(in, table);
     if (table.size() > irurc::CodeTable::Slots) std::abort();
+    const std::size_t chunk = size > 0 ? 1 + bytes[size - 1] % 16 : 1;
+    if (!same(table, loadInChunks(data, chunk))) std::abort();
 
     std::size_t slot = 0;
     for (const std::string_view line : plainLines(data)) {

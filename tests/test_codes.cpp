@@ -199,6 +199,24 @@ TEST_F(DataFileTest, OnlyARegularFileIsADataFile) {
     EXPECT_EQ(table.size(), 0U);
 }
 
+// Lines, line ends and the byte-order mark read the same however the reads
+// cut the file.
+TEST(DataReader, SmallReadsGiveTheSameLines) {
+    const std::string data = "\xEF\xBB\xBF" "1>1\r\n\r2>2\n" + std::string(300, ' ') + "3>$" +
+                             std::string(200, '0') + "3\r" + std::string(100, 'x') + "\n4>4\x1a" "5>5";
+    const auto linesOf = [&](std::size_t chunk) {
+        std::istringstream in(data);
+        irurc::DataReader reader(in, chunk);
+        irurc::DataLine line;
+        std::vector<std::tuple<std::string, bool, irurc::LineEnd, std::uint64_t>> lines;
+        while (reader.next(line)) lines.emplace_back(line.text, line.overlong, line.end, line.length);
+        return lines;
+    };
+    const auto whole = linesOf(irurc::DataReader::BufferBytes);
+    ASSERT_EQ(whole.size(), 6U);
+    for (std::size_t chunk = 1; chunk <= 16; ++chunk) EXPECT_EQ(linesOf(chunk), whole) << chunk;
+}
+
 TEST(DataReader, NumbersLinesAndNamesTheirEnds) {
     std::istringstream in("1>1\r\n\r2>2\nx\x1a" "after");
     irurc::DataReader reader(in);

@@ -44,16 +44,20 @@ std::optional<CodePair> ParsePair(std::string_view line) {
     return CodePair{*urc, *ir};
 }
 
-DataReader::DataReader(std::istream& in) : in_(in) {}
+DataReader::DataReader(std::istream& in, std::size_t chunkBytes)
+    : in_(in), chunkBytes_(std::clamp<std::size_t>(chunkBytes, 1, BufferBytes)) {}
 
 bool DataReader::refill() {
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    // the first read takes in a byte-order mark whole
+    const std::size_t want = started_ ? chunkBytes_ : std::max(chunkBytes_, ByteOrderMark.size());
+    in_.read(buffer_.data(), static_cast<std::streamsize>(want));
     pos_ = 0;
     end_ = static_cast<std::size_t>(in_.gcount());
     if (!started_) {
         started_ = true;
         if (std::string_view(buffer_.data(), end_).starts_with(ByteOrderMark)) {
             pos_ = ByteOrderMark.size();
+            if (pos_ == end_) return refill();  // the mark was all this read gave
         }
     }
     stops_.fill(Unknown);

@@ -50,7 +50,11 @@ public:
     static constexpr std::size_t MaxPairText = 64;
     static constexpr std::size_t HeadBytes = 96;
 
-    explicit DataReader(std::istream& in);
+    static constexpr std::size_t BufferBytes = std::size_t{1} << 16;
+
+    // `chunkBytes` (1 to BufferBytes) is how much each read asks for; only
+    // tests that cross many chunk ends make it small.
+    explicit DataReader(std::istream& in, std::size_t chunkBytes = BufferBytes);
 
     // The next line; false at the end of the data.
     bool next(DataLine& line);
@@ -62,8 +66,6 @@ public:
     std::uint64_t ctrlZLine() const { return ctrlZLine_; }  // the line it stood on
 
 private:
-    static constexpr std::size_t BufferBytes = std::size_t{1} << 16;
-
     bool refill();
     std::size_t nextStop();
     void take(const char* from, const char* to);
@@ -71,6 +73,7 @@ private:
     bool dropsRunOf(char c) const;
 
     std::istream& in_;
+    std::size_t chunkBytes_;
     std::array<char, BufferBytes> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
