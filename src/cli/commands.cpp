@@ -16,8 +16,6 @@
 namespace irurc::cli {
 namespace {
 
-constexpr Code MaxCode = 255;
-
 std::string inQuotes(std::string_view text) {
     std::string q(1, '\'');
     q += printable(text);

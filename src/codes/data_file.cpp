@@ -14,10 +14,6 @@ constexpr char CtrlZ = '\x1a';
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 // The end of the run of `c` that starts at `from`, compared a block at a time.
 const char* pastRun(const char* from, const char* to, char c) {
     constexpr std::size_t Block = 64;
@@ -89,7 +85,7 @@ void DataReader::keep(char c) {
     const char last = textLength_ > 0 ? text_[textLength_ - 1] : '\0';
     if (c != '0') leadingZeros_ = 0;
     if (c == ' ' && last == ' ') return;
-    if (c == '0' && (leadingZeros_ > 0 || !isHexDigit(last)) && ++leadingZeros_ > 2) return;
+    if (c == '0' && (leadingZeros_ > 0 || !IsHexDigit(last)) && ++leadingZeros_ > 2) return;
     if (textLength_ == text_.size()) {
         overlong_ = true;
         return;

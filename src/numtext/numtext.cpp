@@ -8,10 +8,6 @@
 namespace irurc {
 namespace {
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 // Parses all of `digits` with from_chars; nothing may be left over.
 template <typename T>
 std::optional<T> wholeNumber(std::string_view digits, int base) {
@@ -30,6 +26,10 @@ std::size_t hexPrefixLength(std::string_view s) {
 
 }  // namespace
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
 std::optional<Code> TextToInt(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
 
@@ -37,7 +37,7 @@ std::optional<Code> TextToInt(std::string_view text) {
         const std::string_view digits = text.substr(prefix);
         // from_chars would take no prefix but would take nothing else either;
         // the first-digit check keeps "$-5" and "$+5" out.
-        if (digits.empty() || !isHexDigit(digits.front())) return std::nullopt;
+        if (digits.empty() || !IsHexDigit(digits.front())) return std::nullopt;
         const auto value = wholeNumber<std::uint32_t>(digits, 16);
         if (!value) return std::nullopt;
         return static_cast<Code>(*value);  // two's complement, as the form says
@@ -63,7 +63,7 @@ std::string IntToText(Code n) {
 Code HexToDec(std::string_view text) {
     std::uint32_t value = 0;
     for (const char c : text) {
-        if (!isHexDigit(c)) return -1;
+        if (!IsHexDigit(c)) return -1;
         const auto digit = static_cast<std::uint32_t>(
             c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
         value = value * 16 + digit;

@@ -12,6 +12,12 @@ namespace irurc {
 // Every code in the table and every number read from a field.
 using Code = std::int32_t;
 
+// The largest code a field holds; codes run from 0 to MaxCode.
+inline constexpr Code MaxCode = 255;
+
+// 0-9, A-F, a-f.
+bool IsHexDigit(char c);
+
 // Reads a whole text as a 32-bit integer, or nothing when the text is not one.
 // Accepted: blanks (code 32 only) first, then either an optional sign and one
 // or more decimal digits, or a hex prefix ("$", "x", "X", "0x", "0X") and one

@@ -22,8 +22,6 @@
 namespace irurc {
 namespace {
 
-constexpr int MaxCode = 255;
-
 // One row of the window's make-up. Captions go to the control's "text".
 struct Control {
     QWidget* widget;
