@@ -361,12 +361,12 @@ void TForm1::ButtonClearURCClick() { write(Edit_URC, QString()); }
 
 std::optional<Code> TForm1::IRtoURC(Code ir) {
     QCoreApplication::processEvents();
-    return CodeTable_.IRtoURC(ir);
+    return codeTable_.IRtoURC(ir);
 }
 
 std::optional<Code> TForm1::URCtoIR(Code urc) {
     QCoreApplication::processEvents();
-    return CodeTable_.URCtoIR(urc);
+    return codeTable_.URCtoIR(urc);
 }
 
 // The table comes from the program's own folder, whatever the folder the
@@ -375,7 +375,7 @@ void TForm1::ReadFile() {
     const std::filesystem::path folder(ExeDir.toStdU16String());
     std::error_code error;
     std::filesystem::current_path(folder, error);
-    if (error || !LoadTableFile(folder / DataFileName, CodeTable_)) {
+    if (error || !LoadTableFile(folder / DataFileName, codeTable_)) {
         host_.showMessage(this, QStringLiteral("Not Found File _urc.dat"));
         host_.halt(1);
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include <QString>
 #include <QWidget>
@@ -50,7 +51,7 @@ public:
     TUpDown* UD_URC;
 
     QString ExeDir;  // the program's folder, with its trailing separator
-    const CodeTable& table() const { return CodeTable_; }
+    const CodeTable& table() const { return codeTable_; }
 
     // A control's background colour, and the three colours it takes.
     static QColor colour(const QWidget* control);
@@ -92,7 +93,7 @@ private:
     void convertUrcToIr();
 
     Host& host_;
-    CodeTable CodeTable_;
+    CodeTable codeTable_;
     bool shown_ = false;
 };
 
