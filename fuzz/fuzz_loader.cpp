@@ -36,11 +36,7 @@ irurc::CodeTable loadInChunks(const std::string& data, std::size_t chunkBytes) {
     std::istringstream in(data);
     irurc::DataReader reader(in, chunkBytes);
     irurc::CodeTable table;
-    irurc::DataLine line;
-    while (!table.full() && reader.next(line)) {
-        if (line.overlong) continue;
-        if (const auto pair = irurc::ParsePair(line.text)) table.add(pair->urc, pair->ir);
-    }
+    irurc::LoadTable(reader, table);
     return table;
 }
 

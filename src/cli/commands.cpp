@@ -25,28 +25,33 @@ std::string inQuotes(std::string_view text) {
 
 std::string display(const std::filesystem::path& file) { return printable(file.string(), 200); }
 
-// Opens the table as the window does; anything but a regular file is no table.
-std::optional<std::ifstream> openTable(const std::filesystem::path& file, std::ostream& err) {
+// Says why `file` is no table.
+void reportNoTable(const std::filesystem::path& file, std::ostream& err) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    const char* problem = !std::filesystem::exists(status)              ? "no such file"
-                          : !std::filesystem::is_regular_file(status) ? "not a regular file"
-                          : nullptr;
-    if (!problem) {
+    err << "irurc-cli: " << display(file) << ": "
+        << (!std::filesystem::exists(status)            ? "no such file"
+            : !std::filesystem::is_regular_file(status) ? "not a regular file"
+                                                        : "cannot be opened for reading")
+        << "\n";
+}
+
+// Opens the table by the window's own test: anything but a regular file is
+// no table.
+std::optional<std::ifstream> openTable(const std::filesystem::path& file, std::ostream& err) {
+    if (FileExist(file)) {
         std::ifstream in(file, std::ios::binary);
         if (in.is_open()) return in;
-        problem = "cannot be opened for reading";
     }
-    err << "irurc-cli: " << display(file) << ": " << problem << "\n";
+    reportNoTable(file, err);
     return std::nullopt;
 }
 
 std::optional<CodeTable> loadTable(const std::filesystem::path& file, std::ostream& err) {
-    auto in = openTable(file, err);
-    if (!in) return std::nullopt;
     CodeTable table;
-    LoadTable(*in, table);
-    return table;
+    if (LoadTableFile(file, table)) return table;
+    reportNoTable(file, err);
+    return std::nullopt;
 }
 
 // Why a text is not a code as TextToInt reads it.
@@ -224,8 +229,7 @@ int check(const std::filesystem::path& file, Streams io) {
     int skipped = 0, ignored = 0, outside = 0, guessed = 0;
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++ends[line.end];
-        std::optional<CodePair> pair;
-        if (!line.overlong) pair = ParsePair(line.text);
+        const std::optional<CodePair> pair = ParsePair(line.text);
         const std::string prefix = where + ":" + std::to_string(line.number) + ": ";
         if (!pair) {
             ++skipped;

@@ -82,7 +82,7 @@ std::size_t DataReader::nextStop() {
 // not matter; zeros count only after a non-zero digit. A zero that follows a
 // hex digit may be such a zero, so only zeros after anything else are cut.
 void DataReader::keep(char c) {
-    const char last = textLength_ > 0 ? text_[textLength_ - 1] : '\0';
+    const char last = lastKept();
     if (c != '0') leadingZeros_ = 0;
     if (c == ' ' && last == ' ') return;
     if (c == '0' && (leadingZeros_ > 0 || !IsHexDigit(last)) && ++leadingZeros_ > 2) return;
@@ -113,8 +113,7 @@ void DataReader::take(const char* from, const char* to) {
 // Whether keep() now drops every further `c`: a blank after a blank, or a
 // zero after two leading zeros. Only such runs keep a long line alive.
 bool DataReader::dropsRunOf(char c) const {
-    const char last = textLength_ > 0 ? text_[textLength_ - 1] : '\0';
-    return (c == ' ' && last == ' ') || (c == '0' && leadingZeros_ >= 2);
+    return (c == ' ' && lastKept() == ' ') || (c == '0' && leadingZeros_ >= 2);
 }
 
 bool DataReader::next(DataLine& line) {
@@ -140,7 +139,7 @@ bool DataReader::next(DataLine& line) {
         }
         const char c = buffer_[pos_++];
         if (c == CtrlZ) {
-            finished_ = ctrlZ_ = true;
+            finished_ = true;
             ctrlZLine_ = lines_ + 1;
             textAfterCtrlZ_ = pos_ < end_ || refill();
             break;
@@ -169,11 +168,14 @@ bool DataReader::next(DataLine& line) {
 }
 
 void LoadTable(std::istream& in, CodeTable& table) {
-    table.clear();
     DataReader reader(in);
+    LoadTable(reader, table);
+}
+
+void LoadTable(DataReader& reader, CodeTable& table) {
+    table.clear();
     DataLine line;
     while (!table.full() && reader.next(line)) {
-        if (line.overlong) continue;
         if (const auto pair = ParsePair(line.text)) table.add(pair->urc, pair->ir);
     }
 }

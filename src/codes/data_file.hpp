@@ -36,7 +36,7 @@ struct DataLine {
     std::uint64_t number = 0;  // 1-based
     // The line with every run of blanks cut to one blank and every run of
     // leading zeros to two zeros: it reads as a pair exactly when the line
-    // does, and as the same pair. Empty when `overlong`.
+    // does, and as the same pair. Empty, so no pair, when `overlong`.
     std::string_view text;
     // Longer, even so shortened, than any pair can be: never a pair.
     bool overlong = false;
@@ -61,15 +61,16 @@ public:
 
     // After the end: whether a Ctrl-Z ended the data, and whether any bytes
     // stood after it.
-    bool endedAtCtrlZ() const { return ctrlZ_; }
+    bool endedAtCtrlZ() const { return ctrlZLine_ != 0; }
     bool textAfterCtrlZ() const { return textAfterCtrlZ_; }
-    std::uint64_t ctrlZLine() const { return ctrlZLine_; }  // the line it stood on
+    std::uint64_t ctrlZLine() const { return ctrlZLine_; }  // the line it stood on, or 0
 
 private:
     bool refill();
     std::size_t nextStop();
     void take(const char* from, const char* to);
     void keep(char c);
+    char lastKept() const { return textLength_ > 0 ? text_[textLength_ - 1] : '\0'; }
     bool dropsRunOf(char c) const;
 
     std::istream& in_;
@@ -80,7 +81,6 @@ private:
     std::array<std::size_t, 3> stops_{};  // next CR, LF, Ctrl-Z in the buffer
     bool started_ = false;
     bool finished_ = false;
-    bool ctrlZ_ = false;
     bool textAfterCtrlZ_ = false;
     std::uint64_t lines_ = 0;
     std::uint64_t ctrlZLine_ = 0;
@@ -98,6 +98,7 @@ private:
 // Fills `table` afresh with the pairs of the data, in order, until it is full
 // (later lines are not read). Lines that are no pair are skipped.
 void LoadTable(std::istream& in, CodeTable& table);
+void LoadTable(DataReader& reader, CodeTable& table);
 
 // True when `name` is a regular file that opens for reading. A directory, a
 // FIFO or a device is no data file, and opening a FIFO would block.

@@ -29,17 +29,11 @@ void TUpDown::setAssociate(QLineEdit* field) {
     if (associate_) associate_->installEventFilter(this);
 }
 
-void TUpDown::setRange(int min, int max) {
-    min_ = min;
-    max_ = max;
-    position_ = std::clamp(position_, min_, max_);
-}
-
 void TUpDown::step(Button button) {
     const std::optional<Code> shown =
         associate_ ? TextToInt(associate_->text().toLatin1().toStdString()) : std::nullopt;
-    const int from = std::clamp(shown.value_or(position_), min_, max_);
-    const int to = std::clamp(from + (button == Button::Up ? 1 : -1), min_, max_);
+    const int from = std::clamp(shown.value_or(position_), Min, Max);
+    const int to = std::clamp(from + (button == Button::Up ? 1 : -1), Min, Max);
     if (to == from) return;
     position_ = to;
     if (associate_) associate_->setText(QString::number(to));

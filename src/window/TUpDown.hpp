@@ -1,5 +1,5 @@
 // An up/down control attached to a text field: two arrow buttons that step
-// the field's number by one within Min..Max, without wrapping. The Up and
+// the field's number by one within 0..255, without wrapping. The Up and
 // Down keys step it too while the field has the focus.
 #pragma once
 
@@ -17,9 +17,10 @@ public:
 
     explicit TUpDown(QWidget* parent = nullptr);
 
+    static constexpr int Min = 0;
+    static constexpr int Max = 255;
+
     void setAssociate(QLineEdit* field);
-    void setRange(int min, int max);
-    int position() const { return position_; }
 
     // Steps from the field's number when it holds one, otherwise from the
     // last position; writes the new number into the field and raises
@@ -37,9 +38,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QLineEdit* associate_ = nullptr;
-    int min_ = 0;
-    int max_ = 255;
-    int position_ = 0;
+    int position_ = Min;
 };
 
 }  // namespace irurc

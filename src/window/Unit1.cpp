@@ -214,7 +214,6 @@ QColor TForm1::colour(const QWidget* control) {
 }
 
 QColor TForm1::clWindow() { return QGuiApplication::palette().color(QPalette::Base); }
-QColor TForm1::clBtnFace() { return QGuiApplication::palette().color(QPalette::Button); }
 QColor TForm1::clLime() { return QColor(0, 255, 0); }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -53,10 +53,9 @@ public:
     QString ExeDir;  // the program's folder, with its trailing separator
     const CodeTable& table() const { return codeTable_; }
 
-    // A control's background colour, and the three colours it takes.
+    // A control's background colour, and the colours the window gives.
     static QColor colour(const QWidget* control);
     static QColor clWindow();
-    static QColor clBtnFace();
     static QColor clLime();
 
     // Handlers.
