@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "codes/code_table.hpp"
 #include "codes/data_file.hpp"
+#include "cli/cli.hpp"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +55,7 @@ void load(benchmark::State& state, const fs::path& path) {
     irurc::CodeTable table;
     const long before = peakResidentKiB();
     for (auto _ : state) {
-        if (!irurc::LoadTableFile(path, table) || table.size() != 256) {
+        if (irurc::ReadTableFile(path, table) || table.size() != 256) {
             state.SkipWithError("the table did not load");
             break;
         }
@@ -70,6 +72,37 @@ void wcL(benchmark::State& state, const fs::path& path) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
+
+// irurc-cli ir2urc on 100 MB of codes ("1F" lines) from a file, answers
+// written to /dev/null: the whole command as main() runs it.
+void BM_Convert_100MBOfCodes(benchmark::State& state) {
+    const fs::path table = file("table.dat", 'x', 0);
+    const fs::path codes = folder / "codes.txt";
+    const std::size_t bytes = 100'000'000;
+    if (!fs::exists(codes)) {
+        std::ofstream out(codes, std::ios::binary);
+        std::string block;
+        for (int i = 0; i < (1 << 18); ++i) block += "1F\n";
+        for (std::size_t left = bytes; left > 0;) {
+            const std::size_t n = std::min(left, block.size());
+            out.write(block.data(), static_cast<std::streamsize>(n));
+            left -= n;
+        }
+    }
+    const long before = peakResidentKiB();
+    for (auto _ : state) {
+        std::ifstream in(codes, std::ios::binary);
+        std::ofstream out("/dev/null", std::ios::binary);
+        std::ostringstream err;
+        if (irurc::cli::run({"ir2urc", "--file", table.string()}, {in, out, err}) != 0) {
+            state.SkipWithError("the codes did not convert");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+    state.counters["peak_growth_KiB"] = static_cast<double>(peakResidentKiB() - before);
+}
+BENCHMARK(BM_Convert_100MBOfCodes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 const std::size_t junk = std::size_t{64} << 20;
 

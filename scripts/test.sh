@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev \
+bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev libcli11-dev \
   clang libclang-rt-dev
 jobs=$(nproc)
 

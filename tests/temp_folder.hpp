@@ -3,17 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 
 class TempFolderTest : public testing::Test {
 protected:
     void SetUp() override {
+        // a parameterised test's name holds a '/': one folder, not two
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         folder_ = std::filesystem::temp_directory_path() /
-                  ("irurc-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("irurc-" + std::to_string(std::random_device()()) + "-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -1,16 +1,17 @@
-// irurc-cli end to end: the built program on files written here.
+// irurc-cli's commands, from the command line to the exit status, on files
+// written here and streams held in memory.
 #include <gtest/gtest.h>
 
 #include "temp_folder.hpp"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/cli.hpp"
+#include "system/system.hpp"
 
 namespace fs = std::filesystem;
 
@@ -22,19 +23,6 @@ struct Outcome {
     std::string err;
 };
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string shellQuoted(const std::string& arg) {
-    std::string q = "'";
-    for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class CliTest : public TempFolderTest {
 protected:
     std::string table(const std::string& bytes) {
@@ -43,13 +31,16 @@ protected:
     }
 
     Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
-        std::ofstream(folder_ / "in", std::ios::binary) << input;
-        std::string command = "cd " + shellQuoted(folder_.string()) + " && " + IRURC_CLI;
-        for (const auto& arg : args) command += " " + shellQuoted(arg);
-        command += " <in >out 2>err";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(folder_ / "out"), slurp(folder_ / "err")};
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        in.exceptions(std::ios::badbit);
+        out.exceptions(std::ios::badbit);
+        const int status = irurc::cli::run(args, {in, out, err});
+        return {status, out.str(), err.str()};
     }
+
+    // A path as the program shows it.
+    std::string shown(const fs::path& path) { return irurc::sys::TextOf(path); }
 };
 
 // Pairs every code 0-255 one to one and holds "200>31".
@@ -62,7 +53,7 @@ std::string fullTable() {
 TEST_F(CliTest, CleanTableHasNoFindings) {
     const Outcome r = run({"check", "--file", table(fullTable())});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, folder_.string() + "/t.dat: 256 pairs loaded, 0 lines skipped, 0 ignored, "
+    EXPECT_EQ(r.out, shown(folder_ / "t.dat") + ": 256 pairs loaded, 0 lines skipped, 0 ignored, "
                      "0 duplicate codes, 0 IR and 0 URC codes without a pair; line ends: CR LF\n");
     EXPECT_EQ(r.err, "");
 }
@@ -70,8 +61,9 @@ TEST_F(CliTest, CleanTableHasNoFindings) {
 TEST_F(CliTest, ChecksTheTableBesideTheProgramByDefault) {
     const Outcome r = run({"check"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find(fs::path(IRURC_CLI).parent_path().string() + "/_urc.dat: 256 pairs loaded"),
-              std::string::npos) << r.out;
+    std::error_code error;
+    const fs::path table = irurc::sys::ProgramFolder(error) / "_urc.dat";
+    EXPECT_EQ(r.out.find(shown(table) + ": 256 pairs loaded"), 0U) << r.out;
 }
 
 struct Finding {
@@ -87,7 +79,7 @@ class CheckFindingTest : public CliTest, public testing::WithParamInterface<Find
 TEST_P(CheckFindingTest, ReportsItWithItsLine) {
     const Outcome r = run({"check", "--file", table(GetParam().file)});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find(folder_.string() + "/t.dat:" + GetParam().report), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(shown(folder_ / "t.dat") + ":" + GetParam().report), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.err, "");
 }
@@ -122,12 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CliTest, NoReadableTableIsStatusTwo) {
     fs::create_directory(folder_ / "dir");
-    for (const std::string& file : {(folder_ / "absent").string(), (folder_ / "dir").string()}) {
+    fs::create_symlink("loop", folder_ / "loop");
+    const std::vector<std::pair<fs::path, std::string>> files{
+        {folder_ / "absent", "No such file or directory"},
+        {folder_ / "dir", "not a regular file"},
+        {folder_ / "loop", "Too many levels of symbolic links"}};
+    for (const auto& [file, why] : files) {
         for (const char* command : {"check", "grid", "ir2urc"}) {
-            const Outcome r = run({command, "--file", file}, "1F");
+            const Outcome r = run({command, "--file", shown(file)}, "1F");
             EXPECT_EQ(r.status, 2) << command << " " << file;
             EXPECT_EQ(r.out, "");
-            EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+            EXPECT_EQ(r.err, "irurc-cli: " + shown(file) + ": " + why + "\n");
         }
     }
 }
@@ -180,12 +177,57 @@ TEST_F(CliTest, ShowsTheTableAsAGrid) {
 }
 
 TEST_F(CliTest, RefusesAWrongCommandLine) {
-    EXPECT_EQ(run({}).status, 2);
-    EXPECT_EQ(run({"frobnicate"}).status, 2);
-    EXPECT_EQ(run({"check", "--bogus"}).status, 2);
-    const Outcome help = run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: irurc-cli"), std::string::npos);
+    const std::string file = table(fullTable());
+    const std::vector<std::vector<std::string>> wrong{
+        {},
+        {"frobnicate"},
+        {"check", "--bogus"},
+        {"", "check"},
+        {"grid", "--dec", "--file", file},
+        {"check", "--urc", "--file", file},
+        {"check", "1F", "--file", file},
+        {"ir2urc", "--hex", "--dec", "--file", file, "1F"},
+        {"check", "--file", file, "--file", file},
+        {"check", "--file"},
+        {"check", "--file", ""},
+        {"check", "--file="},
+    };
+    for (const auto& args : wrong) {
+        const Outcome r = run(args);
+        std::string line;
+        for (const auto& a : args) line += "'" + a + "' ";
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_EQ(r.err.rfind("irurc-cli: ", 0), 0U) << line << r.err;
+    }
+}
+
+TEST_F(CliTest, ReadsTheCommandLineAsUsual) {
+    const std::string file = table(fullTable());
+    EXPECT_EQ(run({"urc2ir", "--file=" + file, "--", "200"}).out, "1F\t31\t200\n");
+    EXPECT_EQ(run({"ir2urc", "--dec", "--file", file, "--", "31"}).out, "1F\t31\t200\n");
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, IRURC_VERSION "\n");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"grid", "--help"}}) {
+        const Outcome help = run(args);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out.find("Usage: irurc-cli"), std::string::npos);
+    }
+}
+
+// Codes from standard input are answered one by one: whatever the input
+// holds, nothing of it is kept but the code being read.
+TEST_F(CliTest, LongCodesFromStandardInput) {
+    const std::string file = table(fullTable());
+    const std::string zeros(100000, '0');
+    const Outcome dec = run({"ir2urc", "--dec", "--file", file}, zeros + "31 $" + zeros + "1F " + zeros + " 1" + zeros);
+    EXPECT_EQ(dec.out, "1F\t31\t200\n1F\t31\t200\n0\t0\t169\n");
+    EXPECT_EQ(dec.err, "irurc-cli: IR code '1" + std::string(59, '0') + "...' is not a number\n");
+    const Outcome hex = run({"ir2urc", "--file", file}, "000 00 0" + std::string(70, 'F'));
+    EXPECT_EQ(hex.out, "0\t0\t169\n");
+    EXPECT_EQ(hex.err, "irurc-cli: IR code '000' is not a hex code (one or two hex digits)\n"
+                       "irurc-cli: IR code '0" + std::string(59, 'F') + "...' is not a hex code (one or two hex digits)\n");
 }
 
 }  // namespace

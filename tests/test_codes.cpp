@@ -2,7 +2,16 @@
 
 #include "temp_folder.hpp"
 
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <atomic>
+#include <future>
+#include <sstream>
+#include <system_error>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +22,7 @@
 
 #include "codes/code_table.hpp"
 #include "codes/data_file.hpp"
+#include "system/system.hpp"
 
 namespace fs = std::filesystem;
 using irurc::Code;
@@ -40,7 +50,7 @@ protected:
 
     Pairs load(const std::string& bytes) {
         CodeTable table;
-        EXPECT_TRUE(irurc::LoadTableFile(write(bytes), table));
+        EXPECT_EQ(irurc::ReadTableFile(write(bytes), table), std::error_code());
         return pairsOf(table);
     }
 };
@@ -53,7 +63,7 @@ std::string identityTable(const char* lineEnd) {
 
 TEST_F(DataFileTest, FullTableAnswersEveryCodeBothWays) {
     CodeTable table;
-    ASSERT_TRUE(irurc::LoadTableFile(write(identityTable("\r\n")), table));
+    ASSERT_FALSE(irurc::ReadTableFile(write(identityTable("\r\n")), table));
     ASSERT_EQ(table.size(), 256U);
     for (Code v = 0; v <= 255; ++v) {
         EXPECT_EQ(table.IRtoURC(v), v);
@@ -65,7 +75,7 @@ TEST_F(DataFileTest, FullTableAnswersEveryCodeBothWays) {
 
 TEST_F(DataFileTest, LaterLineWinsForARepeatedCode) {
     CodeTable table;
-    ASSERT_TRUE(irurc::LoadTableFile(write("1>7\r\n2>7\r\n2>8\r\n"), table));
+    ASSERT_FALSE(irurc::ReadTableFile(write("1>7\r\n2>7\r\n2>8\r\n"), table));
     EXPECT_EQ(table.IRtoURC(7), 2);
     EXPECT_EQ(table.URCtoIR(2), 8);
 }
@@ -73,7 +83,7 @@ TEST_F(DataFileTest, LaterLineWinsForARepeatedCode) {
 // A short table must not answer 0 for 0 from the slots it never filled.
 TEST_F(DataFileTest, UnfilledSlotsMatchNothing) {
     CodeTable table;
-    ASSERT_TRUE(irurc::LoadTableFile(write("5>0\r\n"), table));
+    ASSERT_FALSE(irurc::ReadTableFile(write("5>0\r\n"), table));
     EXPECT_EQ(table.IRtoURC(0), 5);
     EXPECT_EQ(table.URCtoIR(0), std::nullopt);
     EXPECT_EQ(table.IRtoURC(1), std::nullopt);
@@ -178,25 +188,112 @@ TEST_F(DataFileTest, HugeLinesAreReadInPassing) {
     EXPECT_EQ(load("1>2\r" + std::string(huge, '5')), (Pairs{{1, 2}}));
 }
 
+// What is opened is what is tested, so nothing swapped in between can make
+// the open wait; each reason is the system's own.
 TEST_F(DataFileTest, OnlyARegularFileIsADataFile) {
     CodeTable table;
-    EXPECT_FALSE(irurc::FileExist(folder_ / "absent"));
-    EXPECT_FALSE(irurc::LoadTableFile(folder_ / "absent", table));
+    const auto readsAs = [&](const fs::path& name) {
+        table.add(1, 1);  // whatever it held goes
+        const std::error_code error = irurc::ReadTableFile(name, table);
+        EXPECT_EQ(table.size(), 0U) << name;
+        EXPECT_EQ(irurc::FileExist(name), !error) << name;
+        return error;
+    };
+    EXPECT_EQ(readsAs(folder_ / "absent"), std::errc::no_such_file_or_directory);
 
     fs::create_directory(folder_ / "dir");
-    EXPECT_FALSE(irurc::FileExist(folder_ / "dir"));
-    EXPECT_FALSE(irurc::LoadTableFile(folder_ / "dir", table));
+    EXPECT_EQ(readsAs(folder_ / "dir"), irurc::sys::FileError::NotRegular);
 
-    // Opening a FIFO for reading would wait for a writer for ever.
+    fs::create_symlink("loop", folder_ / "loop");
+    EXPECT_EQ(readsAs(folder_ / "loop"), std::errc::too_many_symbolic_link_levels);
+
+    EXPECT_EQ(readsAs(write("")), std::error_code());
+
+#ifndef _WIN32
+    // Opening a FIFO for reading in the usual way would wait for a writer.
     const fs::path fifo = folder_ / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(irurc::FileExist(fifo));
-    EXPECT_FALSE(irurc::LoadTableFile(fifo, table));
+    EXPECT_EQ(readsAs(fifo), irurc::sys::FileError::NotRegular);
+    EXPECT_EQ(readsAs("/dev/null"), irurc::sys::FileError::NotRegular);
+#else
+    EXPECT_EQ(readsAs("NUL"), irurc::sys::FileError::NotRegular);
+    EXPECT_EQ(readsAs("CON"), irurc::sys::FileError::NotRegular);
+#endif
+}
 
-    EXPECT_FALSE(irurc::FileExist("/dev/null"));
-    EXPECT_TRUE(irurc::FileExist(write("")));
-    EXPECT_TRUE(irurc::LoadTableFile(write(""), table));
+#ifndef _WIN32
+// A FIFO swapped in for the table between any two steps of the load: every
+// load ends, as a table or as "not a regular file".
+TEST_F(DataFileTest, AFifoSwappedInNeverBlocks) {
+    const fs::path table = folder_ / "_urc.dat";
+    write("1>1\r\n", "regular");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int i = 0; !done; ++i) {
+            // a hard link keeps each source for the next round
+            fs::remove(folder_ / "next");
+            fs::create_hard_link(folder_ / (i % 2 ? "fifo" : "regular"), folder_ / "next");
+            fs::rename(folder_ / "next", table);
+        }
+    });
+    int loaded = 0, refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        auto load = std::async(std::launch::async, [&] {
+            CodeTable t;
+            return irurc::ReadTableFile(table, t);
+        });
+        if (load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            // let it go, then fail
+            const int writer = ::open((folder_ / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
+            done = true;
+            swapper.join();
+            if (writer >= 0) ::close(writer);
+            FAIL() << "a load waited for a writer";
+        }
+        const std::error_code error = load.get();
+        if (error == irurc::sys::FileError::NotRegular) ++refused;
+        else if (!error) ++loaded;
+        else ADD_FAILURE() << error.message();
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(loaded + refused, 2000);
+}
+
+// A file that fails to read half-way is no table, and says why.
+TEST_F(DataFileTest, AReadErrorIsNoTable) {
+    CodeTable table;
+    EXPECT_EQ(irurc::ReadTableFile("/proc/self/mem", table), std::errc::io_error);
     EXPECT_EQ(table.size(), 0U);
+}
+#endif
+
+// A stream that fails after some lines: loading stops with the failure
+// instead of giving the pairs read so far.
+TEST(DataReader, AFailingStreamThrows) {
+    class Failing : public std::streambuf {
+        std::string data_ = "1>1\r\n2>2\r\n";
+        bool served_ = false;
+        int_type underflow() override {
+            if (served_) throw std::system_error(EIO, std::generic_category(), "disk");
+            served_ = true;
+            setg(data_.data(), data_.data(), data_.data() + data_.size());
+            return traits_type::to_int_type(data_[0]);
+        }
+    };
+    for (const bool rethrows : {false, true}) {
+        Failing buffer;
+        std::istream in(&buffer);
+        if (rethrows) in.exceptions(std::ios::badbit);
+        CodeTable table;
+        try {
+            irurc::LoadTable(in, table);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code(), std::errc::io_error);
+        }
+    }
 }
 
 // Lines, line ends and the byte-order mark read the same however the reads

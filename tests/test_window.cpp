@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "window/TUpDown.hpp"
@@ -23,16 +25,27 @@ using irurc::TForm1;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class RecordingHost final : public irurc::Host {
 public:
-    QString path;
+    fs::path folder;
     QStringList messages;
+    QStringList details;
     std::optional<int> exitCode;
 
-    QString programPath() const override { return path; }
-    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    fs::path programFolder(std::error_code& error) const override {
+        error.clear();
+        return folder;
+    }
+    void showMessage(QWidget*, const QString& text, const QString& detail) override {
+        messages << text;
+        details << detail;
+    }
     void halt(int code) override { exitCode = code; }
 };
+
+fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }
 
 // Pairs every code 0-255 one to one and holds "200>31".
 int urcOf(int ir) { return (ir + 169) % 256; }
@@ -61,7 +74,7 @@ private:
     // and opens the window as the program does.
     TForm1& open(const QByteArray& table = fullTable()) {
         if (!table.isNull()) writeFile(folder_.filePath("_urc.dat"), table);
-        host_.path = folder_.filePath("irurc");
+        if (host_.folder.empty()) host_.folder = pathOf(folder_.path());
         form_ = std::make_unique<TForm1>(host_);
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
@@ -138,7 +151,7 @@ private slots:
         }
         QCOMPARE(TForm1::colour(form.Edit_DEC), QColor(0, 255, 0));
         QCOMPARE(form.size(), QSize(401, 393));
-        QCOMPARE(form.ExeDir, folder_.path() + '/');
+        QCOMPARE(form.ExeDir, pathOf(folder_.path()) / "");
         QCOMPARE(QDir::currentPath(), folder_.path());
         QCOMPARE(form.table().size(), 256U);
         QVERIFY(host_.messages.isEmpty());
@@ -260,10 +273,35 @@ private slots:
         QDir::setCurrent(elsewhere.path());
         TForm1& form = open(QByteArray());
         QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
+        QCOMPARE(host_.details.size(), 1);
+        QCOMPARE(host_.details[0].section('\n', 0, 0), folder_.filePath("_urc.dat"));
         QCOMPARE(host_.exitCode, 1);
         QCOMPARE(fieldsOf(form), QStringList({"", "", ""}));  // prepared before the load
         QCOMPARE(form.table().size(), 0U);
         QDir(folder_.path()).rmdir("_urc.dat");
+    }
+
+    // A table that fails to read half-way is no table either: the same box,
+    // with the system's reason.
+    void aReadErrorEndsTheProgram() {
+        QVERIFY(QFile::link("/proc/self/mem", folder_.filePath("_urc.dat")));
+        open(QByteArray());
+        QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
+        QCOMPARE(host_.details, QStringList{folder_.filePath("_urc.dat") + "\nInput/output error"});
+        QCOMPARE(host_.exitCode, 1);
+        QCOMPARE(form_->table().size(), 0U);
+    }
+
+    // The folder's name is bytes, not text: one that is no UTF-8 still holds
+    // the table.
+    void loadsFromAFolderWhoseNameIsNoUtf8() {
+        host_.folder = pathOf(folder_.path()) / "bad\xff\xfe" "dir";
+        fs::create_directory(host_.folder);
+        std::ofstream(host_.folder / "_urc.dat", std::ios::binary) << fullTable().toStdString();
+        TForm1& form = open(QByteArray());
+        QVERIFY(host_.messages.isEmpty());
+        QCOMPARE(form.table().size(), 256U);
+        fs::remove_all(host_.folder);
     }
 
     void loadsFromTheProgramsFolder() {

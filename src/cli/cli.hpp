@@ -21,17 +21,28 @@ inline constexpr int Ok = 0;
 inline constexpr int Findings = 1;  // findings, or codes that did not convert
 inline constexpr int Unreadable = 2;  // no table, or a wrong command line
 
-int check(const std::filesystem::path& file, Streams io);
-int grid(const std::filesystem::path& file, bool byUrc, Streams io);
-// `hex`: IR codes in hex (1 or 2 digits) rather than decimal. Without codes,
-// they are read from `io.in`, separated by any white space.
-int irToUrc(const std::filesystem::path& file, bool hex, std::vector<std::string> codes,
-            Streams io);
-int urcToIr(const std::filesystem::path& file, std::vector<std::string> codes, Streams io);
+// Runs the command line `args` (without the program's name): each answer on
+// io.out, each problem on io.err; returns the exit status. A stream or file
+// that fails is named on io.err with its reason (status 2), except a pipe
+// that nobody reads any more, which ends the command quietly.
+int run(const std::vector<std::string>& args, const Streams& io);
+
+// Each command answers on io.out and names problems on io.err. A stream or
+// file that fails part-way throws std::system_error.
+int check(const std::filesystem::path& file, const Streams& io);
+int grid(const std::filesystem::path& file, bool byUrc, const Streams& io);
+// From IR to URC codes (`fromIr`) or back; `hex`: IR codes in hex (1 or 2
+// digits) rather than decimal. Without codes, they are read from `io.in`,
+// separated by any white space, and each is answered as soon as it is read.
+int convert(const std::filesystem::path& file, bool fromIr, bool hex,
+            const std::vector<std::string>& codes, const Streams& io);
 
 // A text made safe for a terminal: control and non-ASCII bytes escaped,
 // cut to `limit` characters with "..." after.
 std::string printable(std::string_view text, std::size_t limit = 60);
+
+// A path or a system message as typed or given: only control bytes escaped.
+std::string printablePath(std::string_view text);
 
 // Codes as compact ranges: "0-4, 7, 9-255".
 std::string ranges(const std::vector<int>& codes);

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -12,6 +12,7 @@
 #include "codes/code_table.hpp"
 #include "codes/data_file.hpp"
 #include "numtext/numtext.hpp"
+#include "system/system.hpp"
 
 namespace irurc::cli {
 namespace {
@@ -23,34 +24,24 @@ std::string inQuotes(std::string_view text) {
     return q;
 }
 
-std::string display(const std::filesystem::path& file) { return printable(file.string(), 200); }
+std::string display(const std::filesystem::path& file) { return printablePath(sys::TextOf(file)); }
 
-// Says why `file` is no table.
-void reportNoTable(const std::filesystem::path& file, std::ostream& err) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    err << "irurc-cli: " << display(file) << ": "
-        << (!std::filesystem::exists(status)            ? "no such file"
-            : !std::filesystem::is_regular_file(status) ? "not a regular file"
-                                                        : "cannot be opened for reading")
-        << "\n";
-}
+std::string reason(const std::error_code& error) { return printablePath(error.message()); }
 
 // Opens the table by the window's own test: anything but a regular file is
 // no table.
-std::optional<std::ifstream> openTable(const std::filesystem::path& file, std::ostream& err) {
-    if (FileExist(file)) {
-        std::ifstream in(file, std::ios::binary);
-        if (in.is_open()) return in;
-    }
-    reportNoTable(file, err);
-    return std::nullopt;
+std::unique_ptr<sys::FileBuffer> openTable(const std::filesystem::path& file, std::ostream& err) {
+    std::error_code error;
+    auto in = sys::FileBuffer::OpenRegular(file, error);
+    if (!in) err << "irurc-cli: " << display(file) << ": " << reason(error) << "\n";
+    return in;
 }
 
 std::optional<CodeTable> loadTable(const std::filesystem::path& file, std::ostream& err) {
     CodeTable table;
-    if (LoadTableFile(file, table)) return table;
-    reportNoTable(file, err);
+    const std::error_code error = ReadTableFile(file, table);
+    if (!error) return table;
+    err << "irurc-cli: " << display(file) << ": " << reason(error) << "\n";
     return std::nullopt;
 }
 
@@ -85,7 +76,7 @@ std::string whySkipped(const DataLine& line) {
     return "IR code: " + whyNotANumber(right);
 }
 
-std::string counted(std::size_t n, std::string_view thing) {
+std::string counted(std::uint64_t n, std::string_view thing) {
     std::string text = std::to_string(n);
     text += ' ';
     text += thing;
@@ -145,13 +136,6 @@ std::vector<int> unpaired(const CodeTable& table, bool irSide) {
     return codes;
 }
 
-std::vector<std::string> readCodes(std::istream& in) {
-    std::vector<std::string> codes;
-    std::string code;
-    while (in >> code) codes.push_back(code);
-    return codes;
-}
-
 // A code as the window's fields hold it: in hex, one or two hex digits; in
 // decimal, any form TextToInt reads, from 0 to 255.
 std::optional<Code> fieldCode(std::string_view text, bool hex, std::string& why) {
@@ -172,10 +156,6 @@ std::optional<Code> fieldCode(std::string_view text, bool hex, std::string& why)
         return value;
     }
     return std::nullopt;
-}
-
-void printConversion(std::ostream& out, Code ir, Code urc) {
-    out << DecToHex(ir) << '\t' << IntToText(ir) << '\t' << IntToText(urc) << '\n';
 }
 
 }  // namespace
@@ -200,6 +180,19 @@ std::string printable(std::string_view text, std::size_t limit) {
     return shown;
 }
 
+std::string printablePath(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += printable(std::string_view(&c, 1));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::string ranges(const std::vector<int>& codes) {
     std::string text;
     for (std::size_t i = 0; i < codes.size();) {
@@ -216,17 +209,19 @@ std::string ranges(const std::vector<int>& codes) {
     return text;
 }
 
-int check(const std::filesystem::path& file, Streams io) {
-    auto in = openTable(file, io.err);
-    if (!in) return Unreadable;
+int check(const std::filesystem::path& file, const Streams& io) {
+    const auto buffer = openTable(file, io.err);
+    if (!buffer) return Unreadable;
+    std::istream in(buffer.get());
+    in.exceptions(std::ios::badbit);
     const std::string where = display(file);
 
-    DataReader reader(*in);
+    DataReader reader(in);
     DataLine line;
     CodeTable table;
     std::vector<LoadedLine> loaded;
     std::map<LineEnd, std::uint64_t> ends;
-    int skipped = 0, ignored = 0, outside = 0, guessed = 0;
+    std::uint64_t skipped = 0, ignored = 0, outside = 0, guessed = 0;
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++ends[line.end];
         const std::optional<CodePair> pair = ParsePair(line.text);
@@ -289,7 +284,7 @@ int check(const std::filesystem::path& file, Streams io) {
     return clean ? Ok : Findings;
 }
 
-int grid(const std::filesystem::path& file, bool byUrc, Streams io) {
+int grid(const std::filesystem::path& file, bool byUrc, const Streams& io) {
     const auto table = loadTable(file, io.err);
     if (!table) return Unreadable;
     std::vector<std::string> cells;
@@ -314,47 +309,108 @@ int grid(const std::filesystem::path& file, bool byUrc, Streams io) {
 
 namespace {
 
-// Converts each code from `from` to its partner, as Convert does, and
-// names on `io.err` each code that does not convert.
-int convertCodes(const std::filesystem::path& file, bool fromIr, bool hex,
-                 std::vector<std::string> codes, Streams io) {
-    const auto table = loadTable(file, io.err);
-    if (!table) return Unreadable;
-    if (codes.empty()) codes = readCodes(io.in);
-    const char* from = fromIr ? "IR" : "URC";
-    const char* to = fromIr ? "URC" : "IR";
-    int status = Ok;
-    for (const std::string& code : codes) {
-        std::string why;
-        const auto source = fieldCode(code, hex, why);
-        std::optional<Code> partner;
-        if (source) partner = fromIr ? table->IRtoURC(*source) : table->URCtoIR(*source);
-        if (source && partner && *partner >= 0 && *partner <= MaxCode) {
-            printConversion(io.out, fromIr ? *source : *partner, fromIr ? *partner : *source);
+// Hands each code of `in` (codes are separated by white space) to `take` as
+// soon as it is whole, and flushes `out` whenever the input has nothing more
+// at hand, so that each answer is out before the next code is waited for.
+// Memory stays the same however long the input: a code too long for any
+// field is kept only in part and marked. With `squeezeZeros`, runs of
+// leading zeros are cut to two first, which changes nothing of how TextToInt
+// reads a code (the hex field counts every character, so it keeps them).
+template <typename Take>
+void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take take) {
+    constexpr std::size_t Kept = 64;
+    std::string code;
+    bool overlong = false;
+    int leadingZeros = 0;
+    const auto pass = [&] {
+        if (!code.empty()) take(code, overlong);
+        code.clear();
+        overlong = false;
+        leadingZeros = 0;
+    };
+    std::vector<char> chunk(sys::StreamBufferBytes);
+    for (;;) {
+        const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (got <= 0) {
+            out.flush();
+            if (in.peek() == std::istream::traits_type::eof()) break;  // waits for more
             continue;
         }
-        io.err << "irurc-cli: " << from << " code " << inQuotes(code);
-        if (!source) {
-            io.err << " " << why << "\n";
-        } else if (!partner) {
-            io.err << " has no pair in " << display(file) << "\n";
-        } else {
-            io.err << " is paired with " << to << " code " << *partner << ", outside 0-255\n";
+        for (const char c : std::string_view(chunk.data(), static_cast<std::size_t>(got))) {
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                pass();
+                continue;
+            }
+            if (c != '0') leadingZeros = 0;
+            const bool leading = code.empty() || !IsHexDigit(code.back());
+            if (squeezeZeros && c == '0' && (leadingZeros > 0 || leading) && ++leadingZeros > 2) continue;
+            if (code.size() == Kept) {
+                overlong = true;
+            } else {
+                code += c;
+            }
         }
-        status = Findings;
     }
-    return status;
+    pass();
+}
+
+// Each answer, made once for each code 0-255: the line a code converts to,
+// or why it does not.
+struct Answer {
+    std::string line;      // IR hex, IR decimal, URC; empty when it does not convert
+    std::string problem;   // after the code in a diagnostic
+};
+
+std::array<Answer, MaxCode + 1> answers(const CodeTable& table, bool fromIr,
+                                        const std::filesystem::path& file) {
+    std::array<Answer, MaxCode + 1> all;
+    for (Code code = 0; code <= MaxCode; ++code) {
+        Answer& answer = all[static_cast<std::size_t>(code)];
+        const auto partner = fromIr ? table.IRtoURC(code) : table.URCtoIR(code);
+        if (!partner) {
+            answer.problem = "has no pair in " + display(file);
+        } else if (*partner < 0 || *partner > MaxCode) {
+            answer.problem = std::string("is paired with ") + (fromIr ? "URC" : "IR") + " code " +
+                             IntToText(*partner) + ", outside 0-255";
+        } else {
+            const Code ir = fromIr ? code : *partner;
+            const Code urc = fromIr ? *partner : code;
+            answer.line = DecToHex(ir) + '\t' + IntToText(ir) + '\t' + IntToText(urc) + '\n';
+        }
+    }
+    return all;
 }
 
 }  // namespace
 
-int irToUrc(const std::filesystem::path& file, bool hex, std::vector<std::string> codes,
-            Streams io) {
-    return convertCodes(file, true, hex, std::move(codes), io);
-}
-
-int urcToIr(const std::filesystem::path& file, std::vector<std::string> codes, Streams io) {
-    return convertCodes(file, false, false, std::move(codes), io);
+// Converts each code to its partner, as Convert does, and names on `io.err`
+// each code that does not convert.
+int convert(const std::filesystem::path& file, bool fromIr, bool hex,
+            const std::vector<std::string>& codes, const Streams& io) {
+    const auto table = loadTable(file, io.err);
+    if (!table) return Unreadable;
+    const auto all = answers(*table, fromIr, file);
+    const std::string from = fromIr ? "IR" : "URC";
+    const bool hexCodes = fromIr && hex;
+    int status = Ok;
+    const auto answer = [&](std::string_view code, bool overlong) {
+        std::string why;
+        const auto source = overlong ? std::nullopt : fieldCode(code, hexCodes, why);
+        if (overlong) why = hexCodes ? "is not a hex code (one or two hex digits)" : "is not a number";
+        if (source && !all[static_cast<std::size_t>(*source)].line.empty()) {
+            io.out << all[static_cast<std::size_t>(*source)].line;
+            return;
+        }
+        if (source) why = all[static_cast<std::size_t>(*source)].problem;
+        io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " " << why << "\n";
+        status = Findings;
+    };
+    if (codes.empty()) {
+        forEachCode(io.in, io.out, !hexCodes, answer);
+    } else {
+        for (const std::string& code : codes) answer(code, false);
+    }
+    return status;
 }
 
 }  // namespace irurc::cli

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <istream>
+
+#include "system/system.hpp"
 
 namespace irurc {
 namespace {
@@ -47,6 +48,7 @@ bool DataReader::refill() {
     // the first read takes in a byte-order mark whole
     const std::size_t want = started_ ? chunkBytes_ : std::max(chunkBytes_, ByteOrderMark.size());
     in_.read(buffer_.data(), static_cast<std::streamsize>(want));
+    if (in_.bad()) throw std::system_error(std::make_error_code(std::errc::io_error), "read");
     pos_ = 0;
     end_ = static_cast<std::size_t>(in_.gcount());
     if (!started_) {
@@ -182,17 +184,23 @@ void LoadTable(DataReader& reader, CodeTable& table) {
 
 bool FileExist(const std::filesystem::path& name) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) return false;
-    const std::ifstream file(name, std::ios::binary);
-    return file.is_open();
+    return sys::FileBuffer::OpenRegular(name, error) != nullptr;
 }
 
-bool LoadTableFile(const std::filesystem::path& name, CodeTable& table) {
-    if (!FileExist(name)) return false;
-    std::ifstream file(name, std::ios::binary);
-    if (!file.is_open()) return false;
-    LoadTable(file, table);
-    return true;
+std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table) {
+    table.clear();
+    std::error_code error;
+    const auto file = sys::FileBuffer::OpenRegular(name, error);
+    if (!file) return error;
+    std::istream in(file.get());
+    in.exceptions(std::ios::badbit);  // the system's own reason comes through
+    try {
+        LoadTable(in, table);
+    } catch (const std::system_error& failure) {
+        table.clear();
+        return failure.code();
+    }
+    return {};
 }
 
 }  // namespace irurc

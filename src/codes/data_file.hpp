@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "codes/code_table.hpp"
 
@@ -56,7 +57,8 @@ public:
     // tests that cross many chunk ends make it small.
     explicit DataReader(std::istream& in, std::size_t chunkBytes = BufferBytes);
 
-    // The next line; false at the end of the data.
+    // The next line; false at the end of the data. A stream that fails
+    // throws std::system_error.
     bool next(DataLine& line);
 
     // After the end: whether a Ctrl-Z ended the data, and whether any bytes
@@ -96,15 +98,19 @@ private:
 };
 
 // Fills `table` afresh with the pairs of the data, in order, until it is full
-// (later lines are not read). Lines that are no pair are skipped.
+// (later lines are not read). Lines that are no pair are skipped. A stream
+// that fails throws std::system_error.
 void LoadTable(std::istream& in, CodeTable& table);
 void LoadTable(DataReader& reader, CodeTable& table);
 
 // True when `name` is a regular file that opens for reading. A directory, a
-// FIFO or a device is no data file, and opening a FIFO would block.
+// FIFO or a device is no data file.
 bool FileExist(const std::filesystem::path& name);
 
-// FileExist, then LoadTable; false when the file is not there.
-bool LoadTableFile(const std::filesystem::path& name, CodeTable& table);
+// Opens `name` as FileExist tests it (what is opened is what is tested, and
+// opening a FIFO never waits) and loads its table. Nothing when the whole file
+// was read; otherwise the reason, and `table` is left empty: a file that
+// fails half-way is no table.
+std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table);
 
 }  // namespace irurc

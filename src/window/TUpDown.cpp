@@ -23,10 +23,14 @@ TUpDown::TUpDown(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { step(Button::Down); });
 }
 
-void TUpDown::setAssociate(QLineEdit* field) {
+void TUpDown::setAssociate(QLineEdit* field, const QString& name) {
     if (associate_) associate_->removeEventFilter(this);
     associate_ = field;
     if (associate_) associate_->installEventFilter(this);
+    up_->setAccessibleName(name + QStringLiteral(" up"));
+    down_->setAccessibleName(name + QStringLiteral(" down"));
+    up_->setAccessibleDescription(QStringLiteral("Adds one to ") + name);
+    down_->setAccessibleDescription(QStringLiteral("Takes one from ") + name);
 }
 
 void TUpDown::step(Button button) {

@@ -20,7 +20,8 @@ public:
     static constexpr int Min = 0;
     static constexpr int Max = 255;
 
-    void setAssociate(QLineEdit* field);
+    // `name`: the field's, for the arrows' own ("IR / Dec up").
+    void setAssociate(QLineEdit* field, const QString& name);
 
     // Steps from the field's number when it holds one, otherwise from the
     // last position; writes the new number into the field and raises

@@ -6,17 +6,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "codes/data_file.hpp"
 #include "host.hpp"
 #include "numtext/numtext.hpp"
+#include "system/system.hpp"
 #include "TUpDown.hpp"
 
 namespace irurc {
@@ -94,17 +98,66 @@ void keepCodeInRange(QLineEdit* field) {
     if (!typed || !kept || *kept < 0) write(field, QString());
 }
 
+// Keeps what an edit gets inserted (pasted, dropped) to its first line, as
+// a single-line edit does: cut at its first CR or LF. The rest is the field's
+// rule's business.
+class FirstLineOnly final : public QValidator {
+public:
+    explicit FirstLineOnly(QLineEdit* field) : QValidator(field), last_(field->text()) {}
+
+    State validate(QString& input, int& pos) const override {
+        // what changed since the last text: the same start and end, and
+        // the inserted part between them
+        const qsizetype shorter = std::min(input.size(), last_.size());
+        qsizetype start = 0;
+        while (start < shorter && input[start] == last_[start]) ++start;
+        qsizetype end = 0;
+        while (end < shorter - start && input[input.size() - 1 - end] == last_[last_.size() - 1 - end]) ++end;
+        const QString inserted = input.mid(start, input.size() - start - end);
+        const qsizetype lineEnd = inserted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (lineEnd >= 0) {
+            input = input.left(start) + inserted.left(lineEnd) + input.right(end);
+            pos = static_cast<int>(start + lineEnd);
+        }
+        last_ = input;
+        return Acceptable;
+    }
+
+private:
+    mutable QString last_;
+};
+
+// Paints a field or a switch (both draw on Base, with Text). The field
+// colour is the palette's own and follows it, light or dark; lime is fixed,
+// and so is the black text on it.
 void setColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(control->backgroundRole(), colour);
+    QPalette palette;  // nothing of its own: all from the window
+    if (colour != TForm1::clWindow()) {
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::PlaceholderText, QColor(0x40, 0x40, 0x40));
+    }
+    if (!qobject_cast<QLineEdit*>(control)) {  // a field paints its own background
+        control->setAutoFillBackground(true);
+        // A switch's indicator is outlined in a shade darker than Window,
+        // which in a dark palette is as dark as Base: there the outline is
+        // drawn from half-way between Base and Text instead.
+        const QPalette window = QGuiApplication::palette();
+        const QColor base = window.color(QPalette::Base);
+        const QColor text = window.color(QPalette::Text);
+        if (base.lightness() < text.lightness()) {
+            palette.setColor(QPalette::Window, QColor((base.red() + text.red()) / 2,
+                                                      (base.green() + text.green()) / 2,
+                                                      (base.blue() + text.blue()) / 2));
+        }
+    }
     control->setPalette(palette);
-    // a field paints its own background; the switches need filling
-    if (!qobject_cast<QLineEdit*>(control)) control->setAutoFillBackground(true);
 }
 
 }  // namespace
 
-TForm1::TForm1(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+TForm1::TForm1(Host& host, std::filesystem::path tableFile, QWidget* parent)
+    : QWidget(parent), host_(host), tableFile_(std::move(tableFile)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -177,8 +230,25 @@ void TForm1::createControls() {
 
     RB1->setChecked(true);
     ChkHD->setChecked(true);
-    UD_IRDec->setAssociate(Edit_DEC);
-    UD_URC->setAssociate(Edit_URC);
+    UD_IRDec->setAssociate(Edit_DEC, Label2->text());
+    UD_URC->setAssociate(Edit_URC, Label3->text());
+
+    // Buttons take the focus by Tab only, so that a click leaves the caret
+    // in the field being typed into; Enter presses the one that has it.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true);
+    }
+    // Each field is named by its label.
+    Label1->setBuddy(Edit_HEX);
+    Label2->setBuddy(Edit_DEC);
+    Label3->setBuddy(Edit_URC);
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) field->setValidator(new FirstLineOnly(field));
+    // The switches show the fields' colour, with the fields' text on it.
+    for (QWidget* control : std::initializer_list<QWidget*>{RB1, RB2, ChkHD}) {
+        control->setBackgroundRole(QPalette::Base);
+        control->setForegroundRole(QPalette::Text);
+    }
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
@@ -203,9 +273,13 @@ void TForm1::connectHandlers() {
     }
     connect(ButtonClearIR, &QPushButton::clicked, this, &TForm1::ButtonClearIRClick);
     connect(ButtonClearURC, &QPushButton::clicked, this, &TForm1::ButtonClearURCClick);
-    // Enter in any field converts, as the button does
+    // Enter in any field converts, as the button does; any change of a
+    // field takes back a "no pair"
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
         connect(field, &QLineEdit::returnPressed, this, &TForm1::ButtonConClick);
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            for (QLineEdit* f : {Edit_HEX, Edit_DEC, Edit_URC}) f->setPlaceholderText(QString());
+        });
     }
 }
 
@@ -230,8 +304,7 @@ void TForm1::FormShow() {
     setColour(ChkHD, clWindow());
     colourIrFields();
     repaint();
-    const QString program = host_.programPath();
-    ExeDir = program.left(program.lastIndexOf(QLatin1Char('/')) + 1);
+    ExeDir = host_.programFolder(folderError_) / "";
     setColour(RB1, clWindow());
     setColour(RB2, clWindow());
     write(Edit_HEX, QString());
@@ -245,6 +318,23 @@ void TForm1::colourIrFields() {
     const bool hexMode = ChkHD->isChecked();
     setColour(Edit_HEX, hexMode ? clWindow() : clLime());
     setColour(Edit_DEC, hexMode ? clLime() : clWindow());
+    describeFields();
+}
+
+// What colour shows, said in words: the field Convert reads and those it
+// fills, after each field's hint.
+void TForm1::describeFields() {
+    const QLineEdit* source = sourceField();
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
+        field->setAccessibleDescription(
+            field->toolTip() + (field == source ? QStringLiteral(". Convert reads this field.")
+                                                : QStringLiteral(". Convert fills this field.")));
+    }
+}
+
+// Why a field that Convert was to fill stayed empty.
+void TForm1::showNoPair(std::initializer_list<QLineEdit*> fields) {
+    for (QLineEdit* field : fields) field->setPlaceholderText(QStringLiteral("no pair"));
 }
 
 void TForm1::Edit_HEXChange() {
@@ -267,12 +357,14 @@ void TForm1::ChkHDClick() {
 void TForm1::RB1Click() {
     ButtonCon->setText(RB1->isChecked() ? QStringLiteral("Convert ->")
                                         : QStringLiteral("<- Convert"));
+    describeFields();
     repaint();
 }
 
 void TForm1::RB2Click() {
     ButtonCon->setText(RB2->isChecked() ? QStringLiteral("<- Convert")
                                         : QStringLiteral("Convert ->"));
+    describeFields();
     repaint();
 }
 
@@ -311,7 +403,7 @@ void TForm1::showUrcOfDecimalIr() {
     const auto ir = numberIn(Edit_DEC);
     if (!ir) return;
     const auto urc = IRtoURC(*ir);
-    if (!urc) return;
+    if (!urc) return showNoPair({Edit_URC});
     write(Edit_URC, IntToText(*urc));
 }
 
@@ -321,7 +413,7 @@ void TForm1::convertUrcToIr() {
     const auto urc = numberIn(Edit_URC);
     if (!urc) return;
     const auto ir = URCtoIR(*urc);
-    if (!ir) return;
+    if (!ir) return showNoPair({Edit_HEX, Edit_DEC});
     write(Edit_DEC, IntToText(*ir));
     const auto shown = numberIn(Edit_DEC);
     if (!shown) return;
@@ -338,12 +430,16 @@ void TForm1::UD_URCClick() {
 }
 
 // A key goes to the field the modes make the source; letters only to the
-// Hex field.
+// Hex field. A key clicked with the mouse brings the caret to that field's
+// end, so that typing and Enter go on there; one pressed from the keyboard
+// keeps the focus.
 void TForm1::KeyClick(char key) {
     QLineEdit* field = sourceField();
+    if (!qobject_cast<QPushButton*>(QApplication::focusWidget())) field->setFocus();
     const bool letter = key >= 'A' && key <= 'F';
     if (letter && field != Edit_HEX) return;
     write(field, field->text() + QLatin1Char(key));
+    field->end(false);
 }
 
 QLineEdit* TForm1::sourceField() const {
@@ -369,13 +465,20 @@ std::optional<Code> TForm1::URCtoIR(Code urc) {
 }
 
 // The table comes from the program's own folder, whatever the folder the
-// program was started from; that folder becomes the current one.
+// program was started from; that folder becomes the current one. A table
+// file named on the command line comes from where it was named instead.
 void TForm1::ReadFile() {
-    const std::filesystem::path folder(ExeDir.toStdU16String());
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error || !LoadTableFile(folder / DataFileName, codeTable_)) {
-        host_.showMessage(this, QStringLiteral("Not Found File _urc.dat"));
+    std::error_code error = folderError_;
+    if (!error) std::filesystem::current_path(ExeDir, error);
+    if (!tableFile_.empty()) error.clear();
+    const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
+    if (!error) error = ReadTableFile(file, codeTable_);
+    if (error) {
+        const auto text = [](const std::filesystem::path& path) {
+            return QDir::toNativeSeparators(QString::fromStdString(sys::TextOf(path)));
+        };
+        host_.showMessage(this, QStringLiteral("Not Found File ") + text(file.filename()),
+                          text(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
         host_.halt(1);
     }
 }

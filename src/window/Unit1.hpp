@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +31,9 @@ class TForm1 : public QWidget {
 public:
     static constexpr std::string_view KeypadKeys = "0123456789ABCDEF";
 
-    explicit TForm1(Host& host, QWidget* parent = nullptr);
+    // `tableFile`: the code table to load, an absolute path; empty for
+    // _urc.dat in the program's folder.
+    explicit TForm1(Host& host, std::filesystem::path tableFile = {}, QWidget* parent = nullptr);
 
     // The controls, in the order the window holds them; made by the
     // constructor.
@@ -50,7 +55,7 @@ public:
     TUpDown* UD_IRDec;
     TUpDown* UD_URC;
 
-    QString ExeDir;  // the program's folder, with its trailing separator
+    std::filesystem::path ExeDir;  // the program's folder, with its trailing separator
     const CodeTable& table() const { return codeTable_; }
 
     // A control's background colour, and the colours the window gives.
@@ -86,12 +91,16 @@ private:
     QLineEdit* sourceField() const;  // the field the modes convert from
     void connectHandlers();
     void colourIrFields();
+    void describeFields();
+    void showNoPair(std::initializer_list<QLineEdit*> fields);
     void convertHexToUrc();
     void convertDecToUrc();
     void showUrcOfDecimalIr();
     void convertUrcToIr();
 
     Host& host_;
+    std::filesystem::path tableFile_;
+    std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
     bool shown_ = false;
 };

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "system/system.hpp"
+
 namespace irurc {
 
-QString ApplicationHost::programPath() const {
-    return QCoreApplication::applicationFilePath();
+std::filesystem::path ApplicationHost::programFolder(std::error_code& error) const {
+    return sys::ProgramFolder(error);
 }
 
-void ApplicationHost::showMessage(QWidget* parent, const QString& text) {
+void ApplicationHost::showMessage(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
     box.exec();
 }
 

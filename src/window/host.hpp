@@ -3,7 +3,9 @@
 // here, so that nothing blocks on a modal box or ends the test process.
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include <QString>
 
@@ -14,9 +16,11 @@ namespace irurc {
 class Host {
 public:
     virtual ~Host() = default;
-    virtual QString programPath() const = 0;
-    // A modal box with the text and one OK button; returns once dismissed.
-    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // The folder that holds the program, or why the system cannot tell.
+    virtual std::filesystem::path programFolder(std::error_code& error) const = 0;
+    // A modal box with the text, the detail below it and one OK button;
+    // returns once dismissed.
+    virtual void showMessage(QWidget* parent, const QString& text, const QString& detail) = 0;
     // Ends the program with `exitCode` as soon as control is back with it.
     virtual void halt(int exitCode) = 0;
 };
@@ -24,8 +28,8 @@ public:
 // The real thing, for the running program.
 class ApplicationHost final : public Host {
 public:
-    QString programPath() const override;
-    void showMessage(QWidget* parent, const QString& text) override;
+    std::filesystem::path programFolder(std::error_code& error) const override;
+    void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
     void halt(int exitCode) override;
 
     // Set once halt() was asked for: main() returns it instead of entering

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli.hpp"
+#include "codes/data_file.hpp"
+#include "system/system.hpp"
+
+namespace irurc::cli {
+namespace {
+
+constexpr const char* About =
+    "Checks code tables (_urc.dat) and converts codes between a device's IR codes\n"
+    "and the code numbers a universal remote expects (URC codes), as the irurc\n"
+    "window does.";
+
+constexpr const char* Footer =
+    "Without CODE, ir2urc and urc2ir read codes from standard input, separated by\n"
+    "blanks or line ends, and answer each as it comes. Each conversion prints: IR\n"
+    "hex, IR decimal, URC (tab-separated).\n\n"
+    "Exit status: 0 all well; 1 findings, or codes that did not convert; 2 no\n"
+    "readable table, a wrong command line, or input or output that failed.\n";
+
+struct Request {
+    CLI::App* command = nullptr;
+    std::string file;
+    bool hex = true;
+    bool byUrc = false;
+    std::vector<std::string> codes;
+};
+
+// Reads the command line into `request`; throws CLI::ParseError.
+void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
+    app.require_subcommand(1, 1);
+    app.set_version_flag("--version", IRURC_VERSION);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "irurc-cli: " + std::string(error.what()) + "\nTry 'irurc-cli --help'.\n";
+    });
+    CLI::App* check = app.add_subcommand("check", "report what is wrong with a table");
+    CLI::App* ir2urc = app.add_subcommand("ir2urc", "convert IR codes (hex by default) to URC codes");
+    CLI::App* urc2ir = app.add_subcommand("urc2ir", "convert URC codes to IR codes");
+    CLI::App* grid = app.add_subcommand("grid", "show the table as a 16 x 16 grid");
+    check->footer("Reports skipped lines, duplicates, codes outside 0-255 and codes without a\n"
+                  "pair; exits 0 only for a table that pairs every code 0-255 one to one.\n");
+    app.footer(Footer);
+    for (CLI::App* converter : {ir2urc, urc2ir}) {
+        converter->footer("Without CODE, reads codes from standard input, separated by blanks or line\n"
+                          "ends, and answers each as it comes. Each conversion prints: IR hex, IR\n"
+                          "decimal, URC (tab-separated).\n");
+    }
+    grid->footer("Rows are the high hex digit of the IR code, columns the low one, cells the\n"
+                 "URC code (--urc: the other way round); \".\" has no pair.\n");
+    const CLI::Validator named(
+        [](const std::string& name) { return name.empty() ? std::string("an empty file name") : std::string(); },
+        "");
+    for (CLI::App* command : {check, ir2urc, urc2ir, grid}) {
+        command->add_option("--file", request.file, "the table to use (default: _urc.dat beside the program)")
+            ->type_name("FILE")->check(named);
+    }
+    auto* dec = ir2urc->add_flag("--dec")->description("IR codes in decimal (0-255)");
+    ir2urc->add_flag("--hex")->description("IR codes in hex, one or two digits (the default)")->excludes(dec);
+    for (CLI::App* converter : {ir2urc, urc2ir}) {
+        converter->add_option("CODE", request.codes, "codes to convert (default: standard input)");
+    }
+    grid->add_flag("--urc", request.byUrc, "rows and columns by URC code, cells the IR code");
+
+    std::reverse(args.begin(), args.end());
+    app.parse(args);
+    request.command = app.get_subcommands().front();
+    request.hex = dec->count() == 0;
+}
+
+int runCommand(const std::vector<std::string>& args, const Streams& io) {
+    CLI::App app(About, "irurc-cli");
+    Request request;
+    try {
+        parse(app, request, args);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, io.out, io.err) == 0 ? Ok : Unreadable;
+    }
+    std::filesystem::path file = sys::PathOf(request.file);
+    if (request.file.empty()) {
+        std::error_code error;
+        const std::filesystem::path folder = sys::ProgramFolder(error);
+        if (error) throw std::system_error(error, "the program's folder");
+        file = folder / DataFileName;
+    }
+    const std::string name = request.command->get_name();
+    if (name == "check") return check(file, io);
+    if (name == "grid") return grid(file, request.byUrc, io);
+    return convert(file, name == "ir2urc", request.hex, request.codes, io);
+}
+
+// A stream or file that failed: named with the system's reason, except a
+// pipe that nobody reads any more, which ends the program quietly.
+int failed(const std::system_error& failure, std::ostream& err) {
+    if (!sys::IsClosedPipe(failure.code())) {
+        err << "irurc-cli: " << printablePath(failure.what()) << "\n";
+    }
+    return Unreadable;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const Streams& io) {
+    int status = Unreadable;
+    try {
+        status = runCommand(args, io);
+    } catch (const std::system_error& failure) {
+        status = failed(failure, io.err);
+    }
+    // what was converted before a failure still goes out; a stream that
+    // failed is asked nothing more
+    try {
+        if (io.out.good()) io.out.flush();
+    } catch (const std::system_error& failure) {
+        status = failed(failure, io.err);
+    }
+    return status;
+}
+
+}  // namespace irurc::cli

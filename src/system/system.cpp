@@ -1,0 +1,148 @@
+#include "system.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "os.hpp"
+
+namespace irurc::sys {
+namespace {
+
+class FileCategoryImpl final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "irurc-file"; }
+    std::string message(int condition) const override {
+        switch (static_cast<FileError>(condition)) {
+            case FileError::NotRegular: return "not a regular file";
+        }
+        return "unknown error";
+    }
+};
+
+}  // namespace
+
+const std::error_category& FileCategory() {
+    static const FileCategoryImpl category;
+    return category;
+}
+
+std::error_code make_error_code(FileError e) { return {static_cast<int>(e), FileCategory()}; }
+
+bool IsClosedPipe(const std::error_code& error) {
+    return error.category() == std::generic_category() && os::IsClosedPipe(error.value());
+}
+
+FileBuffer::FileBuffer(int descriptor, bool owned, std::string name)
+    : descriptor_(descriptor), owned_(owned), name_(std::move(name)),
+      buffer_(new char[StreamBufferBytes]) {}
+
+FileBuffer::FileBuffer(Standard stream)
+    : FileBuffer(stream == Standard::Input ? os::InputDescriptor() : os::OutputDescriptor(), false,
+                 stream == Standard::Input ? "standard input" : "standard output") {
+    if (stream == Standard::Output) setp(buffer_.get(), buffer_.get() + StreamBufferBytes);
+}
+
+FileBuffer::~FileBuffer() {
+    try {
+        sync();
+    } catch (const std::system_error&) {  // whoever cared has flushed before
+    }
+    if (owned_) os::Close(descriptor_);
+}
+
+std::unique_ptr<FileBuffer> FileBuffer::OpenRegular(const std::filesystem::path& name,
+                                                    std::error_code& error) {
+    error.clear();
+    const int descriptor = os::OpenForReading(name);
+    if (descriptor < 0) {
+        error.assign(errno, std::generic_category());
+        return nullptr;
+    }
+    std::unique_ptr<FileBuffer> file(new FileBuffer(descriptor, true, TextOf(name)));
+    const int regular = os::IsRegularFile(descriptor);
+    if (regular < 0) error.assign(errno, std::generic_category());
+    if (regular == 0) error = FileError::NotRegular;
+    if (error) file.reset();
+    return file;
+}
+
+void FileBuffer::fail(int errorNumber) const {
+    throw std::system_error(errorNumber, std::generic_category(), name_);
+}
+
+std::streamsize FileBuffer::readSome(char* to, std::streamsize count) {
+    for (;;) {
+        const long got = os::Read(descriptor_, to, static_cast<std::size_t>(count));
+        if (got >= 0) return got;
+        if (errno != EINTR) fail(errno);
+    }
+}
+
+FileBuffer::int_type FileBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const std::streamsize got = readSome(buffer_.get(), StreamBufferBytes);
+    if (got == 0) return traits_type::eof();
+    setg(buffer_.get(), buffer_.get(), buffer_.get() + got);
+    return traits_type::to_int_type(*gptr());
+}
+
+// Large reads skip the buffer; each asks the system until it has `count`
+// bytes or the end.
+std::streamsize FileBuffer::xsgetn(char* to, std::streamsize count) {
+    std::streamsize done = std::min<std::streamsize>(count, egptr() - gptr());
+    std::memcpy(to, gptr(), static_cast<std::size_t>(done));
+    gbump(static_cast<int>(done));
+    while (done < count) {
+        const std::streamsize got = readSome(to + done, count - done);
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+void FileBuffer::writeAll(const char* from, std::size_t count) {
+    while (count > 0) {
+        const long put = os::Write(descriptor_, from, count);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        from += put;
+        count -= static_cast<std::size_t>(put);
+    }
+}
+
+int FileBuffer::sync() {
+    if (!pbase() || pptr() == pbase()) return 0;
+    const auto count = static_cast<std::size_t>(pptr() - pbase());
+    setp(pbase(), epptr());  // what failed is not tried again
+    writeAll(pbase(), count);
+    return 0;
+}
+
+FileBuffer::int_type FileBuffer::overflow(int_type c) {
+    if (!pbase()) return traits_type::eof();  // opened for reading
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize FileBuffer::xsputn(const char* from, std::streamsize count) {
+    if (!pbase()) return 0;
+    if (count > epptr() - pptr()) {
+        sync();
+        if (count >= epptr() - pptr()) {
+            writeAll(from, static_cast<std::size_t>(count));
+            return count;
+        }
+    }
+    std::memcpy(pptr(), from, static_cast<std::size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+}
+
+}  // namespace irurc::sys

@@ -1,0 +1,84 @@
+// Where the programs meet the operating system: the program's own folder,
+// the command line as paths, files opened without blocking, and standard
+// input and output as streams that report what the system refused. Every
+// difference between the systems stays inside this module.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace irurc::sys {
+
+// The folder that holds the running program, as the system names it: never
+// the current folder, and an error when the system cannot tell.
+std::filesystem::path ProgramFolder(std::error_code& error);
+
+// The command line without the program's name, as UTF-8 on Windows (whatever
+// the code page) and as the bytes given elsewhere.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// A command-line argument (as Arguments gives it) as a path, and a path as
+// the text a person typed for it: UTF-8 on Windows, the bytes elsewhere.
+std::filesystem::path PathOf(const std::string& argument);
+std::string TextOf(const std::filesystem::path& path);
+
+// Errors of our own beside the system's.
+enum class FileError { NotRegular = 1 };
+const std::error_category& FileCategory();
+std::error_code make_error_code(FileError e);
+
+// A file descriptor as a stream buffer. Reads return what the system has
+// (one read at a time, so a pipe's data is answered as it comes); writes are
+// buffered until flushed. A failed read or write throws std::system_error
+// naming the stream: an iostream turns that into its bad state, and with
+// badbit in its exceptions() rethrows it.
+class FileBuffer final : public std::streambuf {
+public:
+    enum class Standard { Input, Output };
+
+    explicit FileBuffer(Standard stream);
+    ~FileBuffer() override;
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+
+    // Opens `name` for reading without waiting (a FIFO or a device never
+    // blocks the open), then takes it only when what was opened is a regular
+    // file; otherwise nothing and the reason.
+    static std::unique_ptr<FileBuffer> OpenRegular(const std::filesystem::path& name,
+                                                   std::error_code& error);
+
+    const std::string& name() const { return name_; }
+
+protected:
+    int_type underflow() override;
+    std::streamsize xsgetn(char* to, std::streamsize count) override;
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* from, std::streamsize count) override;
+    int sync() override;
+
+private:
+    FileBuffer(int descriptor, bool owned, std::string name);
+    std::streamsize readSome(char* to, std::streamsize count);
+    void writeAll(const char* from, std::size_t count);
+    [[noreturn]] void fail(int errorNumber) const;
+
+    int descriptor_;
+    bool owned_;
+    std::string name_;
+    std::unique_ptr<char[]> buffer_;
+};
+
+inline constexpr std::size_t StreamBufferBytes = std::size_t{1} << 16;
+
+// Whether `error` is a write into a pipe that nobody reads any more.
+bool IsClosedPipe(const std::error_code& error);
+
+}  // namespace irurc::sys
+
+template <>
+struct std::is_error_code_enum<irurc::sys::FileError> : std::true_type {};
