@@ -2,6 +2,11 @@
 // on a code table written for each test.
 #include <QtTest>
 
+#include <QAccessible>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <memory>
 
 #include "window/TUpDown.hpp"
@@ -46,6 +52,34 @@ public:
 };
 
 fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }
+
+// WCAG 2.1 contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop's dark scheme: dark Base and Window, light Text.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x31, 0x36, 0x3b), base(0x23, 0x26, 0x29), text(0xef, 0xf0, 0xf1);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) p.setColor(role, window);
+    p.setColor(QPalette::Base, base);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText}) p.setColor(role, text);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    p.setColor(QPalette::Light, window.lighter(150));
+    p.setColor(QPalette::Midlight, window.lighter(125));
+    p.setColor(QPalette::Mid, window.darker(120));
+    p.setColor(QPalette::Dark, window.darker(150));
+    p.setColor(QPalette::Shadow, Qt::black);
+    return p;
+}
 
 // Pairs every code 0-255 one to one and holds "200>31".
 int urcOf(int ir) { return (ir + 169) % 256; }
@@ -136,7 +170,10 @@ private slots:
         host_ = RecordingHost{};
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
 
     void startsReadyWithEmptyFields() {
         TForm1& form = open();
@@ -481,6 +518,218 @@ private slots:
         fill(form, {"1F", "31", "200"});
         click(form.ButtonClearURC);
         QCOMPARE(fieldsOf(form), QStringList({"1F", "31", ""}));
+    }
+
+    // A key clicked with the mouse leaves the caret in the field it went to:
+    // Enter converts and typing goes on there.
+    void keypadClickKeepsTheCaretInTheField_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("hex") << "hex" << "Edit_HEX" << "1" << "f";
+        QTest::newRow("dec") << "dec" << "Edit_DEC" << "3" << "1";
+        QTest::newRow("urc") << "urc" << "Edit_URC" << "20" << "0";
+    }
+
+    void keypadClickKeepsTheCaretInTheField() {
+        QFETCH(QString, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        TForm1& form = open();
+        chooseMode(form, mode);
+        form.Edit_HEX->setFocus();
+        for (const QChar key : keys) click(form.findChild<QPushButton*>(QStringLiteral("Button") + key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), field);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "200"}));
+        click(form.ButtonCon);
+        QCOMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+
+    // Enter presses a button reached by Tab, as Space does; the focus stays.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        TForm1& form = open();
+        form.Edit_HEX->setFocus();
+        while (QApplication::focusWidget() != form.Keypad[1]) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(form.Keypad[1], Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form.ButtonCon);
+        QTest::keyClick(form.ButtonCon, Qt::Key(key));
+        QCOMPARE(fieldsOf(form), QStringList({"1", "1", "170"}));
+        QCOMPARE(QApplication::focusWidget(), form.ButtonCon);
+    }
+
+    // A pasted text keeps its first line; nothing else about paste changes.
+    void pasteKeepsTheFirstLine_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        for (const QString field : {"Edit_HEX", "Edit_DEC", "Edit_URC"}) {
+            const bool hex = field == "Edit_HEX";
+            const auto row = [&](const char* name) { return &QTest::addRow("%s %s", qPrintable(field), name); };
+            *row("31 LF") << field << "" << 0 << "31\n" << "31";
+            *row("31 CR LF") << field << "" << 0 << "31\r\n" << "31";
+            *row("31 CR") << field << "" << 0 << "31\r" << "31";
+            *row("LF 31") << field << "" << 0 << "\n31" << "";
+            *row("blank 7") << field << "" << 0 << " 7" << " 7";
+            *row("two lines") << field << "" << 0 << "1\n2" << "1";
+            *row("into the middle") << field << "19" << 1 << "2\r\n3" << (hex ? "12" : "129");
+        }
+    }
+
+    void pasteKeepsTheFirstLine() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        TForm1& form = open();
+        auto* edit = form.findChild<QLineEdit*>(field);
+        edit->setText(before);
+        edit->setFocus();
+        edit->setCursorPosition(caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // Text against what it is drawn on, for every control, in a light and a
+    // dark palette and in both IR modes; black on the lime field.
+    void textContrast_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("mode");
+        for (const bool dark : {false, true}) {
+            for (const QString mode : {"hex", "dec"}) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(mode)) << dark << mode;
+            }
+        }
+    }
+
+    void textContrast() {
+        QFETCH(bool, dark);
+        QFETCH(QString, mode);
+        if (dark) QApplication::setPalette(darkPalette());
+        TForm1& form = open();
+        chooseMode(form, mode);
+        const QList<QWidget*> controls = form.findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* control : controls) {
+            const bool hasText = qobject_cast<QLineEdit*>(control) || qobject_cast<QLabel*>(control) ||
+                                 qobject_cast<QAbstractButton*>(control);
+            if (!hasText || qobject_cast<QToolButton*>(control)) continue;  // the arrows have none
+            const QPalette p = control->palette();
+            const QColor text = p.color(control->foregroundRole());
+            const QColor ground = p.color(control->backgroundRole());
+            QVERIFY2(contrast(text, ground) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(control->objectName(), text.name(),
+                                                                          ground.name()).arg(contrast(text, ground))));
+            if (TForm1::colour(control) == TForm1::clLime()) QCOMPARE(text, QColor(Qt::black));
+            ++checked;
+        }
+        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2);  // fields, labels, switches, buttons
+    }
+
+    // The radio and check indicators keep an outline that stands out from
+    // the field colour they are drawn on (3:1, as WCAG asks of controls).
+    void switchIndicatorsStayVisible_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void switchIndicatorsStayVisible() {
+        QFETCH(bool, dark);
+        if (dark) QApplication::setPalette(darkPalette());
+        TForm1& form = open();
+        for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{form.RB1, form.RB2, form.ChkHD}) {
+            QStyleOptionButton option;
+            option.initFrom(control);
+            const bool radio = qobject_cast<QRadioButton*>(control);
+            const QRect indicator = control->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, control);
+            const QImage image = control->grab().toImage();
+            const QColor ground = TForm1::colour(control);
+            double best = 1;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                    best = std::max(best, contrast(image.pixelColor(x * image.width() / control->width(),
+                                                                    y * image.height() / control->height()),
+                                                   ground));
+                }
+            }
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(control->objectName()).arg(best)));
+        }
+    }
+
+    // Each field is named by its label and says what Convert does with it;
+    // the spinner arrows are named after their field.
+    void screenReadersHearNamesAndRoles() {
+        TForm1& form = open();
+        const auto said = [](QObject* o, QAccessible::Text what) {
+            return QAccessible::queryAccessibleInterface(o)->text(what);
+        };
+        QCOMPARE(said(form.Edit_HEX, QAccessible::Name), "IR / Hex");
+        QCOMPARE(said(form.Edit_DEC, QAccessible::Name), "IR / Dec");
+        QCOMPARE(said(form.Edit_URC, QAccessible::Name), "URC / Dec");
+        QCOMPARE(said(form.Edit_HEX, QAccessible::Description), "HEX Code from Firmware. Convert reads this field.");
+        QCOMPARE(said(form.Edit_DEC, QAccessible::Description), "DEC Code from Firmware. Convert fills this field.");
+        QCOMPARE(said(form.Edit_URC, QAccessible::Description),
+                 "DEC Code For Universal Remote Control. Convert fills this field.");
+        click(form.ChkHD);
+        QVERIFY(said(form.Edit_HEX, QAccessible::Description).endsWith("Convert fills this field."));
+        QVERIFY(said(form.Edit_DEC, QAccessible::Description).endsWith("Convert reads this field."));
+        click(form.RB2);
+        QVERIFY(said(form.Edit_URC, QAccessible::Description).endsWith("Convert reads this field."));
+        QVERIFY(said(form.Edit_DEC, QAccessible::Description).endsWith("Convert fills this field."));
+        QCOMPARE(said(form.UD_IRDec->findChild<QToolButton*>("up"), QAccessible::Name), "IR / Dec up");
+        QCOMPARE(said(form.UD_IRDec->findChild<QToolButton*>("down"), QAccessible::Name), "IR / Dec down");
+        QCOMPARE(said(form.UD_URC->findChild<QToolButton*>("up"), QAccessible::Name), "URC / Dec up");
+        QCOMPARE(said(form.UD_URC->findChild<QToolButton*>("down"), QAccessible::Name), "URC / Dec down");
+    }
+
+    // A valid code without a pair says so where its partner would stand,
+    // until the next change of any field.
+    void noPairIsShown_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("placeholders");
+        QTest::newRow("hex") << "hex" << "08" << QStringList{"", "", "no pair"};
+        QTest::newRow("dec") << "dec" << "8" << QStringList{"", "", "no pair"};
+        QTest::newRow("urc") << "urc" << "6" << QStringList{"no pair", "no pair", ""};
+        QTest::newRow("hex not a code") << "hex" << "g" << QStringList{"", "", ""};
+        QTest::newRow("hex paired") << "hex" << "7" << QStringList{"", "", ""};
+    }
+
+    void noPairIsShown() {
+        QFETCH(QString, mode);
+        QFETCH(QString, code);
+        QFETCH(QStringList, placeholders);
+        TForm1& form = open("5>7\r\n");
+        chooseMode(form, mode);
+        QLineEdit* source = mode == "hex" ? form.Edit_HEX : mode == "dec" ? form.Edit_DEC : form.Edit_URC;
+        type(source, code);
+        QTest::keyClick(source, Qt::Key_Return);
+        const auto shown = [&] {
+            return QStringList{form.Edit_HEX->placeholderText(), form.Edit_DEC->placeholderText(),
+                               form.Edit_URC->placeholderText()};
+        };
+        QCOMPARE(shown(), placeholders);
+        QTest::keyClick(source, Qt::Key_Backspace);
+        QCOMPARE(shown(), QStringList({"", "", ""}));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Unit1.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -98,6 +99,23 @@ void keepCodeInRange(QLineEdit* field) {
     if (!typed || !kept || *kept < 0) write(field, QString());
 }
 
+// The contrast of two colours as WCAG 2.1 defines it, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `share` of the way from `from` to `to`.
+QColor blend(const QColor& from, const QColor& to, double share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
+}
+
 // Keeps what an edit gets inserted (pasted, dropped) to its first line, as
 // a single-line edit does: cut at its first CR or LF. The rest is the field's
 // rule's business.
@@ -140,16 +158,17 @@ void setColour(QWidget* control, const QColor& colour) {
     if (!qobject_cast<QLineEdit*>(control)) {  // a field paints its own background
         control->setAutoFillBackground(true);
         // A switch's indicator is outlined in a shade darker than Window,
-        // which in a dark palette is as dark as Base: there the outline is
-        // drawn from half-way between Base and Text instead.
+        // which may stand out little from Base (in a dark palette not at
+        // all): there Window is moved towards Text until the outline has the
+        // 3:1 contrast that controls need, drawn thin and smoothed as it is.
         const QPalette window = QGuiApplication::palette();
         const QColor base = window.color(QPalette::Base);
         const QColor text = window.color(QPalette::Text);
-        if (base.lightness() < text.lightness()) {
-            palette.setColor(QPalette::Window, QColor((base.red() + text.red()) / 2,
-                                                      (base.green() + text.green()) / 2,
-                                                      (base.blue() + text.blue()) / 2));
+        QColor outlined = window.color(QPalette::Window);
+        for (int step = 1; step <= 10 && contrast(outlined.darker(140), base) < 4.5; ++step) {
+            outlined = blend(window.color(QPalette::Window), text, step / 10.0);
         }
+        palette.setColor(QPalette::Window, outlined);
     }
     control->setPalette(palette);
 }
