@@ -25,6 +25,7 @@
 
 #include "window/TUpDown.hpp"
 #include "window/Unit1.hpp"
+#include "window/command_line.hpp"
 #include "window/host.hpp"
 
 using irurc::TForm1;
@@ -106,10 +107,10 @@ private:
 
     // Writes `table` as _urc.dat into the program's folder (none when null)
     // and opens the window as the program does.
-    TForm1& open(const QByteArray& table = fullTable()) {
+    TForm1& open(const QByteArray& table = fullTable(), const fs::path& tableFile = {}) {
         if (!table.isNull()) writeFile(folder_.filePath("_urc.dat"), table);
         if (host_.folder.empty()) host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_);
+        form_ = std::make_unique<TForm1>(host_, tableFile);
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
         return *form_;
@@ -730,6 +731,60 @@ private slots:
         QCOMPARE(shown(), placeholders);
         QTest::keyClick(source, Qt::Key_Backspace);
         QCOMPARE(shown(), QStringList({"", "", ""}));
+    }
+
+    // A table of one's own, named on the command line relative to the
+    // folder the program was started in, or absolute.
+    void aTableOfOnesOwn_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("relative") << QStringList{"irurc", "mine/remote.dat"};
+        QTest::newRow("dot relative") << QStringList{"irurc", "./mine/remote.dat"};
+        QTest::newRow("--file") << QStringList{"irurc", "--file", "mine/remote.dat"};
+        QTest::newRow("--file=") << QStringList{"irurc", "--file=mine/remote.dat"};
+        QTest::newRow("absolute") << QStringList{"irurc", "ABSOLUTE"};
+    }
+
+    void aTableOfOnesOwn() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir started;
+        QVERIFY(QDir(started.path()).mkdir("mine"));
+        writeFile(started.filePath("mine/remote.dat"), "7>31\r\n");
+        arguments.replaceInStrings("ABSOLUTE", started.filePath("mine/remote.dat"));
+        QDir::setCurrent(started.path());
+        const irurc::CommandLine commandLine(arguments);
+        QCOMPARE(commandLine.error(), QString());
+        QCOMPARE(commandLine.tableFile(), pathOf(started.filePath("mine/remote.dat")).lexically_normal());
+
+        TForm1& form = open(fullTable(), commandLine.tableFile());  // not the one beside the program
+        QVERIFY(host_.messages.isEmpty());
+        QCOMPARE(QDir::currentPath(), folder_.path());
+        type(form.Edit_HEX, "1f");
+        QTest::keyClick(form.Edit_HEX, Qt::Key_Return);
+        QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "7"}));
+    }
+
+    void aMissingTableOfOnesOwnEndsTheProgram() {
+        QTemporaryDir started;
+        QDir::setCurrent(started.path());
+        const irurc::CommandLine commandLine({"irurc", "remote.dat"});
+        open(fullTable(), commandLine.tableFile());
+        QCOMPARE(host_.messages, QStringList{"Not Found File remote.dat"});
+        QCOMPARE(host_.details, QStringList{started.filePath("remote.dat") + "\nNo such file or directory"});
+        QCOMPARE(host_.exitCode, 1);
+    }
+
+    void aCommandLineThatDoesNotRead_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("two tables") << QStringList{"irurc", "a.dat", "b.dat"};
+        QTest::newRow("--file and a table") << QStringList{"irurc", "--file", "a.dat", "b.dat"};
+        QTest::newRow("empty name") << QStringList{"irurc", ""};
+        QTest::newRow("unknown option") << QStringList{"irurc", "--bogus"};
+        QTest::newRow("--file without a name") << QStringList{"irurc", "--file"};
+    }
+
+    void aCommandLineThatDoesNotRead() {
+        QFETCH(QStringList, arguments);
+        QVERIFY(!irurc::CommandLine(arguments).error().isEmpty());
     }
 };
 
