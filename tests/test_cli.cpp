@@ -114,11 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CliTest, NoReadableTableIsStatusTwo) {
     fs::create_directory(folder_ / "dir");
-    fs::create_symlink("loop", folder_ / "loop");
-    const std::vector<std::pair<fs::path, std::string>> files{
+    std::vector<std::pair<fs::path, std::string>> files{
         {folder_ / "absent", "No such file or directory"},
-        {folder_ / "dir", "not a regular file"},
-        {folder_ / "loop", "Too many levels of symbolic links"}};
+        {folder_ / "dir", "not a regular file"}};
+#ifdef _WIN32
+    files.emplace_back("NUL", "not a regular file");
+    files.emplace_back("CON", "not a regular file");
+#else
+    fs::create_symlink("loop", folder_ / "loop");
+    files.emplace_back(folder_ / "loop", "Too many levels of symbolic links");
+    files.emplace_back("/dev/null", "not a regular file");
+#endif
     for (const auto& [file, why] : files) {
         for (const char* command : {"check", "grid", "ir2urc"}) {
             const Outcome r = run({command, "--file", shown(file)}, "1F");

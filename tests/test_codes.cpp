@@ -204,12 +204,12 @@ TEST_F(DataFileTest, OnlyARegularFileIsADataFile) {
     fs::create_directory(folder_ / "dir");
     EXPECT_EQ(readsAs(folder_ / "dir"), irurc::sys::FileError::NotRegular);
 
-    fs::create_symlink("loop", folder_ / "loop");
-    EXPECT_EQ(readsAs(folder_ / "loop"), std::errc::too_many_symbolic_link_levels);
-
     EXPECT_EQ(readsAs(write("")), std::error_code());
 
 #ifndef _WIN32
+    fs::create_symlink("loop", folder_ / "loop");
+    EXPECT_EQ(readsAs(folder_ / "loop"), std::errc::too_many_symbolic_link_levels);
+
     // Opening a FIFO for reading in the usual way would wait for a writer.
     const fs::path fifo = folder_ / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -7,7 +7,10 @@
 
 namespace irurc::sys::os {
 
-int OpenForReading(const std::filesystem::path& name);  // without blocking
+// Without blocking; NotAFile for a name that is known to be a device
+// without opening it.
+inline constexpr int NotAFile = -2;
+int OpenForReading(const std::filesystem::path& name);
 int IsRegularFile(int descriptor);                       // 1 yes, 0 no, -1 failed
 long Read(int descriptor, char* to, std::size_t count);
 long Write(int descriptor, const char* from, std::size_t count);

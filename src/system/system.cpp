@@ -55,8 +55,9 @@ std::unique_ptr<FileBuffer> FileBuffer::OpenRegular(const std::filesystem::path&
                                                     std::error_code& error) {
     error.clear();
     const int descriptor = os::OpenForReading(name);
+    if (descriptor == os::NotAFile) error = FileError::NotRegular;
     if (descriptor < 0) {
-        error.assign(errno, std::generic_category());
+        if (!error) error.assign(errno, std::generic_category());
         return nullptr;
     }
     std::unique_ptr<FileBuffer> file(new FileBuffer(descriptor, true, TextOf(name)));

@@ -6,11 +6,11 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "os.hpp"
 #include "system.hpp"
@@ -69,14 +69,67 @@ std::string TextOf(const std::filesystem::path& path) {
 
 namespace os {
 
+// The C library's number for a system error, as far as these calls can
+// meet one.
+int errnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return ELOOP;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        default:
+            return EIO;
+    }
+}
+
+// Opens folders too (so that one is told apart as "not a regular file"),
+// and lets others go on writing, renaming or deleting the file meanwhile.
+// A device's name (CON, NUL, COM1, \\.\...) is known as one by its full
+// name alone: it is not opened at all, since reading one may wait.
 int OpenForReading(const std::filesystem::path& name) {
-    return ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\")) return NotAFile;
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = errnoOf(::GetLastError());
+        return -1;
+    }
+    const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+        ::CloseHandle(file);
+        errno = EMFILE;
+    }
+    return descriptor;
 }
 
 int IsRegularFile(int descriptor) {
-    struct _stat64 info;
-    if (::_fstat64(descriptor, &info) != 0) return -1;
-    return (info.st_mode & _S_IFMT) == _S_IFREG ? 1 : 0;
+    const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+    if (::GetFileType(file) != FILE_TYPE_DISK) return 0;  // a device, a pipe, the console
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!::GetFileInformationByHandle(file, &information)) {
+        errno = errnoOf(::GetLastError());
+        return -1;
+    }
+    return (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
 }
 
 long Read(int descriptor, char* to, std::size_t count) {
