@@ -225,7 +225,7 @@ TEST_F(DataFileTest, OnlyARegularFileIsADataFile) {
 // A FIFO swapped in for the table between any two steps of the load: every
 // load ends, as a table or as "not a regular file".
 TEST_F(DataFileTest, AFifoSwappedInNeverBlocks) {
-    const fs::path table = folder_ / "_urc.dat";
+    const fs::path table = write("1>1\r\n");  // always there: each swap is a rename
     write("1>1\r\n", "regular");
     ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
     std::atomic<bool> done = false;
