@@ -37,14 +37,7 @@ int grid(const std::filesystem::path& file, bool byUrc, const Streams& io);
 int convert(const std::filesystem::path& file, bool fromIr, bool hex,
             const std::vector<std::string>& codes, const Streams& io);
 
-// A text made safe for a terminal: control and non-ASCII bytes escaped,
-// cut to `limit` characters with "..." after.
-std::string printable(std::string_view text, std::size_t limit = 60);
-
 // A path or a system message as typed or given: only control bytes escaped.
 std::string printablePath(std::string_view text);
-
-// Codes as compact ranges: "0-4, 7, 9-255".
-std::string ranges(const std::vector<int>& codes);
 
 }  // namespace irurc::cli
