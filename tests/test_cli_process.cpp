@@ -3,6 +3,7 @@
 // through a link, under a name that is no UTF-8, or after its file is gone.
 #include <gtest/gtest.h>
 
+#include "table_faults.hpp"
 #include "temp_folder.hpp"
 
 #include <fcntl.h>
@@ -31,13 +32,6 @@ std::string quoted(const std::string& arg) {
     std::string q = "'";
     for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
-}
-
-// Pairs every code 0-255 one to one and holds "200>31".
-std::string fullTable() {
-    std::string text;
-    for (int ir = 0; ir < 256; ++ir) text += std::to_string((ir + 169) % 256) + ">" + std::to_string(ir) + "\r\n";
-    return text;
 }
 
 int statusOf(int raw) {
