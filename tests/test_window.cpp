@@ -27,32 +27,11 @@
 #include "window/Unit1.hpp"
 #include "window/command_line.hpp"
 #include "window/host.hpp"
+#include "window_support.hpp"
 
 using irurc::TForm1;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class RecordingHost final : public irurc::Host {
-public:
-    fs::path folder;
-    QStringList messages;
-    QStringList details;
-    std::optional<int> exitCode;
-
-    fs::path programFolder(std::error_code& error) const override {
-        error.clear();
-        return folder;
-    }
-    void showMessage(QWidget*, const QString& text, const QString& detail) override {
-        messages << text;
-        details << detail;
-    }
-    void halt(int code) override { exitCode = code; }
-};
-
-fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }
 
 // WCAG 2.1 contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b) {
@@ -82,19 +61,6 @@ QPalette darkPalette() {
     return p;
 }
 
-// Pairs every code 0-255 one to one and holds "200>31".
-int urcOf(int ir) { return (ir + 169) % 256; }
-
-QByteArray fullTable() {
-    QByteArray text;
-    for (int ir = 0; ir < 256; ++ir) text += QByteArray::number(urcOf(ir)) + '>' + QByteArray::number(ir) + "\r\n";
-    return text;
-}
-
-QStringList fieldsOf(const TForm1& form) {
-    return {form.Edit_HEX->text(), form.Edit_DEC->text(), form.Edit_URC->text()};
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
@@ -114,12 +80,6 @@ private:
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
         return *form_;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAction>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +19,14 @@
 #include <QValidator>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "codes/data_file.hpp"
 #include "host.hpp"
 #include "numtext/numtext.hpp"
 #include "system/system.hpp"
 #include "TUpDown.hpp"
+#include "table_window.hpp"
 
 namespace irurc {
 namespace {
@@ -269,6 +273,19 @@ void TForm1::createControls() {
         control->setForegroundRole(QPalette::Text);
     }
 
+    // The table's own window and another table: by shortcut (in the table
+    // window too), and in the window's context menu.
+    const auto action = [this](const QString& text, QKeySequence keys, void (TForm1::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        connect(a, &QAction::triggered, this, handler);
+        addAction(a);
+    };
+    action(QStringLiteral("Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
+    action(QStringLiteral("Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
@@ -491,15 +508,92 @@ void TForm1::ReadFile() {
     if (!error) std::filesystem::current_path(ExeDir, error);
     if (!tableFile_.empty()) error.clear();
     const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
-    if (!error) error = ReadTableFile(file, codeTable_);
+    if (!error) error = loadTable(file);
     if (error) {
-        const auto text = [](const std::filesystem::path& path) {
-            return QDir::toNativeSeparators(QString::fromStdString(sys::TextOf(path)));
-        };
-        host_.showMessage(this, QStringLiteral("Not Found File ") + text(file.filename()),
-                          text(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
+        sayNotFound(file, error);
         host_.halt(1);
+        return;
     }
+    // the table follows its file from now on, once the window is up
+    QTimer::singleShot(0, this, &TForm1::watchTableFile);
+}
+
+// The one way a table comes in, at start, from the command line, from Open
+// table and when its file changes: read whole, or not at all and the table
+// in use stays.
+std::error_code TForm1::loadTable(const std::filesystem::path& file) {
+    CodeTable read;
+    const std::error_code error = ReadTableFile(file, read);
+    if (error) return error;
+    codeTable_ = read;
+    tableFile_ = file;
+    if (watcher_) watchTableFile();
+    if (tableWindow_) tableWindow_->showTable(tableFile_, codeTable_);
+    return {};
+}
+
+void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
+    const auto text = [](const std::filesystem::path& path) {
+        return QDir::toNativeSeparators(QString::fromStdString(sys::TextOf(path)));
+    };
+    host_.showMessage(this, QStringLiteral("Not Found File ") + text(file.filename()),
+                      text(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
+}
+
+// The file and its folder are watched: an editor that saves by writing a
+// new file and renaming it over the old one replaces what was watched.
+void TForm1::watchTableFile() {
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        auto* settle = new QTimer(this);  // one reading for the burst of events one save makes
+        settle->setSingleShot(true);
+        settle->setInterval(50);
+        connect(watcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+        connect(settle, &QTimer::timeout, this, &TForm1::TableFileChanged);
+    }
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    const auto text = [](const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); };
+    watcher_->addPath(text(tableFile_.parent_path()));
+    std::error_code missing;
+    if (std::filesystem::exists(tableFile_, missing)) watcher_->addPath(text(tableFile_));
+}
+
+void TForm1::TableFileChanged() {
+    const std::error_code error = loadTable(tableFile_);
+    if (!error) return;
+    watchTableFile();  // to see it come back
+    if (tableWindow_) tableWindow_->showTable(tableFile_, codeTable_, error);
+}
+
+void TForm1::ShowTable() {
+    if (!tableWindow_) {
+        tableWindow_ = new TableWindow(this);
+        connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
+        tableWindow_->showTable(tableFile_, codeTable_);
+    }
+    tableWindow_->show();
+    tableWindow_->raise();
+    tableWindow_->activateWindow();
+}
+
+void TForm1::OpenTable() {
+    const std::filesystem::path file = host_.chooseTableFile(this, tableFile_);
+    if (file.empty()) return;
+    if (const std::error_code error = loadTable(std::filesystem::absolute(file))) sayNotFound(file, error);
+}
+
+void TForm1::ConvertFromTable(bool byUrc, Code code) {
+    if (byUrc) {
+        RB2->setChecked(true);
+        write(Edit_URC, IntToText(code));
+    } else {
+        RB1->setChecked(true);
+        ChkHD->setChecked(true);
+        write(Edit_HEX, DecToHex(code));
+    }
+    ButtonConClick();
 }
 
 }  // namespace irurc

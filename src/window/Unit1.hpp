@@ -15,6 +15,7 @@
 #include "codes/code_table.hpp"
 
 class QCheckBox;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,7 @@ class QRadioButton;
 namespace irurc {
 
 class Host;
+class TableWindow;
 class TUpDown;
 
 class TForm1 : public QWidget {
@@ -78,6 +80,17 @@ public:
     void ButtonClearIRClick();
     void ButtonClearURCClick();
 
+    // The code table in a window of its own (made when first asked for),
+    // another table, and a table whose file changed on disk.
+    void ShowTable();
+    void OpenTable();
+    void TableFileChanged();
+    // A code chosen in the table window: into the source field of its
+    // direction (switching modes if need be), then converted.
+    void ConvertFromTable(bool byUrc, Code code);
+    TableWindow* tableWindow() const { return tableWindow_; }
+    const std::filesystem::path& tableFile() const { return tableFile_; }
+
     // Lookups in the code table, after the window's pending events.
     std::optional<Code> IRtoURC(Code ir);
     std::optional<Code> URCtoIR(Code urc);
@@ -97,9 +110,14 @@ private:
     void convertDecToUrc();
     void showUrcOfDecimalIr();
     void convertUrcToIr();
+    std::error_code loadTable(const std::filesystem::path& file);
+    void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
+    void watchTableFile();
 
     Host& host_;
-    std::filesystem::path tableFile_;
+    std::filesystem::path tableFile_;  // the table in use (before the load: the one asked for)
+    TableWindow* tableWindow_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
     std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
     bool shown_ = false;

@@ -1,6 +1,8 @@
 #include "host.hpp"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "system/system.hpp"
@@ -16,6 +18,14 @@ void ApplicationHost::showMessage(QWidget* parent, const QString& text, const QS
                     QMessageBox::Ok, parent);
     box.setInformativeText(detail);
     box.exec();
+}
+
+std::filesystem::path ApplicationHost::chooseTableFile(QWidget* parent, const std::filesystem::path& current) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Open table"), QString::fromStdString(sys::TextOf(current.parent_path())),
+        QStringLiteral("Code tables (*.dat);;All files (*)"));
+    if (chosen.isEmpty()) return {};
+    return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }
 
 void ApplicationHost::halt(int exitCode) {

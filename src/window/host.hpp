@@ -23,6 +23,9 @@ public:
     virtual void showMessage(QWidget* parent, const QString& text, const QString& detail) = 0;
     // Ends the program with `exitCode` as soon as control is back with it.
     virtual void halt(int exitCode) = 0;
+    // Asks for a code table to open, starting in the folder of `current`;
+    // empty when the person changed their mind.
+    virtual std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) = 0;
 };
 
 // The real thing, for the running program.
@@ -31,6 +34,7 @@ public:
     std::filesystem::path programFolder(std::error_code& error) const override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
     void halt(int exitCode) override;
+    std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) override;
 
     // Set once halt() was asked for: main() returns it instead of entering
     // the event loop, which may not be running yet.
