@@ -141,7 +141,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setAccessibleName(QStringLiteral("Code table"));
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Grid->installEventFilter(this);
     Findings = new QTreeWidget(this);
