@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QValidator>
 #include <QScreen>
 #include <QShowEvent>
@@ -136,8 +135,10 @@ public:
         qsizetype end = 0;
         while (end < shorter - start && input[input.size() - 1 - end] == last_[last_.size() - 1 - end]) ++end;
         const QString inserted = input.mid(start, input.size() - start - end);
-        const qsizetype lineEnd = inserted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-        if (lineEnd >= 0) {
+        const qsizetype lineEnd =
+            std::find_if(inserted.begin(), inserted.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
+            inserted.begin();
+        if (lineEnd < inserted.size()) {
             input = input.left(start) + inserted.left(lineEnd) + input.right(end);
             pos = static_cast<int>(start + lineEnd);
         }
@@ -163,8 +164,9 @@ void setColour(QWidget* control, const QColor& colour) {
         control->setAutoFillBackground(true);
         // A switch's indicator is outlined in a shade darker than Window,
         // which may stand out little from Base (in a dark palette not at
-        // all): there Window is moved towards Text until the outline has the
-        // 3:1 contrast that controls need, drawn thin and smoothed as it is.
+        // all): there Window is moved towards Text until that shade has
+        // 4.5:1, so that the thin, smoothed outline as drawn keeps the 3:1
+        // that controls need.
         const QPalette window = QGuiApplication::palette();
         const QColor base = window.color(QPalette::Base);
         const QColor text = window.color(QPalette::Text);
