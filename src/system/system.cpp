@@ -92,8 +92,10 @@ FileBuffer::int_type FileBuffer::underflow() {
 // bytes or the end.
 std::streamsize FileBuffer::xsgetn(char* to, std::streamsize count) {
     std::streamsize done = std::min<std::streamsize>(count, egptr() - gptr());
-    std::memcpy(to, gptr(), static_cast<std::size_t>(done));
-    gbump(static_cast<int>(done));
+    if (done > 0) {
+        std::memcpy(to, gptr(), static_cast<std::size_t>(done));
+        gbump(static_cast<int>(done));
+    }
     while (done < count) {
         const std::streamsize got = readSome(to + done, count - done);
         if (got == 0) break;
