@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <memory>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -27,22 +26,11 @@ std::string inQuotes(std::string_view text) {
 
 std::string display(const std::filesystem::path& file) { return printablePath(sys::TextOf(file)); }
 
-std::string reason(const std::error_code& error) { return printablePath(error.message()); }
-
-// Opens the table by the window's own test: anything but a regular file is
-// no table.
-std::unique_ptr<sys::FileBuffer> openTable(const std::filesystem::path& file, std::ostream& err) {
-    std::error_code error;
-    auto in = sys::FileBuffer::OpenRegular(file, error);
-    if (!in) err << "irurc-cli: " << display(file) << ": " << reason(error) << "\n";
-    return in;
-}
-
 std::optional<CodeTable> loadTable(const std::filesystem::path& file, std::ostream& err) {
     CodeTable table;
     const std::error_code error = ReadTableFile(file, table);
     if (!error) return table;
-    err << "irurc-cli: " << display(file) << ": " << reason(error) << "\n";
+    err << "irurc-cli: " << display(file) << ": " << printablePath(error.message()) << "\n";
     return std::nullopt;
 }
 
@@ -83,13 +71,11 @@ std::string printablePath(std::string_view text) {
     return shown;
 }
 
+// A table that cannot be opened or read throws: named with its reason, as
+// for every command.
 int check(const std::filesystem::path& file, const Streams& io) {
-    const auto buffer = openTable(file, io.err);
-    if (!buffer) return Unreadable;
-    std::istream in(buffer.get());
-    in.exceptions(std::ios::badbit);
     const std::string where = display(file);
-    const CheckSummary summary = CheckTable(in, [&](const Finding& finding) {
+    const CheckSummary summary = CheckTableFile(file, [&](const Finding& finding) {
         io.out << where;
         if (finding.line != 0) io.out << ':' << finding.line;
         io.out << ": " << finding.describe() << '\n';

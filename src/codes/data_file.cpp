@@ -187,15 +187,18 @@ bool FileExist(const std::filesystem::path& name) {
     return sys::FileBuffer::OpenRegular(name, error) != nullptr;
 }
 
-std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table) {
-    table.clear();
+void ReadDataFile(const std::filesystem::path& name, const std::function<void(std::istream&)>& read) {
     std::error_code error;
     const auto file = sys::FileBuffer::OpenRegular(name, error);
-    if (!file) return error;
+    if (!file) throw std::system_error(error, sys::TextOf(name));
     std::istream in(file.get());
     in.exceptions(std::ios::badbit);  // the system's own reason comes through
+    read(in);
+}
+
+std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table) {
     try {
-        LoadTable(in, table);
+        ReadDataFile(name, [&](std::istream& in) { LoadTable(in, table); });
     } catch (const std::system_error& failure) {
         table.clear();
         return failure.code();

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
@@ -108,7 +109,12 @@ void LoadTable(DataReader& reader, CodeTable& table);
 bool FileExist(const std::filesystem::path& name);
 
 // Opens `name` as FileExist tests it (what is opened is what is tested, and
-// opening a FIFO never waits) and loads its table. Nothing when the whole file
+// opening a FIFO never waits) and hands it to `read` as a stream. A file
+// that cannot be opened, or that fails part-way, throws std::system_error
+// with the system's reason, named after the file.
+void ReadDataFile(const std::filesystem::path& name, const std::function<void(std::istream&)>& read);
+
+// ReadDataFile, then LoadTable. Nothing when the whole file
 // was read; otherwise the reason, and `table` is left empty: a file that
 // fails half-way is no table.
 std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table);

@@ -207,6 +207,12 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
     return summary;
 }
 
+CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report) {
+    CheckSummary summary;
+    ReadDataFile(name, [&](std::istream& in) { summary = CheckTable(in, report); });
+    return summary;
+}
+
 std::string printable(std::string_view text, std::size_t limit) {
     std::string shown;
     for (const char c : text.substr(0, limit)) {

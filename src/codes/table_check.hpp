@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -58,6 +59,8 @@ struct CheckSummary {
 // is found (so a file of any length costs no memory); then the summary. A
 // stream that fails throws std::system_error.
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
+// The same for a file opened as ReadDataFile opens it (and throws).
+CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report);
 
 // A text made safe for a terminal: control and non-ASCII bytes escaped,
 // cut to `limit` characters with "..." after.

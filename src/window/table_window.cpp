@@ -1,7 +1,5 @@
 #include "table_window.hpp"
 
-#include <istream>
-
 #include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
@@ -13,7 +11,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "codes/data_file.hpp"
 #include "codes/table_check.hpp"
 #include "numtext/numtext.hpp"
 #include "system/system.hpp"
@@ -177,25 +174,18 @@ void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& 
     std::uint64_t notShown = 0;
     CheckSummary summary;
     if (!problem) {
-        std::error_code opened;
-        const auto buffer = sys::FileBuffer::OpenRegular(file, opened);
-        problem = opened;
-        if (buffer) {
-            std::istream in(buffer.get());
-            in.exceptions(std::ios::badbit);
-            try {
-                summary = CheckTable(in, [&](const Finding& f) {
-                    const bool aboutOneLine = f.kind == Finding::Kind::Skipped || f.kind == Finding::Kind::Ignored ||
-                                              f.kind == Finding::Kind::ReadWithoutGt || f.kind == Finding::Kind::Outside;
-                    if (aboutOneLine && found.size() >= MostFindingsShown) {
-                        ++notShown;
-                    } else {
-                        found.push_back(f);
-                    }
-                });
-            } catch (const std::system_error& failure) {
-                problem = failure.code();
-            }
+        try {
+            summary = CheckTableFile(file, [&](const Finding& f) {
+                const bool aboutOneLine = f.kind == Finding::Kind::Skipped || f.kind == Finding::Kind::Ignored ||
+                                          f.kind == Finding::Kind::ReadWithoutGt || f.kind == Finding::Kind::Outside;
+                if (aboutOneLine && found.size() >= MostFindingsShown) {
+                    ++notShown;
+                } else {
+                    found.push_back(f);
+                }
+            });
+        } catch (const std::system_error& failure) {
+            problem = failure.code();
         }
     }
     if (problem) {
