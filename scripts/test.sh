@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev libcli11-dev \
-  clang libclang-rt-dev dpkg-dev file lintian desktop-file-utils appstream xvfb x11-utils xdotool
+  clang libclang-rt-dev dpkg-dev file lintian desktop-file-utils appstream xvfb x11-utils xdotool \
+  mingw-w64 wine wine64 googletest
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DIRURC_WERROR=ON >/dev/null
