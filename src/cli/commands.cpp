@@ -26,12 +26,12 @@ std::string inQuotes(std::string_view text) {
 
 std::string display(const std::filesystem::path& file) { return printablePath(sys::TextOf(file)); }
 
-std::optional<CodeTable> loadTable(const std::filesystem::path& file, std::ostream& err) {
+// The table in `file`; one that cannot be opened or read throws, named with
+// its reason, as for every command.
+CodeTable loadTable(const std::filesystem::path& file) {
     CodeTable table;
-    const std::error_code error = ReadTableFile(file, table);
-    if (!error) return table;
-    err << "irurc-cli: " << display(file) << ": " << printablePath(error.message()) << "\n";
-    return std::nullopt;
+    ReadDataFile(file, [&](std::istream& in) { LoadTable(in, table); });
+    return table;
 }
 
 // A code as the window's fields hold it: in hex, one or two hex digits; in
@@ -71,8 +71,6 @@ std::string printablePath(std::string_view text) {
     return shown;
 }
 
-// A table that cannot be opened or read throws: named with its reason, as
-// for every command.
 int check(const std::filesystem::path& file, const Streams& io) {
     const std::string where = display(file);
     const CheckSummary summary = CheckTableFile(file, [&](const Finding& finding) {
@@ -85,12 +83,11 @@ int check(const std::filesystem::path& file, const Streams& io) {
 }
 
 int grid(const std::filesystem::path& file, bool byUrc, const Streams& io) {
-    const auto table = loadTable(file, io.err);
-    if (!table) return Unreadable;
+    const CodeTable table = loadTable(file);
     std::vector<std::string> cells;
     std::size_t width = 1;
     for (Code code = 0; code <= MaxCode; ++code) {
-        const auto partner = byUrc ? table->URCtoIR(code) : table->IRtoURC(code);
+        const auto partner = byUrc ? table.URCtoIR(code) : table.IRtoURC(code);
         cells.push_back(partner ? IntToText(*partner) : ".");
         width = std::max(width, cells.back().size());
     }
@@ -112,20 +109,19 @@ namespace {
 // Hands each code of `in` (codes are separated by white space) to `take` as
 // soon as it is whole, and flushes `out` whenever the input has nothing more
 // at hand, so that each answer is out before the next code is waited for.
-// Memory stays the same however long the input: a code too long for any
-// field is kept only in part and marked. With `squeezeZeros`, runs of
-// leading zeros are cut to two first, which changes nothing of how TextToInt
-// reads a code (the hex field counts every character, so it keeps them).
+// Memory stays the same however long the input: a code is kept to its
+// first 64 characters, more than any field code can have, so a longer one
+// still reads as no code. With `squeezeZeros`, runs of leading zeros are cut
+// to two first, which changes nothing of how TextToInt reads a code (the hex
+// field counts every character, so it keeps them).
 template <typename Take>
 void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take take) {
     constexpr std::size_t Kept = 64;
     std::string code;
-    bool overlong = false;
     int leadingZeros = 0;
     const auto pass = [&] {
-        if (!code.empty()) take(code, overlong);
+        if (!code.empty()) take(code);
         code.clear();
-        overlong = false;
         leadingZeros = 0;
     };
     std::vector<char> chunk(sys::StreamBufferBytes);
@@ -144,11 +140,7 @@ void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take ta
             if (c != '0') leadingZeros = 0;
             const bool leading = code.empty() || !IsHexDigit(code.back());
             if (squeezeZeros && c == '0' && (leadingZeros > 0 || leading) && ++leadingZeros > 2) continue;
-            if (code.size() == Kept) {
-                overlong = true;
-            } else {
-                code += c;
-            }
+            if (code.size() < Kept) code += c;
         }
     }
     pass();
@@ -187,16 +179,13 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, bool fromIr,
 // each code that does not convert.
 int convert(const std::filesystem::path& file, bool fromIr, bool hex,
             const std::vector<std::string>& codes, const Streams& io) {
-    const auto table = loadTable(file, io.err);
-    if (!table) return Unreadable;
-    const auto all = answers(*table, fromIr, file);
+    const auto all = answers(loadTable(file), fromIr, file);
     const std::string from = fromIr ? "IR" : "URC";
     const bool hexCodes = fromIr && hex;
     int status = Ok;
-    const auto answer = [&](std::string_view code, bool overlong) {
+    const auto answer = [&](std::string_view code) {
         std::string why;
-        const auto source = overlong ? std::nullopt : fieldCode(code, hexCodes, why);
-        if (overlong) why = hexCodes ? "is not a hex code (one or two hex digits)" : "is not a number";
+        const auto source = fieldCode(code, hexCodes, why);
         if (source && !all[static_cast<std::size_t>(*source)].line.empty()) {
             io.out << all[static_cast<std::size_t>(*source)].line;
             return;
@@ -208,7 +197,7 @@ int convert(const std::filesystem::path& file, bool fromIr, bool hex,
     if (codes.empty()) {
         forEachCode(io.in, io.out, !hexCodes, answer);
     } else {
-        for (const std::string& code : codes) answer(code, false);
+        for (const std::string& code : codes) answer(code);
     }
     return status;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -18,10 +19,12 @@ constexpr const char* About =
     "and the code numbers a universal remote expects (URC codes), as the irurc\n"
     "window does.";
 
-constexpr const char* Footer =
-    "Without CODE, ir2urc and urc2ir read codes from standard input, separated by\n"
-    "blanks or line ends, and answer each as it comes. Each conversion prints: IR\n"
-    "hex, IR decimal, URC (tab-separated).\n\n"
+constexpr std::string_view ConverterNote =
+    "Without CODE, reads codes from standard input, separated by blanks or line\n"
+    "ends, and answers each as it comes. Each conversion prints: IR hex, IR\n"
+    "decimal, URC (tab-separated).\n";
+
+constexpr std::string_view ExitStatus =
     "Exit status: 0 all well; 1 findings, or codes that did not convert; 2 no\n"
     "readable table, a wrong command line, or input or output that failed.\n";
 
@@ -46,12 +49,8 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     CLI::App* grid = app.add_subcommand("grid", "show the table as a 16 x 16 grid");
     check->footer("Reports skipped lines, duplicates, codes outside 0-255 and codes without a\n"
                   "pair; exits 0 only for a table that pairs every code 0-255 one to one.\n");
-    app.footer(Footer);
-    for (CLI::App* converter : {ir2urc, urc2ir}) {
-        converter->footer("Without CODE, reads codes from standard input, separated by blanks or line\n"
-                          "ends, and answers each as it comes. Each conversion prints: IR hex, IR\n"
-                          "decimal, URC (tab-separated).\n");
-    }
+    app.footer(std::string(ExitStatus));
+    for (CLI::App* converter : {ir2urc, urc2ir}) converter->footer(std::string(ConverterNote));
     grid->footer("Rows are the high hex digit of the IR code, columns the low one, cells the\n"
                  "URC code (--urc: the other way round); \".\" has no pair.\n");
     const CLI::Validator named(

@@ -102,6 +102,9 @@ void keepCodeInRange(QLineEdit* field) {
     if (!typed || !kept || *kept < 0) write(field, QString());
 }
 
+// A path as Qt takes it (and as its owner typed it).
+QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
+
 // The contrast of two colours as WCAG 2.1 defines it, 1 to 21.
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
@@ -535,9 +538,7 @@ std::error_code TForm1::loadTable(const std::filesystem::path& file) {
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
-    const auto text = [](const std::filesystem::path& path) {
-        return QDir::toNativeSeparators(QString::fromStdString(sys::TextOf(path)));
-    };
+    const auto text = [](const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); };
     host_.showMessage(this, QStringLiteral("Not Found File ") + text(file.filename()),
                       text(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
 }
@@ -556,10 +557,9 @@ void TForm1::watchTableFile() {
     }
     const QStringList watched = watcher_->files() + watcher_->directories();
     if (!watched.isEmpty()) watcher_->removePaths(watched);
-    const auto text = [](const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); };
-    watcher_->addPath(text(tableFile_.parent_path()));
+    watcher_->addPath(textOf(tableFile_.parent_path()));
     std::error_code missing;
-    if (std::filesystem::exists(tableFile_, missing)) watcher_->addPath(text(tableFile_));
+    if (std::filesystem::exists(tableFile_, missing)) watcher_->addPath(textOf(tableFile_));
 }
 
 void TForm1::TableFileChanged() {
