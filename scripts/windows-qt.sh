@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Qt for Windows, built once per machine: Debian's own qt6-base source (the
+# version of the Linux Qt we build with), cross-built with mingw-w64 as a
+# static Qt with just what the window needs, and kept in a cache folder
+# outside the checkout. The folder's name carries the Qt version and a hash
+# of the options, so a change to either builds anew; a folder that is there
+# is used as it is. Prints the folder on standard output.
+#
+#   IRURC_CACHE   where the cache lives (default /var/cache/irurc)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+cache=${IRURC_CACHE:-/var/cache/irurc}
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[-+].*//')
+
+# Only configure options: the source is built as Debian ships it.
+options=(
+  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+hash=$( (printf '%s\n' "${options[@]}"; x86_64-w64-mingw32-g++-posix --version | head -1) | sha256sum | cut -c1-12)
+prefix=$cache/qt-$version-mingw-$hash
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+{
+  echo "Building Qt $version for Windows into $prefix (once per machine; 15-30 minutes)"
+  started=$SECONDS
+  work=$(mktemp -d /var/tmp/irurc-qt.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+
+  # Debian's source entry, mirroring the system's own binary entry.
+  sources=/etc/apt/sources.list.d/irurc-deb-src.sources
+  if [ ! -f "$sources" ]; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
+    else
+      sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${sources%.sources}.list"
+    fi
+    apt-get update -qq
+  fi
+  (cd "$work" && apt-get source -qq --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
+  dsc=$(ls "$work"/qt6-base_*.dsc)
+  (cd "$work" && dpkg-source -x "$dsc" src >/dev/null)
+
+  cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -50 "$work/configure.log"; exit 1; }
+  cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+    || { grep -B5 -A20 -m3 'error' "$work/build.log" | head -80; exit 1; }
+  rm -rf "$prefix"
+  cmake --install "$work/build" >/dev/null
+  touch "$prefix/.complete"
+  echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+} >&2
+echo "$prefix"
