@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# The Qt-free part for Windows: cross-builds irurc_core, irurc-cli.exe and
-# their tests with mingw-w64, and runs the tests with CTest under wine.
-# (Qt for Windows is not in Debian; the window is built on Windows itself.)
+# Everything for Windows, cross-built on Linux with mingw-w64 and tested under
+# wine: Qt for Windows (built once per machine and kept, see windows-qt.sh),
+# irurc.exe and irurc-cli.exe with all their tests, the window driven end to
+# end, and the zip and the installer, installed and uninstalled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh cmake make mingw-w64 wine wine64 googletest libcli11-dev
+bash scripts/deps.sh cmake make ninja-build mingw-w64 wine wine64 fonts-wine googletest libcli11-dev \
+  qt6-base-dev dpkg-dev librsvg2-bin icoutils nsis xvfb x11-utils xdotool xclip
 jobs=$(nproc)
 out=build-windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 mkdir -p "$out"
+started=$SECONDS
+seconds() { printf '%d min %d s' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
+
+qt=$(bash scripts/windows-qt.sh)
+echo "Qt for Windows: $qt ($(seconds $started))"
 
 # GoogleTest from Debian's sources, built with the same toolchain.
 if [ ! -f "$out/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
@@ -22,15 +29,35 @@ fi
 mkdir -p "$out/cli11"
 cp -r /usr/include/CLI "$out/cli11/"
 
+built=$SECONDS
 cmake -S . -B "$out/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DIRURC_WINDOW=OFF -DIRURC_WERROR=ON -DGTest_DIR="$PWD/$out/gtest/lib/cmake/GTest" \
-  -DCLI11_INCLUDE_DIR="$PWD/$out/cli11" >/dev/null
+  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DIRURC_WERROR=ON \
+  -DGTest_DIR="$PWD/$out/gtest/lib/cmake/GTest" -DCLI11_INCLUDE_DIR="$PWD/$out/cli11" >/dev/null
 cmake --build "$out/build" --parallel "$jobs"
+echo "Project built for Windows in $(seconds $built)"
 
 # wine's first start makes its prefix and is slow: done once here, so that
 # no test's discovery or run waits on it.
+tested=$SECONDS
 export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1 || true
 wineserver --wait || true
 ctest --test-dir "$out/build" --output-on-failure --parallel "$jobs" --timeout 300
+
+# The zip and the installer, from the programs as shipped (stripped).
+version=$(cat "$out/build/windows/version")
+stage=$out/stage
+rm -rf "$stage" && mkdir -p "$stage"
+for program in irurc irurc-cli; do
+  x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$out/build/$program.exe"
+done
+cp data/_urc.dat "$out/build/windows/LICENSE.txt" "$out/build/windows/README.txt" "$stage/"
+zip=$PWD/$out/irurc-$version-win64.zip
+rm -f "$zip"
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip irurc.exe irurc-cli.exe _urc.dat LICENSE.txt README.txt)
+setup=$PWD/$out/irurc-$version-win64-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DOUTFILE="$setup" \
+  -DSIZE_KB="$(du -sk "$stage" | cut -f1)" packaging/windows/irurc.nsi
+bash tests/windows.sh "$out/build" "$zip" "$setup"
 wineserver --kill || true
+echo "Windows tests under wine in $(seconds $tested); all of Windows in $(seconds $started)"

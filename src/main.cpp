@@ -22,16 +22,22 @@ QStringList argumentsOf(int argc, char** argv) {
 }
 
 // --help, --version, or a command line that does not read: answered on the
-// terminal, without a window.
+// terminal, without a window; a program started without one (from an icon)
+// answers in a box instead.
 int answerOnTerminal(int argc, char** argv, const irurc::CommandLine& commandLine) {
-    const QCoreApplication application(argc, argv);
-    if (!commandLine.error().isEmpty()) {
-        std::fprintf(stderr, "irurc: %s\nTry 'irurc --help'.\n", qPrintable(commandLine.error()));
-        return 2;
+    const bool failed = !commandLine.error().isEmpty();
+    const QString text = failed                    ? QStringLiteral("irurc: %1\nTry 'irurc --help'.\n").arg(commandLine.error())
+                         : commandLine.helpAsked() ? commandLine.helpText()
+                                                   : QStringLiteral("irurc " IRURC_VERSION "\n");
+    if (!irurc::sys::HasTextOutput()) {
+        const QApplication application(argc, argv);
+        irurc::ApplicationHost().showMessage(nullptr, text.trimmed(), QString());
+        return failed ? 2 : 0;
     }
-    const QString text = commandLine.helpAsked() ? commandLine.helpText()
-                                                 : QStringLiteral("irurc " IRURC_VERSION "\n");
-    std::fputs(qPrintable(text), stdout);
+    const QCoreApplication application(argc, argv);
+    std::FILE* const stream = failed ? stderr : stdout;
+    std::fputs(qPrintable(text), stream);
+    if (failed) return 2;
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
 }
 

@@ -78,6 +78,11 @@ inline constexpr std::size_t StreamBufferBytes = std::size_t{1} << 16;
 // Whether `error` is a write into a pipe that nobody reads any more.
 bool IsClosedPipe(const std::error_code& error);
 
+// Whether text written to standard output and error goes anywhere: false
+// for a windowed Windows program started without a console (from its icon,
+// a shortcut or Explorer), which has no standard streams unless redirected.
+bool HasTextOutput();
+
 }  // namespace irurc::sys
 
 template <>

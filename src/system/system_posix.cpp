@@ -43,6 +43,10 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 std::filesystem::path PathOf(const std::string& argument) { return argument; }
 std::string TextOf(const std::filesystem::path& path) { return path.native(); }
 
+// A program here always has its standard streams; one closed by the caller
+// is reported when writing to it fails.
+bool HasTextOutput() { return true; }
+
 namespace os {
 
 int OpenForReading(const std::filesystem::path& name) {

@@ -67,6 +67,11 @@ std::string TextOf(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+bool HasTextOutput() {
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    return output != nullptr && output != INVALID_HANDLE_VALUE;
+}
+
 namespace os {
 
 // The C library's number for a system error, as far as these calls can
