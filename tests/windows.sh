@@ -62,14 +62,14 @@ zip_holds_the_programs() {
 cli_finds_its_table() { (cd "$work" && wine "$1" check >/dev/null 2>&1); }
 
 drive_c=$WINEPREFIX/drive_c
-target='C:\irurc test'
+target='C:\irurc-test'  # /D takes no quotes, so a name without blanks
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\irurc'
 shortcut() { find "$drive_c" -iname 'irurc.lnk' 2>/dev/null | head -1; }
 installs() {
   wine "$setup" /S "/D=$target" >/dev/null 2>&1
   wineserver --wait
   for f in irurc.exe irurc-cli.exe _urc.dat LICENSE.txt README.txt uninstall.exe; do
-    [ -f "$drive_c/irurc test/$f" ] || { echo "not installed: $f"; return 1; }
+    [ -f "$drive_c/irurc-test/$f" ] || { echo "not installed: $f"; return 1; }
   done
 }
 entry_in_apps() {
@@ -79,11 +79,11 @@ entry_in_apps() {
     grep -q 'Publisher.*the irurc developers' <<<"$entry" && grep -q 'UninstallString' <<<"$entry"
 }
 uninstalls() {
-  wine "$drive_c/irurc test/uninstall.exe" /S >/dev/null 2>&1
+  wine "$drive_c/irurc-test/uninstall.exe" /S >/dev/null 2>&1
   wineserver --wait
   # the uninstaller runs from a copy of itself, which may still be ending
-  for _ in $(seq 50); do [ -e "$drive_c/irurc test" ] || break; sleep 0.2; done
-  [ ! -e "$drive_c/irurc test" ] || { echo "left behind: $(ls -A "$drive_c/irurc test")"; return 1; }
+  for _ in $(seq 50); do [ -e "$drive_c/irurc-test" ] || break; sleep 0.2; done
+  [ ! -e "$drive_c/irurc-test" ] || { echo "left behind: $(ls -A "$drive_c/irurc-test")"; return 1; }
   [ -z "$(shortcut)" ] || { echo "shortcut left behind"; return 1; }
   ! wine reg query "$key" >/dev/null 2>&1 || { echo "Apps & features entry left behind"; return 1; }
 }
@@ -92,7 +92,7 @@ check "the window converts 1F on Enter" urc_of_1f
 check "the zip holds the programs, the table, the licence and the README" zip_holds_the_programs
 check "irurc-cli.exe from the zip finds its table" cli_finds_its_table "$work/zip/irurc-cli.exe"
 check "the installer installs silently" installs
-check "the installed irurc-cli.exe finds its table" cli_finds_its_table "$drive_c/irurc test/irurc-cli.exe"
+check "the installed irurc-cli.exe finds its table" cli_finds_its_table "$drive_c/irurc-test/irurc-cli.exe"
 check "a Start menu shortcut" test -n "$(shortcut)"
 check "an entry in Apps & features" entry_in_apps
 check "the uninstaller leaves nothing" uninstalls
