@@ -1,7 +1,6 @@
 #include "Unit1.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -15,15 +14,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "codes/data_file.hpp"
+#include "colours.hpp"
 #include "host.hpp"
 #include "numtext/numtext.hpp"
-#include "system/system.hpp"
+#include "paste_validator.hpp"
+#include "path_text.hpp"
 #include "TUpDown.hpp"
 #include "table_window.hpp"
 
@@ -100,86 +100,6 @@ void keepCodeInRange(QLineEdit* field) {
     if (typed && *typed > MaxCode) write(field, QStringLiteral("255"));
     const auto kept = numberIn(field);
     if (!typed || !kept || *kept < 0) write(field, QString());
-}
-
-// A path as Qt takes it (and as its owner typed it).
-QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
-
-// The contrast of two colours as WCAG 2.1 defines it, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// `share` of the way from `from` to `to`.
-QColor blend(const QColor& from, const QColor& to, double share) {
-    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()));
-}
-
-// Keeps what an edit gets inserted (pasted, dropped) to its first line, as
-// a single-line edit does: cut at its first CR or LF. The rest is the field's
-// rule's business.
-class FirstLineOnly final : public QValidator {
-public:
-    explicit FirstLineOnly(QLineEdit* field) : QValidator(field), last_(field->text()) {}
-
-    State validate(QString& input, int& pos) const override {
-        // what changed since the last text: the same start and end, and
-        // the inserted part between them
-        const qsizetype shorter = std::min(input.size(), last_.size());
-        qsizetype start = 0;
-        while (start < shorter && input[start] == last_[start]) ++start;
-        qsizetype end = 0;
-        while (end < shorter - start && input[input.size() - 1 - end] == last_[last_.size() - 1 - end]) ++end;
-        const QString inserted = input.mid(start, input.size() - start - end);
-        const qsizetype lineEnd =
-            std::find_if(inserted.begin(), inserted.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
-            inserted.begin();
-        if (lineEnd < inserted.size()) {
-            input = input.left(start) + inserted.left(lineEnd) + input.right(end);
-            pos = static_cast<int>(start + lineEnd);
-        }
-        last_ = input;
-        return Acceptable;
-    }
-
-private:
-    mutable QString last_;
-};
-
-// Paints a field or a switch (both draw on Base, with Text). The field
-// colour is the palette's own and follows it, light or dark; lime is fixed,
-// and so is the black text on it.
-void setColour(QWidget* control, const QColor& colour) {
-    QPalette palette;  // nothing of its own: all from the window
-    if (colour != TForm1::clWindow()) {
-        palette.setColor(QPalette::Base, colour);
-        palette.setColor(QPalette::Text, Qt::black);
-        palette.setColor(QPalette::PlaceholderText, QColor(0x40, 0x40, 0x40));
-    }
-    if (!qobject_cast<QLineEdit*>(control)) {  // a field paints its own background
-        control->setAutoFillBackground(true);
-        // A switch's indicator is outlined in a shade darker than Window,
-        // which may stand out little from Base (in a dark palette not at
-        // all): there Window is moved towards Text until that shade has
-        // 4.5:1, so that the thin, smoothed outline as drawn keeps the 3:1
-        // that controls need.
-        const QPalette window = QGuiApplication::palette();
-        const QColor base = window.color(QPalette::Base);
-        const QColor text = window.color(QPalette::Text);
-        QColor outlined = window.color(QPalette::Window);
-        for (int step = 1; step <= 10 && contrast(outlined.darker(140), base) < 4.5; ++step) {
-            outlined = blend(window.color(QPalette::Window), text, step / 10.0);
-        }
-        palette.setColor(QPalette::Window, outlined);
-    }
-    control->setPalette(palette);
 }
 
 }  // namespace
@@ -271,7 +191,7 @@ void TForm1::createControls() {
     Label1->setBuddy(Edit_HEX);
     Label2->setBuddy(Edit_DEC);
     Label3->setBuddy(Edit_URC);
-    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) field->setValidator(new FirstLineOnly(field));
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) field->setValidator(new PasteValidator(field));
     // The switches show the fields' colour, with the fields' text on it.
     for (QWidget* control : std::initializer_list<QWidget*>{RB1, RB2, ChkHD}) {
         control->setBackgroundRole(QPalette::Base);
@@ -328,7 +248,7 @@ QColor TForm1::colour(const QWidget* control) {
     return control->palette().color(control->backgroundRole());
 }
 
-QColor TForm1::clWindow() { return QGuiApplication::palette().color(QPalette::Base); }
+QColor TForm1::clWindow() { return fieldColour(); }
 QColor TForm1::clLime() { return QColor(0, 255, 0); }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -395,16 +315,12 @@ void TForm1::ChkHDClick() {
     repaint();
 }
 
-void TForm1::RB1Click() {
-    ButtonCon->setText(RB1->isChecked() ? QStringLiteral("Convert ->")
-                                        : QStringLiteral("<- Convert"));
-    describeFields();
-    repaint();
-}
+void TForm1::RB1Click() { showDirection(); }
+void TForm1::RB2Click() { showDirection(); }
 
-void TForm1::RB2Click() {
-    ButtonCon->setText(RB2->isChecked() ? QStringLiteral("<- Convert")
-                                        : QStringLiteral("Convert ->"));
+// The Convert button points the way the direction converts.
+void TForm1::showDirection() {
+    ButtonCon->setText(RB1->isChecked() ? QStringLiteral("Convert ->") : QStringLiteral("<- Convert"));
     describeFields();
     repaint();
 }

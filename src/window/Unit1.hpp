@@ -103,6 +103,7 @@ private:
     void createControls();
     QLineEdit* sourceField() const;  // the field the modes convert from
     void connectHandlers();
+    void showDirection();
     void colourIrFields();
     void describeFields();
     void showNoPair(std::initializer_list<QLineEdit*> fields);

@@ -13,12 +13,10 @@
 
 #include "codes/table_check.hpp"
 #include "numtext/numtext.hpp"
-#include "system/system.hpp"
+#include "path_text.hpp"
 
 namespace irurc {
 namespace {
-
-QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
 
 QString hexDigit(int digit) { return QString::fromStdString(DecToHex(digit)); }
 

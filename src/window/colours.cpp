@@ -1,0 +1,56 @@
+#include "colours.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace irurc {
+
+QColor fieldColour() { return QGuiApplication::palette().color(QPalette::Base); }
+
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor blend(const QColor& from, const QColor& to, double share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
+}
+
+void setColour(QWidget* control, const QColor& colour) {
+    QPalette palette;  // nothing of its own: all from the window
+    if (colour != fieldColour()) {
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::PlaceholderText, QColor(0x40, 0x40, 0x40));
+    }
+    if (!qobject_cast<QLineEdit*>(control)) {  // a field paints its own background
+        control->setAutoFillBackground(true);
+        // A switch's indicator is outlined in a shade darker than Window,
+        // which may stand out little from Base (in a dark palette not at
+        // all): there Window is moved towards Text until that shade has
+        // 4.5:1, so that the thin, smoothed outline as drawn keeps the 3:1
+        // that controls need.
+        const QPalette window = QGuiApplication::palette();
+        const QColor base = window.color(QPalette::Base);
+        const QColor text = window.color(QPalette::Text);
+        QColor outlined = window.color(QPalette::Window);
+        for (int step = 1; step <= 10 && contrast(outlined.darker(140), base) < 4.5; ++step) {
+            outlined = blend(window.color(QPalette::Window), text, step / 10.0);
+        }
+        palette.setColor(QPalette::Window, outlined);
+    }
+    control->setPalette(palette);
+}
+
+}  // namespace irurc
