@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "codes/table_check.hpp"
@@ -12,6 +13,7 @@
 namespace {
 
 using irurc::Finding;
+using irurc::Side;
 
 struct Checked {
     std::vector<Finding> findings;
@@ -54,23 +56,72 @@ TEST(TableCheck, ACleanTableHasNoFindings) {
 TEST(TableCheck, FindingsCarryTheirLinesAndCodes) {
     const Checked c = check("3>1\r\n3>2\r\nx\r\n4>3\r\n3>4\r\n300>5\r\n");
     ASSERT_EQ(c.findings.size(), 5U);
-    EXPECT_EQ(c.findings[0].kind, Finding::Kind::Skipped);
     EXPECT_EQ(c.findings[0].line, 3U);
-    EXPECT_EQ(c.findings[0].text, "x");
-    EXPECT_EQ(c.findings[1].kind, Finding::Kind::Outside);
-    EXPECT_TRUE(c.findings[1].urcSide);
-    EXPECT_EQ(c.findings[1].codes, std::vector<irurc::Code>{300});
-    const Finding& duplicate = c.findings[2];
-    EXPECT_EQ(duplicate.kind, Finding::Kind::Duplicate);
-    EXPECT_TRUE(duplicate.urcSide);
-    EXPECT_EQ(duplicate.line, 1U);
-    EXPECT_EQ(duplicate.lines, (std::vector<std::uint64_t>{1, 2, 5}));
-    EXPECT_EQ(duplicate.codes, (std::vector<irurc::Code>{3, 4}));
-    EXPECT_EQ(c.findings[3].kind, Finding::Kind::WithoutPair);
-    EXPECT_FALSE(c.findings[3].urcSide);
-    EXPECT_EQ(c.findings[3].codes.size(), 251U);
+    const auto* skipped = std::get_if<Finding::Skipped>(&c.findings[0].what);
+    ASSERT_NE(skipped, nullptr);
+    EXPECT_EQ(skipped->text, "x");
+    const auto* outside = std::get_if<Finding::Outside>(&c.findings[1].what);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->side, Side::URC);
+    EXPECT_EQ(outside->code, 300);
+    EXPECT_EQ(outside->partner, 5);
+    EXPECT_EQ(c.findings[2].line, 1U);
+    const auto* duplicate = std::get_if<Finding::Duplicate>(&c.findings[2].what);
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_EQ(duplicate->side, Side::URC);
+    EXPECT_EQ(duplicate->code, 3);
+    EXPECT_EQ(duplicate->lines, (std::vector<std::uint64_t>{1, 2, 5}));
+    EXPECT_EQ(duplicate->partners, (std::vector<irurc::Code>{1, 2, 4}));
+    const auto* gaps = std::get_if<Finding::WithoutPair>(&c.findings[3].what);
+    ASSERT_NE(gaps, nullptr);
+    EXPECT_EQ(gaps->side, Side::IR);
+    EXPECT_EQ(gaps->codes.size(), 251U);
     EXPECT_EQ(c.summary.skipped, 1U);
     EXPECT_EQ(c.summary.duplicates, 1U);
 }
+
+// The codes a finding is about, on each side: what the window selects in its
+// grid for the finding.
+struct CodesAbout {
+    std::string name;
+    std::string file;
+    std::size_t finding;  // which finding, in the order they are reported
+    std::vector<irurc::Code> ir;
+    std::vector<irurc::Code> urc;
+};
+
+// Pairs each code with itself, but for 5 and 9.
+std::string allBut5And9() {
+    std::string text;
+    for (int code = 0; code < 256; ++code) {
+        if (code != 5 && code != 9) text += std::to_string(code) + ">" + std::to_string(code) + "\r\n";
+    }
+    return text;
+}
+
+class CodesAboutTest : public testing::TestWithParam<CodesAbout> {};
+
+TEST_P(CodesAboutTest, NamesTheCodesOfBothSides) {
+    const Checked c = check(GetParam().file);
+    ASSERT_LT(GetParam().finding, c.findings.size()) << c.text;
+    const Finding& f = c.findings[GetParam().finding];
+    EXPECT_EQ(f.codesAbout(Side::IR), GetParam().ir) << f.describe();
+    EXPECT_EQ(f.codesAbout(Side::URC), GetParam().urc) << f.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, CodesAboutTest,
+    testing::Values(
+        CodesAbout{"skipped", fullTable() + "x\r\n", 0, {}, {}},
+        CodesAbout{"read_without_gt", "12\r\n", 0, {12}, {1}},
+        CodesAbout{"ignored", fullTable() + "7>9\r\n", 0, {9}, {7}},
+        CodesAbout{"urc_outside", "300>5\r\n", 0, {5}, {300}},
+        CodesAbout{"ir_outside", "5>-1\r\n", 0, {-1}, {5}},
+        CodesAbout{"text_after_ctrl_z", fullTable() + "\x1a" "1>1", 0, {}, {}},
+        CodesAbout{"duplicate_ir", "200>31\r\n7>31\r\n9>31\r\n", 0, {31}, {200, 7, 9}},
+        CodesAbout{"duplicate_urc_partner_repeated", "3>1\r\n3>2\r\n3>1\r\n", 1, {1, 2}, {3}},
+        CodesAbout{"ir_without_pair", allBut5And9(), 0, {5, 9}, {}},
+        CodesAbout{"urc_without_pair", allBut5And9(), 1, {}, {5, 9}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

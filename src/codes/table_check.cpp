@@ -12,7 +12,11 @@ std::string inQuotes(std::string_view text) {
     return '\'' + printable(text) + '\'';
 }
 
-std::string side(bool urc) { return urc ? "URC" : "IR"; }
+std::string nameOf(Side side) { return side == Side::URC ? "URC" : "IR"; }
+
+Side otherSide(Side side) { return side == Side::URC ? Side::IR : Side::URC; }
+
+Code codeOn(const CodePair& pair, Side side) { return side == Side::URC ? pair.urc : pair.ir; }
 
 // Why a text is not a code as TextToInt reads it.
 std::string whyNotANumber(std::string_view text) {
@@ -76,29 +80,28 @@ struct LoadedLine {
 };
 
 // Codes that more than one loaded line pairs, on one side.
-std::vector<Finding> duplicates(const std::vector<LoadedLine>& loaded, bool urcSide) {
-    std::map<Code, std::vector<std::uint64_t>> lines;
-    for (const LoadedLine& l : loaded) lines[urcSide ? l.pair.urc : l.pair.ir].push_back(l.number);
+std::vector<Finding> duplicates(const std::vector<LoadedLine>& loaded, Side side) {
+    std::map<Code, Finding::Duplicate> onLines;
+    for (const LoadedLine& l : loaded) {
+        Finding::Duplicate& d = onLines[codeOn(l.pair, side)];
+        d.lines.push_back(l.number);
+        d.partners.push_back(codeOn(l.pair, otherSide(side)));
+    }
     std::vector<Finding> found;
-    for (const auto& [code, numbers] : lines) {
-        if (numbers.size() < 2) continue;
-        const auto winner = std::find_if(loaded.begin(), loaded.end(),
-                                         [last = numbers.back()](const LoadedLine& l) { return l.number == last; });
-        Finding f;
-        f.kind = Finding::Kind::Duplicate;
-        f.line = numbers.front();
-        f.urcSide = urcSide;
-        f.codes = {code, urcSide ? winner->pair.ir : winner->pair.urc};
-        f.lines = numbers;
-        found.push_back(std::move(f));
+    for (auto& [code, d] : onLines) {
+        if (d.lines.size() < 2) continue;
+        d.side = side;
+        d.code = code;
+        const std::uint64_t first = d.lines.front();
+        found.push_back({first, std::move(d)});
     }
     return found;
 }
 
-std::vector<Code> withoutPair(const CodeTable& table, bool urcSide) {
+std::vector<Code> withoutPair(const CodeTable& table, Side side) {
     std::vector<Code> codes;
     for (Code c = 0; c <= MaxCode; ++c) {
-        if (!(urcSide ? table.URCtoIR(c) : table.IRtoURC(c))) codes.push_back(c);
+        if (!(side == Side::URC ? table.URCtoIR(c) : table.IRtoURC(c))) codes.push_back(c);
     }
     return codes;
 }
@@ -106,22 +109,57 @@ std::vector<Code> withoutPair(const CodeTable& table, bool urcSide) {
 }  // namespace
 
 std::string Finding::describe() const {
-    switch (kind) {
-        case Kind::Skipped: return "skipped, " + why + ": " + inQuotes(text);
-        case Kind::Ignored: return "ignored, the table is full after 256 pairs: " + inQuotes(text);
-        case Kind::ReadWithoutGt:
-            return "no '>': read as URC " + std::to_string(codes[0]) + " > IR " + std::to_string(codes[1]) +
-                   ": " + inQuotes(text);
-        case Kind::Outside:
-            return side(urcSide) + " code " + std::to_string(codes[0]) + " is outside 0-255, no field can ask for it";
-        case Kind::TextAfterCtrlZ: return "ignored, text after a Ctrl-Z (end of data)";
-        case Kind::Duplicate:
-            return side(urcSide) + " code " + std::to_string(codes[0]) + " is on lines " + joined(lines) +
-                   "; line " + std::to_string(lines.back()) + " wins (" + side(!urcSide) + " " +
-                   std::to_string(codes[1]) + ")";
-        case Kind::WithoutPair: return side(urcSide) + " codes without a pair: " + ranges(codes);
-    }
-    return {};
+    struct Words {
+        std::string operator()(const Skipped& f) const { return "skipped, " + f.why + ": " + inQuotes(f.text); }
+        std::string operator()(const Ignored& f) const {
+            return "ignored, the table is full after 256 pairs: " + inQuotes(f.text);
+        }
+        std::string operator()(const ReadWithoutGt& f) const {
+            return "no '>': read as URC " + std::to_string(f.pair.urc) + " > IR " + std::to_string(f.pair.ir) +
+                   ": " + inQuotes(f.text);
+        }
+        std::string operator()(const Outside& f) const {
+            return nameOf(f.side) + " code " + std::to_string(f.code) + " is outside 0-255, no field can ask for it";
+        }
+        std::string operator()(const TextAfterCtrlZ&) const { return "ignored, text after a Ctrl-Z (end of data)"; }
+        std::string operator()(const Duplicate& f) const {
+            return nameOf(f.side) + " code " + std::to_string(f.code) + " is on lines " + joined(f.lines) +
+                   "; line " + std::to_string(f.lines.back()) + " wins (" + nameOf(otherSide(f.side)) + " " +
+                   std::to_string(f.partners.back()) + ")";
+        }
+        std::string operator()(const WithoutPair& f) const {
+            return nameOf(f.side) + " codes without a pair: " + ranges(f.codes);
+        }
+    };
+    return std::visit(Words{}, what);
+}
+
+std::vector<Code> Finding::codesAbout(Side side) const {
+    struct Codes {
+        Side side;
+        std::vector<Code> operator()(const Skipped&) const { return {}; }
+        std::vector<Code> operator()(const Ignored& f) const { return {codeOn(f.pair, side)}; }
+        std::vector<Code> operator()(const ReadWithoutGt& f) const { return {codeOn(f.pair, side)}; }
+        std::vector<Code> operator()(const Outside& f) const { return {f.side == side ? f.code : f.partner}; }
+        std::vector<Code> operator()(const TextAfterCtrlZ&) const { return {}; }
+        std::vector<Code> operator()(const Duplicate& f) const {
+            if (f.side == side) return {f.code};
+            std::vector<Code> partners;
+            for (const Code p : f.partners) {
+                if (std::find(partners.begin(), partners.end(), p) == partners.end()) partners.push_back(p);
+            }
+            return partners;
+        }
+        std::vector<Code> operator()(const WithoutPair& f) const {
+            return f.side == side ? f.codes : std::vector<Code>{};
+        }
+    };
+    return std::visit(Codes{side}, what);
+}
+
+bool Finding::aboutOneLine() const {
+    return std::holds_alternative<Skipped>(what) || std::holds_alternative<Ignored>(what) ||
+           std::holds_alternative<ReadWithoutGt>(what) || std::holds_alternative<Outside>(what);
 }
 
 std::string CheckSummary::describe() const {
@@ -142,67 +180,49 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
     DataReader reader(in);
     DataLine line;
     std::vector<LoadedLine> loaded;
-    bool other = false;  // a finding that no count below covers
+    bool uncounted = false;  // a finding that no count below covers
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++summary.lineEnds[line.end];
-        Finding f;
-        f.line = line.number;
-        f.text = line.head;
+        const std::string text(line.head);
         const std::optional<CodePair> pair = ParsePair(line.text);
         if (!pair) {
             ++summary.skipped;
-            f.kind = Finding::Kind::Skipped;
-            f.why = whySkipped(line);
-            report(f);
+            report({line.number, Finding::Skipped{text, whySkipped(line)}});
             continue;
         }
         if (!summary.table.add(pair->urc, pair->ir)) {
             ++summary.ignored;
-            f.kind = Finding::Kind::Ignored;
-            report(f);
+            report({line.number, Finding::Ignored{text, *pair}});
             continue;
         }
         loaded.push_back({line.number, *pair});
         if (line.text.find('>') == std::string_view::npos) {
-            other = true;
-            f.kind = Finding::Kind::ReadWithoutGt;
-            f.codes = {pair->urc, pair->ir};
-            report(f);
+            uncounted = true;
+            report({line.number, Finding::ReadWithoutGt{text, *pair}});
         }
-        for (const bool urcSide : {true, false}) {
-            const Code code = urcSide ? pair->urc : pair->ir;
+        for (const Side side : {Side::URC, Side::IR}) {
+            const Code code = codeOn(*pair, side);
             if (code >= 0 && code <= MaxCode) continue;
-            other = true;
-            Finding outside;
-            outside.kind = Finding::Kind::Outside;
-            outside.line = line.number;
-            outside.urcSide = urcSide;
-            outside.codes = {code};
-            report(outside);
+            uncounted = true;
+            report({line.number, Finding::Outside{side, code, codeOn(*pair, otherSide(side))}});
         }
     }
     if (reader.textAfterCtrlZ()) {
         ++summary.ignored;
-        Finding f;
-        f.kind = Finding::Kind::TextAfterCtrlZ;
-        f.line = reader.ctrlZLine();
-        report(f);
+        report({reader.ctrlZLine(), Finding::TextAfterCtrlZ{}});
     }
-    for (const bool urcSide : {false, true}) {
-        for (const Finding& f : duplicates(loaded, urcSide)) {
+    for (const Side side : {Side::IR, Side::URC}) {
+        for (const Finding& f : duplicates(loaded, side)) {
             ++summary.duplicates;
             report(f);
         }
     }
-    for (const bool urcSide : {false, true}) {
-        Finding f;
-        f.kind = Finding::Kind::WithoutPair;
-        f.urcSide = urcSide;
-        f.codes = withoutPair(summary.table, urcSide);
-        (urcSide ? summary.urcWithoutPair : summary.irWithoutPair) = f.codes.size();
-        if (!f.codes.empty()) report(f);
+    for (const Side side : {Side::IR, Side::URC}) {
+        Finding::WithoutPair f{side, withoutPair(summary.table, side)};
+        (side == Side::URC ? summary.urcWithoutPair : summary.irWithoutPair) = f.codes.size();
+        if (!f.codes.empty()) report({0, std::move(f)});
     }
-    summary.clean = summary.skipped == 0 && summary.ignored == 0 && summary.duplicates == 0 && !other &&
+    summary.clean = summary.skipped == 0 && summary.ignored == 0 && summary.duplicates == 0 && !uncounted &&
                     summary.irWithoutPair == 0 && summary.urcWithoutPair == 0;
     return summary;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "codes/code_table.hpp"
@@ -19,26 +20,61 @@
 
 namespace irurc {
 
+// Which column of the table a code stands in.
+enum class Side : std::uint8_t { IR, URC };
+
+// One thing the check found, with what it is about in fields of its own.
 struct Finding {
-    enum class Kind : std::uint8_t {
-        Skipped,         // no pair: `why`
-        Ignored,         // a pair past the 256th
-        ReadWithoutGt,   // a pair all the same: `codes` URC, IR
-        Outside,         // `codes`: the code; `urcSide`
-        TextAfterCtrlZ,
-        Duplicate,       // `codes`: the code, the winning line's partner; `lines`; `urcSide`
-        WithoutPair,     // `codes`: every code 0-255 without one; `urcSide`
+    // A line that is no pair, and why.
+    struct Skipped {
+        std::string text;  // the line's first bytes as they stand
+        std::string why;
     };
-    Kind kind = Kind::Skipped;
-    std::uint64_t line = 0;            // the line it is about; 0: the whole table
-    bool urcSide = false;              // about URC codes rather than IR codes
-    std::vector<Code> codes;
-    std::vector<std::uint64_t> lines;  // every line with the code
-    std::string text;                  // the line's first bytes as they stand
-    std::string why;
+    // A pair past the 256th, so not in the table.
+    struct Ignored {
+        std::string text;
+        CodePair pair;
+    };
+    // A line without '>', read as a pair all the same.
+    struct ReadWithoutGt {
+        std::string text;
+        CodePair pair;
+    };
+    // A code that no field can ask for, on a loaded line.
+    struct Outside {
+        Side side = Side::IR;
+        Code code = 0;
+        Code partner = 0;  // the other code of the line
+    };
+    // Bytes after the Ctrl-Z that ends the data.
+    struct TextAfterCtrlZ {};
+    // A code that more than one loaded line pairs; the last line wins.
+    struct Duplicate {
+        Side side = Side::IR;
+        Code code = 0;
+        std::vector<std::uint64_t> lines;  // every line with the code, in order
+        std::vector<Code> partners;        // the other code of each of those lines
+    };
+    // Every code 0-255 of one side that the table does not pair.
+    struct WithoutPair {
+        Side side = Side::IR;
+        std::vector<Code> codes;
+    };
+    using What = std::variant<Skipped, Ignored, ReadWithoutGt, Outside, TextAfterCtrlZ, Duplicate, WithoutPair>;
+
+    std::uint64_t line = 0;  // the line it is about (a duplicate's first); 0: the whole table
+    What what;
 
     // In words, as irurc-cli prints it after "FILE:LINE: ".
     std::string describe() const;
+
+    // The codes of `side` that the finding is about, in the order it names
+    // them, each once; none for a line that is no pair.
+    std::vector<Code> codesAbout(Side side) const;
+
+    // About one line of the file (a file can have any number of these),
+    // rather than about codes or the whole table.
+    bool aboutOneLine() const;
 };
 
 struct CheckSummary {

@@ -174,9 +174,7 @@ void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& 
     if (!problem) {
         try {
             summary = CheckTableFile(file, [&](const Finding& f) {
-                const bool aboutOneLine = f.kind == Finding::Kind::Skipped || f.kind == Finding::Kind::Ignored ||
-                                          f.kind == Finding::Kind::ReadWithoutGt || f.kind == Finding::Kind::Outside;
-                if (aboutOneLine && found.size() >= MostFindingsShown) {
+                if (f.aboutOneLine() && found.size() >= MostFindingsShown) {
                     ++notShown;
                 } else {
                     found.push_back(f);
@@ -199,7 +197,9 @@ void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& 
     Findings->clear();
     QList<QTreeWidgetItem*> rows;
     for (const Finding& f : found) {
-        if (f.kind == Finding::Kind::Duplicate) (f.urcSide ? urcRepeated : irRepeated).insert(f.codes[0]);
+        if (const auto* d = std::get_if<Finding::Duplicate>(&f.what)) {
+            (d->side == Side::URC ? urcRepeated : irRepeated).insert(d->code);
+        }
         rows << new QTreeWidgetItem({f.line ? QString::number(f.line) : QString(),
                                      QString::fromStdString(f.describe())});
     }
