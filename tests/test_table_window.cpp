@@ -1,28 +1,39 @@
-// The table window beside the converter: its grid against the table, copy,
-// a cell chosen into the converter, the file changing on disk, another
-// table opened. Real widgets, real keys and clicks.
+// The table window beside the converter: where it opens, its grid against
+// the table both ways, the keyboard through it, copy, a cell chosen into the
+// converter and the converter's pair shown in the grid, findings chosen and
+// sorted, contrast, the file changing on disk, another table opened. Real
+// widgets, real keys and clicks.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 #include <memory>
 
 #include "codes/data_file.hpp"
+#include "window/grid_model.hpp"
+#include "window/placement.hpp"
 #include "window/table_window.hpp"
 #include "window_support.hpp"
 
 using irurc::TForm1;
 using irurc::TableWindow;
+
+Q_DECLARE_METATYPE(irurc::Placement)
 
 class TableWindowTest : public QObject {
     Q_OBJECT
@@ -65,6 +76,47 @@ private:
         return grid->visualRect(grid->model()->index(row, column)).center();
     }
 
+    // The grid as rows of cells: the text, "*" after a marked cell, "-" for
+    // a hatched one (no pair). The cells of the URC grid past 255 are none.
+    static QStringList rowsOf(const QTableView* grid) {
+        const QAbstractItemModel* model = grid->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                const QBrush ground = cell.data(Qt::BackgroundRole).value<QBrush>();
+                const QString text = cell.data().toString();
+                if (!cell.flags().testFlag(Qt::ItemIsSelectable)) {
+                    if (!text.isEmpty() || ground.style() == Qt::BDiagPattern) cells << "?" + text;
+                } else if (ground.style() == Qt::BDiagPattern) {
+                    cells << (text.isEmpty() ? "-" : "?" + text);
+                } else {
+                    cells << text + (ground.style() == Qt::SolidPattern ? "*" : "");
+                }
+            }
+            rows << cells.join(' ');
+        }
+        return rows;
+    }
+
+    // `given` and after it rows of cells without a pair, to 256 cells.
+    static QStringList padded(QStringList given, int columns) {
+        const int rows = (256 + columns - 1) / columns;
+        for (int row = static_cast<int>(given.size()); row < rows; ++row) {
+            given << QStringList(std::min(columns, 256 - row * columns), "-").join(' ');
+        }
+        return given;
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    static QModelIndexList selectedOf(const TableWindow& window) {
+        QModelIndexList cells = window.Grid->selectionModel()->selectedIndexes();
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    }
+
     QStringList findingsOf(const TableWindow& window) {
         QStringList rows;
         for (int i = 0; i < window.Findings->topLevelItemCount(); ++i) {
@@ -92,41 +144,85 @@ private slots:
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(window.Problem->isHidden());
         QCOMPARE(window.Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
-                                         "0 IR and 0 URC codes without a pair; line ends: CR LF");
+                                         "0 IR and 0 URC codes without a pair; line ends: CR\u00a0LF");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+                 "Code table window: _urc.dat");
     }
 
-    // Every cell against the table's own lookups, both ways; the marks for
-    // no pair and for codes on more than one line.
+    // Every cell of both grids, written out: the IR grid (URC codes by the
+    // IR code's hex digits) and the URC grid (IR codes in hex by the URC
+    // code's tens and units); hatched where there is no pair, marked where
+    // the code or its partner stands on more than one line.
     void gridShowsTheTable_data() {
         QTest::addColumn<QByteArray>("table");
-        QTest::newRow("full") << fullTable();
-        QTest::newRow("partial") << QByteArray("7>0\r\n200>31\r\n5>300\r\n");
-        QTest::newRow("duplicated") << QByteArray("7>0\r\n8>0\r\n9>1\r\n9>2\r\n");
+        QTest::addColumn<QStringList>("byIr");
+        QTest::addColumn<QStringList>("byUrc");
+        QTest::newRow("full") << fullTable()
+                              << QStringList{
+                                     "169 170 171 172 173 174 175 176 177 178 179 180 181 182 183 184",
+                                     "185 186 187 188 189 190 191 192 193 194 195 196 197 198 199 200",
+                                     "201 202 203 204 205 206 207 208 209 210 211 212 213 214 215 216",
+                                     "217 218 219 220 221 222 223 224 225 226 227 228 229 230 231 232",
+                                     "233 234 235 236 237 238 239 240 241 242 243 244 245 246 247 248",
+                                     "249 250 251 252 253 254 255 0 1 2 3 4 5 6 7 8",
+                                     "9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24",
+                                     "25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40",
+                                     "41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56",
+                                     "57 58 59 60 61 62 63 64 65 66 67 68 69 70 71 72",
+                                     "73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88",
+                                     "89 90 91 92 93 94 95 96 97 98 99 100 101 102 103 104",
+                                     "105 106 107 108 109 110 111 112 113 114 115 116 117 118 119 120",
+                                     "121 122 123 124 125 126 127 128 129 130 131 132 133 134 135 136",
+                                     "137 138 139 140 141 142 143 144 145 146 147 148 149 150 151 152",
+                                     "153 154 155 156 157 158 159 160 161 162 163 164 165 166 167 168",
+                                 }
+                              << QStringList{
+                                     "57 58 59 5A 5B 5C 5D 5E 5F 60", "61 62 63 64 65 66 67 68 69 6A",
+                                     "6B 6C 6D 6E 6F 70 71 72 73 74", "75 76 77 78 79 7A 7B 7C 7D 7E",
+                                     "7F 80 81 82 83 84 85 86 87 88", "89 8A 8B 8C 8D 8E 8F 90 91 92",
+                                     "93 94 95 96 97 98 99 9A 9B 9C", "9D 9E 9F A0 A1 A2 A3 A4 A5 A6",
+                                     "A7 A8 A9 AA AB AC AD AE AF B0", "B1 B2 B3 B4 B5 B6 B7 B8 B9 BA",
+                                     "BB BC BD BE BF C0 C1 C2 C3 C4", "C5 C6 C7 C8 C9 CA CB CC CD CE",
+                                     "CF D0 D1 D2 D3 D4 D5 D6 D7 D8", "D9 DA DB DC DD DE DF E0 E1 E2",
+                                     "E3 E4 E5 E6 E7 E8 E9 EA EB EC", "ED EE EF F0 F1 F2 F3 F4 F5 F6",
+                                     "F7 F8 F9 FA FB FC FD FE FF 00", "01 02 03 04 05 06 07 08 09 0A",
+                                     "0B 0C 0D 0E 0F 10 11 12 13 14", "15 16 17 18 19 1A 1B 1C 1D 1E",
+                                     "1F 20 21 22 23 24 25 26 27 28", "29 2A 2B 2C 2D 2E 2F 30 31 32",
+                                     "33 34 35 36 37 38 39 3A 3B 3C", "3D 3E 3F 40 41 42 43 44 45 46",
+                                     "47 48 49 4A 4B 4C 4D 4E 4F 50", "51 52 53 54 55 56",
+                                 };
+        // IR 300 has no cell in the IR grid; in the URC grid it is 12C
+        QTest::newRow("partial") << QByteArray("7>0\r\n200>31\r\n5>300\r\n")
+                                 << QStringList{"7 - - - - - - - - - - - - - - -", "- - - - - - - - - - - - - - - 200"}
+                                 << QStringList{"- - - - - 12C - 00 - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "- - - - - - - - - -",
+                                                "- - - - - - - - - -", "- - - - - - - - - -", "1F - - - - - - - - -"};
+        // IR 0 on lines 1 and 2, URC 9 on lines 3 and 4: the later line wins
+        QTest::newRow("duplicated") << QByteArray("7>0\r\n8>0\r\n9>1\r\n9>2\r\n")
+                                    << QStringList{"8* 9* 9* - - - - - - - - - - - - -"}
+                                    << QStringList{"- - - - - - - 00* 00* 02*"};
     }
 
     void gridShowsTheTable() {
         QFETCH(QByteArray, table);
+        QFETCH(QStringList, byIr);
+        QFETCH(QStringList, byUrc);
         TableWindow& window = open(table);
-        irurc::CodeTable expected;
-        QCOMPARE(irurc::ReadTableFile(pathOf(tablePath()), expected), std::error_code());
-        const std::set<int> repeatedIr{0}, repeatedUrc{9};
-        for (const bool byUrc : {false, true}) {
-            if (byUrc) flip(window.ByUrc);
-            const QAbstractItemModel* model = window.Grid->model();
-            for (int code = 0; code < 256; ++code) {
-                const QModelIndex cell = model->index(code / 16, code % 16);
-                const auto partner = byUrc ? expected.URCtoIR(code) : expected.IRtoURC(code);
-                QCOMPARE(cell.data().toString(), partner ? QString::number(*partner) : QString());
-                const QBrush ground = cell.data(Qt::BackgroundRole).value<QBrush>();
-                QCOMPARE(ground.style() == Qt::BDiagPattern, !partner);
-                const bool repeated = table.startsWith("7>0\r\n8>0") && partner &&
-                                      (byUrc ? repeatedUrc.contains(code) || repeatedIr.contains(*partner)
-                                             : repeatedIr.contains(code) || repeatedUrc.contains(*partner));
-                QCOMPARE(ground.style() == Qt::SolidPattern, repeated);
-            }
-        }
-        QCOMPARE(window.Grid->model()->headerData(10, Qt::Horizontal).toString(), "A");
-        QCOMPARE(window.Grid->model()->headerData(15, Qt::Vertical).toString(), "Fx");
+        QCOMPARE(rowsOf(window.Grid), padded(byIr, 16));
+        const QAbstractItemModel* model = window.Grid->model();
+        QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), "A");
+        QCOMPARE(model->headerData(15, Qt::Vertical).toString(), "Fx");
+
+        flip(window.ByUrc);
+        QCOMPARE(rowsOf(window.Grid), padded(byUrc, 10));
+        QCOMPARE(model->columnCount(), 10);
+        QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), "9");
+        QCOMPARE(model->headerData(1, Qt::Vertical).toString(), "10");
+        QCOMPARE(model->headerData(25, Qt::Vertical).toString(), "250");
     }
 
     void findingsAreListedWithTheirLines() {
@@ -177,8 +273,9 @@ private slots:
         QTest::mouseClick(byUrc ? static_cast<QWidget*>(form.ChkHD) : form.RB2, Qt::LeftButton);  // the other modes
         if (byUrc) flip(window.ByUrc);
         QTableView* grid = window.Grid;
-        const int code = byUrc ? 200 : 31;  // cell C8 of the URC grid, 1F of the IR grid
-        const QPoint at = centreOf(grid, code / 16, code % 16);
+        const int code = byUrc ? 200 : 31;  // row 200, column 0 of the URC grid; 1x, F of the IR grid
+        const int columns = byUrc ? 10 : 16;
+        const QPoint at = centreOf(grid, code / columns, code % columns);
         if (byEnter) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
             QTest::keyClick(grid, Qt::Key_Return);
@@ -189,6 +286,272 @@ private slots:
         QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "200"}));
         QCOMPARE(form.RB2->isChecked(), byUrc);
         if (!byUrc) QVERIFY(form.ChkHD->isChecked());
+    }
+
+    // The URC grid copied whole: its labels, rows of ten, IR codes in hex;
+    // the last row ends at 255.
+    void copiesTheUrcGridInTens() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        flip(window.ByUrc);
+        QTest::keyClick(window.Grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.Grid, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), 28);  // the header, 26 rows, and the end of the last
+        QCOMPARE(lines[0], "URC\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9");
+        QCOMPARE(lines[1], "0" + QString("\t").repeated(8) + "00\t\t");
+        QCOMPARE(lines[21], "200\t1F" + QString("\t").repeated(9));
+        QCOMPARE(lines[26], "250" + QString("\t").repeated(6));
+    }
+
+    // Where the table window goes, for screens of a few sizes (frames,
+    // free areas of the screen).
+    void placesBesideTheConverter_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("converter");
+        QTest::addColumn<QSize>("table");
+        QTest::addColumn<irurc::Placement>("placed");
+        QTest::newRow("1920x1080, right") << QRect(0, 0, 1920, 1040) << QRect(760, 300, 401, 420) << QSize(700, 800)
+                                          << irurc::Placement{{760, 300}, {1169, 240}};
+        QTest::newRow("1920x1080, no room right: left")
+            << QRect(0, 0, 1920, 1040) << QRect(1400, 100, 401, 420) << QSize(700, 800)
+            << irurc::Placement{{1400, 100}, {692, 100}};
+        QTest::newRow("second screen, right") << QRect(1920, 0, 1920, 1040) << QRect(2000, 100, 401, 420)
+                                              << QSize(700, 800) << irurc::Placement{{2000, 100}, {2409, 100}};
+        QTest::newRow("1080x1920 upright, below") << QRect(0, 0, 1080, 1920) << QRect(339, 200, 401, 420)
+                                                  << QSize(700, 800) << irurc::Placement{{339, 200}, {339, 628}};
+        QTest::newRow("1280x1024 centred: side by side") << QRect(0, 0, 1280, 1024) << QRect(439, 302, 401, 420)
+                                                         << QSize(700, 800) << irurc::Placement{{85, 302}, {494, 224}};
+        QTest::newRow("1280x1024 near the edge: side by side")
+            << QRect(0, 0, 1280, 1024) << QRect(700, 302, 401, 420) << QSize(700, 800)
+            << irurc::Placement{{171, 302}, {580, 224}};
+        QTest::newRow("1024x768: too small, over it") << QRect(0, 0, 1024, 768) << QRect(311, 174, 401, 420)
+                                                      << QSize(700, 700) << irurc::Placement{{311, 174}, {324, 68}};
+    }
+
+    void placesBesideTheConverter() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, converter);
+        QFETCH(QSize, table);
+        QFETCH(irurc::Placement, placed);
+        const irurc::Placement got = irurc::PlaceBeside(screen, converter, table);
+        QCOMPARE(got.converter, placed.converter);
+        QCOMPARE(got.table, placed.table);
+        const QRect converterThere(got.converter, converter.size()), tableThere(got.table, table);
+        if (converter.width() + table.width() <= screen.width()) QVERIFY(!converterThere.intersects(tableThere));
+        QVERIFY(screen.contains(converterThere));
+        QVERIFY(screen.contains(tableThere));
+    }
+
+    // At its first size, every row of either grid shows whole.
+    void showsEveryRow() {
+        TableWindow window;
+        irurc::CodeTable table;
+        window.showTable(pathOf(tablePath()), table);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const bool byUrc : {false, true}) {
+            window.ByUrc->setChecked(byUrc);
+            const int last = window.Grid->model()->rowCount() - 1;
+            QCOMPARE(last, byUrc ? 25 : 15);
+            QVERIFY(window.Grid->rowViewportPosition(0) >= 0);
+            QVERIFY(window.Grid->rowViewportPosition(last) + window.Grid->rowHeight(last) <=
+                    window.Grid->viewport()->height());
+            QVERIFY(window.Grid->rowHeight(last) >= window.Grid->fontMetrics().height());
+        }
+    }
+
+    // Ctrl+T: the grid has the keyboard; the arrows move between cells;
+    // Tab leaves the grid for the findings, Shift+Tab for the switch, whose
+    // mnemonic turns the grid; Escape and Ctrl+W close the window.
+    void worksByKeyboard() {
+        TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
+        QTRY_COMPARE(focused(), window.Grid);
+        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(0, 0));
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(1, 1));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), window.Findings);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), window.ByUrc);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), window.Grid);
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), window.ByUrc);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(window.ByUrc->isChecked());
+        QCOMPARE(focused(), window.ByUrc);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(window.isHidden());
+
+        form_->activateWindow();  // as the desktop does when a window closes
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(focused(), window.Grid);
+        QTest::keyClick(focused(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(window.isHidden());
+        QVERIFY(form_->isVisible());
+    }
+
+    // Each control of the window looks different with the keyboard in it.
+    void everyControlShowsItsFocus() {
+        TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
+        QTRY_COMPARE(focused(), window.Grid);
+        for (QWidget* control : std::initializer_list<QWidget*>{window.Grid, window.Findings, window.ByUrc}) {
+            while (focused() != control) QTest::keyClick(focused(), Qt::Key_Tab);
+            const QImage withFocus = control->grab().toImage();
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QVERIFY2(control->grab().toImage() != withFocus, qPrintable(control->objectName()));
+        }
+    }
+
+    // A conversion in the converter makes its code the grid's current cell,
+    // in the grid's direction; a turned grid keeps the pair current.
+    void followsTheConverter() {
+        TableWindow& window = open(fullTable());
+        const QAbstractItemModel* model = window.Grid->model();
+        QCOMPARE(urcFor(31), "200");
+        QCOMPARE(window.Grid->currentIndex(), model->index(1, 15));
+        flip(window.ByUrc);
+        QCOMPARE(window.Grid->currentIndex(), model->index(20, 0));
+
+        TForm1& form = *form_;
+        QTest::mouseClick(form.RB2, Qt::LeftButton);
+        form.Edit_URC->setText("7");
+        QTest::keyClick(form.Edit_URC, Qt::Key_Return);
+        QCOMPARE(form.Edit_HEX->text(), "5E");
+        QCOMPARE(window.Grid->currentIndex(), model->index(0, 7));
+        QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 7)});
+    }
+
+    // A finding chosen by click or Enter selects its cells: a duplicated IR
+    // code its cell (in the URC grid: the cells of both its lines); codes
+    // of the other side that the grid does not show turn the grid.
+    void aChosenFindingSelectsItsCells() {
+        TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
+        const QAbstractItemModel* model = window.Grid->model();
+        QTreeWidget* findings = window.Findings;
+        const QTreeWidgetItem* duplicate = findings->topLevelItem(1);
+        QVERIFY(duplicate->text(1).startsWith("IR code 1 is on lines 1, 3"));
+        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualItemRect(duplicate).center());
+        QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 1)});
+
+        flip(window.ByUrc);
+        findings->setFocus();
+        findings->setCurrentItem(findings->topLevelItem(1));
+        QTest::keyClick(findings, Qt::Key_Return);
+        QCOMPARE(selectedOf(window), QModelIndexList({model->index(0, 1), model->index(0, 2)}));
+
+        const QTreeWidgetItem* irWithoutPair = findings->topLevelItem(2);
+        QVERIFY(irWithoutPair->text(1).startsWith("IR codes without a pair: 0, 2-255"));
+        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
+                          findings->visualItemRect(irWithoutPair).center());
+        QVERIFY(!window.ByUrc->isChecked());
+        const QModelIndexList selected = selectedOf(window);
+        QCOMPARE(selected.size(), 255);
+        QVERIFY(!selected.contains(model->index(0, 1)));
+        QCOMPARE(focused(), findings);
+    }
+
+    // A click on the Line header sorts the findings by line, as numbers;
+    // a second click the other way. Each finding's whole text is its
+    // tooltip; no line number is cut.
+    void findingsSortByLine() {
+        QByteArray table = fullTable();
+        for (int line = 257; line <= 10000; ++line) table += "1>1\r\n";  // past the 256th pair: ignored
+        table.insert(0, "junk\r\n");
+        TableWindow& window = open(table);
+        QTreeWidget* findings = window.Findings;
+        QCOMPARE(findings->topLevelItem(0)->text(0), "1");
+        QCOMPARE(findings->topLevelItem(1)->text(0), "258");
+        QHeaderView* header = findings->header();
+        const QPoint line(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
+        QTreeWidgetItem* top = findings->topLevelItem(0);
+        if (top->text(0) != "10001") {  // the first click sorted downwards
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
+            top = findings->topLevelItem(0);
+        }
+        QCOMPARE(top->text(0), "10001");
+        QCOMPARE(findings->topLevelItem(1)->text(0), "10000");
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
+        QCOMPARE(findings->topLevelItem(0)->text(0), "1");
+        QCOMPARE(findings->topLevelItem(1)->text(0), "258");
+        QCOMPARE(findings->topLevelItem(2)->text(0), "259");
+
+        const QTreeWidgetItem* skipped = findings->topLevelItem(0);
+        QCOMPARE(QTextDocumentFragment::fromHtml(skipped->toolTip(1)).toPlainText(), skipped->text(1));
+        QVERIFY(findings->columnWidth(0) >= findings->fontMetrics().horizontalAdvance("10001") + 2 * 3);
+        QVERIFY(window.Summary->text().contains("line ends: CR\u00a0LF"));
+    }
+
+    // Text, the hatching of cells without a pair and the ground of marked
+    // cells against the cell, and the switch's outline, light and dark.
+    void marksAndTextsStandOut_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void marksAndTextsStandOut() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) QApplication::setPalette(darkPalette());
+        TableWindow& window = open("7>0\r\n8>0\r\n");
+        const QAbstractItemModel* model = window.Grid->model();
+        const QPalette cells = window.Grid->palette();
+        const QColor base = cells.color(QPalette::Base);
+        const QModelIndex marked = model->index(0, 0), hatched = model->index(0, 1);
+        QCOMPARE(marked.data().toString(), "8");
+        const QColor hatching = hatched.data(Qt::BackgroundRole).value<QBrush>().color();
+        const QColor mark = marked.data(Qt::BackgroundRole).value<QBrush>().color();
+        const QColor markText = marked.data(Qt::ForegroundRole).value<QBrush>().color();
+        QVERIFY2(contrast(hatching, base) >= 3, qPrintable(hatching.name() + " on " + base.name()));
+        QVERIFY2(contrast(mark, base) >= 3, qPrintable(mark.name() + " on " + base.name()));
+        QVERIFY2(contrast(markText, mark) >= 4.5, qPrintable(markText.name() + " on " + mark.name()));
+        const auto readable = [](const QWidget* w, QPalette::ColorRole text, QPalette::ColorRole ground) {
+            const double ratio = contrast(w->palette().color(text), w->palette().color(ground));
+            return qPrintable(QStringLiteral("%1: %2:1").arg(w->objectName()).arg(ratio));
+        };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{window.Grid, window.Findings}) {
+            QVERIFY2(contrast(w->palette().color(QPalette::Text), w->palette().color(QPalette::Base)) >= 4.5,
+                     readable(w, QPalette::Text, QPalette::Base));
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QPalette p = w->palette();
+                QVERIFY2(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)) >= 4.5,
+                         qPrintable(w->objectName() + ": selected"));
+            }
+        }
+        for (const QWidget* w : std::initializer_list<const QWidget*>{window.Grid->horizontalHeader(),
+                                                                      window.Findings->header()}) {
+            QVERIFY2(contrast(w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)) >= 4.5,
+                     readable(w, QPalette::ButtonText, QPalette::Button));
+        }
+        for (const QWidget* w : std::initializer_list<const QWidget*>{window.ByUrc, window.Summary, window.Problem}) {
+            QVERIFY2(contrast(w->palette().color(w->foregroundRole()), w->palette().color(w->backgroundRole())) >= 4.5,
+                     readable(w, w->foregroundRole(), w->backgroundRole()));
+        }
+
+        // the outline, as drawn, against what the switch is drawn on
+        QCheckBox* box = window.ByUrc;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QImage image = box->grab().toImage();
+        const QColor ground = box->palette().color(box->backgroundRole());
+        double best = 1;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                best = std::max(best, contrast(image.pixelColor(x * image.width() / box->width(),
+                                                                y * image.height() / box->height()),
+                                               ground));
+            }
+        }
+        QApplication::setPalette(before);
+        QVERIFY2(best >= 3, qPrintable(QStringLiteral("outline %1:1").arg(best)));
     }
 
     // The file changes on disk: the converter answers from the new table at

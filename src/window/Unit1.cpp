@@ -21,6 +21,7 @@
 #include "codes/data_file.hpp"
 #include "colours.hpp"
 #include "host.hpp"
+#include "placement.hpp"
 #include "numtext/numtext.hpp"
 #include "paste_validator.hpp"
 #include "path_text.hpp"
@@ -362,6 +363,7 @@ void TForm1::showUrcOfDecimalIr() {
     const auto urc = IRtoURC(*ir);
     if (!urc) return showNoPair({Edit_URC});
     write(Edit_URC, IntToText(*urc));
+    if (tableWindow_) tableWindow_->showPair(*ir, *urc);
 }
 
 void TForm1::convertUrcToIr() {
@@ -371,6 +373,7 @@ void TForm1::convertUrcToIr() {
     if (!urc) return;
     const auto ir = URCtoIR(*urc);
     if (!ir) return showNoPair({Edit_HEX, Edit_DEC});
+    if (tableWindow_) tableWindow_->showPair(*ir, *urc);
     write(Edit_DEC, IntToText(*ir));
     const auto shown = numberIn(Edit_DEC);
     if (!shown) return;
@@ -491,6 +494,7 @@ void TForm1::ShowTable() {
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
         tableWindow_->showTable(tableFile_, codeTable_);
     }
+    if (!tableWindow_->isVisible()) PlaceBeside(this, tableWindow_);
     tableWindow_->show();
     tableWindow_->raise();
     tableWindow_->activateWindow();
@@ -512,6 +516,7 @@ void TForm1::ConvertFromTable(bool byUrc, Code code) {
         write(Edit_HEX, DecToHex(code));
     }
     ButtonConClick();
+    raise();  // the fields it filled in show, whatever covered them
 }
 
 }  // namespace irurc

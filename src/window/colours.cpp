@@ -27,6 +27,12 @@ QColor blend(const QColor& from, const QColor& to, double share) {
                             mix(from.blueF(), to.blueF()));
 }
 
+QColor standingOut(const QColor& colour, const QColor& to, const QColor& ground, double ratio) {
+    QColor moved = colour;
+    for (int step = 1; step <= 10 && contrast(moved, ground) < ratio; ++step) moved = blend(colour, to, step / 10.0);
+    return moved;
+}
+
 void setColour(QWidget* control, const QColor& colour) {
     QPalette palette;  // nothing of its own: all from the window
     if (colour != fieldColour()) {

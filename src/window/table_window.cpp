@@ -1,7 +1,9 @@
 #include "table_window.hpp"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
-#include <QBrush>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
@@ -11,163 +13,141 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "codes/table_check.hpp"
-#include "numtext/numtext.hpp"
+#include "colours.hpp"
+#include "focus_frame.hpp"
+#include "grid_model.hpp"
 #include "path_text.hpp"
 
 namespace irurc {
 namespace {
 
-QString hexDigit(int digit) { return QString::fromStdString(DecToHex(digit)); }
-
 // Findings about single lines are listed up to here; the summary counts
 // them all.
 constexpr int MostFindingsShown = 10000;
 
+// The most rows either grid has: 26 by URC code.
+constexpr int MostRows = 26;
+
+// A code of one side of the table.
+struct SideCode {
+    Side side;
+    Code code;
+};
+
+// The codes a finding is about, each with its side.
+std::vector<SideCode> codesOf(const Finding& f) {
+    std::vector<SideCode> codes;
+    for (const Side side : {Side::IR, Side::URC}) {
+        for (const Code code : f.codesAbout(side)) codes.push_back({side, code});
+    }
+    return codes;
+}
+
+// The summary as shown: a line end's name ("CR LF") is never split.
+QString shownSummary(const CheckSummary& summary) {
+    return QString::fromStdString(summary.describe()).replace(QStringLiteral("CR LF"), QStringLiteral("CR\u00a0LF"));
+}
+
+// A tooltip that wraps, for texts longer than a screen is wide.
+QString wrapping(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
+
+// Selected cells and rows keep their text readable: a selection colour
+// too close to its text is deepened (or lightened) until it has 4.5:1.
+void keepSelectionReadable(QWidget* view) {
+    QPalette palette = view->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor away = text.lightnessF() > 0.5 ? Qt::black : Qt::white;
+        palette.setColor(group, QPalette::Highlight,
+                         standingOut(palette.color(group, QPalette::Highlight), away, text, 4.5));
+    }
+    view->setPalette(palette);
+}
+
 }  // namespace
-
-void GridModel::setTable(const CodeTable& table, std::set<Code> irRepeated, std::set<Code> urcRepeated) {
-    beginResetModel();
-    table_ = table;
-    irRepeated_ = std::move(irRepeated);
-    urcRepeated_ = std::move(urcRepeated);
-    endResetModel();
-}
-
-void GridModel::setByUrc(bool byUrc) {
-    beginResetModel();
-    byUrc_ = byUrc;
-    endResetModel();
-}
-
-std::optional<Code> GridModel::partnerAt(const QModelIndex& index) const {
-    const Code code = codeAt(index);
-    return byUrc_ ? table_.URCtoIR(code) : table_.IRtoURC(code);
-}
-
-// The code or its partner stands on more than one line: which line decides
-// is the file's order, not the person's intent.
-bool GridModel::repeatedAt(const QModelIndex& index) const {
-    const Code code = codeAt(index);
-    const auto partner = partnerAt(index);
-    const std::set<Code>& own = byUrc_ ? urcRepeated_ : irRepeated_;
-    const std::set<Code>& partners = byUrc_ ? irRepeated_ : urcRepeated_;
-    return own.contains(code) || (partner && partners.contains(*partner));
-}
-
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 16; }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 16; }
-
-QString GridModel::cellText(const QModelIndex& index) const {
-    const auto partner = partnerAt(index);
-    return partner ? QString::number(*partner) : QString();
-}
-
-QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const auto partner = partnerAt(index);
-    const bool repeated = partner && repeatedAt(index);
-    switch (role) {
-        case Qt::DisplayRole:
-            return cellText(index);
-        case Qt::TextAlignmentRole:
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-            if (!partner) return QBrush(QApplication::palette().color(QPalette::Mid), Qt::BDiagPattern);
-            if (repeated) return QBrush(QColor(0xff, 0xd5, 0x4f));  // amber, with black text
-            return {};
-        case Qt::ForegroundRole:
-            return repeated ? QVariant(QBrush(Qt::black)) : QVariant();
-        case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole: {
-            const Code code = codeAt(index);
-            const QString from = byUrc_ ? QStringLiteral("URC %1").arg(code)
-                                        : QStringLiteral("IR %1 (%2)").arg(hexDigit(code), QString::number(code));
-            if (!partner) return from + QStringLiteral(": no pair");
-            return from + (byUrc_ ? QStringLiteral(" pairs with IR ") : QStringLiteral(" pairs with URC ")) +
-                   QString::number(*partner) +
-                   (repeated ? QStringLiteral("; on more than one line of the table") : QString());
-        }
-        default:
-            return {};
-    }
-}
-
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    return orientation == Qt::Horizontal ? hexDigit(section) : hexDigit(section) + QLatin1Char('x');
-}
-
-QString GridModel::text(const QModelIndexList& cells) const {
-    if (cells.isEmpty()) return {};
-    const bool whole = cells.size() == 16 * 16;
-    int top = 15, bottom = 0, left = 15, right = 0;
-    for (const QModelIndex& cell : cells) {
-        top = std::min(top, cell.row());
-        bottom = std::max(bottom, cell.row());
-        left = std::min(left, cell.column());
-        right = std::max(right, cell.column());
-    }
-    QStringList lines;
-    if (whole) {
-        QStringList header{byUrc_ ? QStringLiteral("URC") : QStringLiteral("IR")};
-        for (int column = 0; column < 16; ++column) header << hexDigit(column);
-        lines << header.join(QLatin1Char('\t'));
-    }
-    for (int row = top; row <= bottom; ++row) {
-        QStringList line;
-        if (whole) line << hexDigit(row) + QLatin1Char('x');
-        for (int column = left; column <= right; ++column) {
-            const QModelIndex cell = index(row, column);
-            line << (cells.contains(cell) ? cellText(cell) : QString());
-        }
-        lines << line.join(QLatin1Char('\t'));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(new GridModel(this)) {
     setObjectName(QStringLiteral("TableWindow"));
-    ByUrc = new QCheckBox(QStringLiteral("Rows and columns by URC code"), this);
+    ByUrc = new QCheckBox(QStringLiteral("Rows and columns by &URC code"), this);
     ByUrc->setObjectName(QStringLiteral("ByUrc"));
+    // drawn on the field colour as the converter's switches are, so that
+    // its outline stands out
+    ByUrc->setBackgroundRole(QPalette::Base);
+    ByUrc->setForegroundRole(QPalette::Text);
+    setColour(ByUrc, fieldColour());
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(model_);
+    Grid->setItemDelegate(new FocusFrame(Grid));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
     Grid->setAccessibleName(QStringLiteral("Code table"));
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid->verticalHeader()->setMinimumSectionSize(
+        std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
     Grid->installEventFilter(this);
-    Findings = new QTreeWidget(this);
-    Findings->setObjectName(QStringLiteral("Findings"));
-    Findings->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Finding")});
-    Findings->setRootIsDecorated(false);
-    Findings->setAccessibleName(QStringLiteral("Findings"));
-    Summary = new QLabel(this);
-    Summary->setObjectName(QStringLiteral("Summary"));
-    Summary->setWordWrap(true);
-    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    keepSelectionReadable(Grid);
     Problem = new QLabel(this);
     Problem->setObjectName(QStringLiteral("Problem"));
     Problem->setWordWrap(true);
     Problem->hide();
+    Findings = new QTreeWidget(this);
+    Findings->setObjectName(QStringLiteral("Findings"));
+    Findings->setItemDelegate(new FocusFrame(Findings));
+    Findings->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Finding")});
+    Findings->setRootIsDecorated(false);
+    Findings->setAccessibleName(QStringLiteral("Findings"));
+    keepSelectionReadable(Findings);
+    // In the check's order until a click on a column's header sorts them.
+    Findings->header()->setSectionsClickable(true);
+    Findings->header()->setSortIndicatorShown(true);
+    Findings->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTabOrder(ByUrc, Grid);
+    setTabOrder(Grid, Findings);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ByUrc);
-    layout->addWidget(Grid, 3);
+    layout->addWidget(ByUrc, 0, Qt::AlignLeft);
+    layout->addWidget(Grid, 1);
     layout->addWidget(Problem);
-    layout->addWidget(Findings, 2);
+    layout->addWidget(Findings);
     layout->addWidget(Summary);
-    resize(720, 640);
+    // All rows of either grid show at the window's first size; the grid
+    // takes whatever the window gains or loses.
+    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    const int width = layout->contentsMargins().left() + layout->contentsMargins().right() + 2 * Grid->frameWidth() +
+                      fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 + 16 * cellWidth;
+    resize(width, layout->sizeHint().height() - Grid->sizeHint().height() + heightForAllRows());
 
-    connect(ByUrc, &QCheckBox::toggled, model_, &GridModel::setByUrc);
-    connect(Grid, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& cell) { emit codeChosen(model_->byUrc(), GridModel::codeAt(cell)); });
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
+    connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (const auto code = model_->codeAt(cell)) emit codeChosen(model_->byUrc(), *code);
+    });
+    connect(Findings->header(), &QHeaderView::sortIndicatorChanged, Findings, &QTreeWidget::sortItems);
+    connect(Findings, &QTreeWidget::itemClicked, this, &TableWindow::chooseFinding);
+    connect(Findings, &QTreeWidget::itemActivated, this, &TableWindow::chooseFinding);
+}
+
+int TableWindow::heightForAllRows() const {
+    return Grid->horizontalHeader()->sizeHint().height() + MostRows * Grid->verticalHeader()->minimumSectionSize() +
+           2 * Grid->frameWidth();
 }
 
 void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& table, std::error_code problem) {
     setWindowTitle(textOf(file.filename()));
+    setAccessibleName(QStringLiteral("Code table window: ") + textOf(file.filename()));
+    setAccessibleDescription(textOf(file));
     std::vector<Finding> found;
     std::uint64_t notShown = 0;
     CheckSummary summary;
@@ -194,26 +174,102 @@ void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& 
     Problem->hide();
 
     std::set<Code> irRepeated, urcRepeated;
-    Findings->clear();
-    QList<QTreeWidgetItem*> rows;
     for (const Finding& f : found) {
         if (const auto* d = std::get_if<Finding::Duplicate>(&f.what)) {
             (d->side == Side::URC ? urcRepeated : irRepeated).insert(d->code);
         }
-        rows << new QTreeWidgetItem({f.line ? QString::number(f.line) : QString(),
-                                     QString::fromStdString(f.describe())});
+    }
+    listFindings(found, notShown);
+    Summary->setText(shownSummary(summary));
+    const auto current = model_->codeAt(Grid->currentIndex());
+    model_->setTable(table, std::move(irRepeated), std::move(urcRepeated));
+    if (current) makeCurrent(model_->cellOf(*current));
+}
+
+// One row a finding: its line (none for the whole table) and its text,
+// whole in the tooltip however narrow the column.
+void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t notShown) {
+    Findings->clear();
+    findings_ = found;
+    QList<QTreeWidgetItem*> rows;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        auto* row = new QTreeWidgetItem;
+        if (found[i].line) row->setData(0, Qt::DisplayRole, QVariant::fromValue<qulonglong>(found[i].line));
+        row->setData(0, Qt::UserRole, QVariant::fromValue(i));
+        const QString text = QString::fromStdString(found[i].describe());
+        row->setText(1, text);
+        row->setToolTip(1, wrapping(text));
+        rows << row;
     }
     if (notShown > 0) {
-        rows << new QTreeWidgetItem({QString(), QStringLiteral("... and %1 more lines with findings").arg(notShown)});
+        const QString more = QStringLiteral("... and %1 more lines with findings").arg(notShown);
+        rows << new QTreeWidgetItem({QString(), more});
     }
     Findings->addTopLevelItems(rows);
+    const QHeaderView* header = Findings->header();
+    if (header->sortIndicatorSection() >= 0) Findings->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
     Findings->resizeColumnToContents(0);
-    Summary->setText(QString::fromStdString(summary.describe()));
-    model_->setTable(table, std::move(irRepeated), std::move(urcRepeated));
+}
+
+// A finding chosen: its cells selected in the grid. When the grid's
+// direction shows none of them, the grid turns to the finding's side.
+void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
+    const QVariant place = item->data(0, Qt::UserRole);
+    if (!place.isValid()) return;
+    const std::vector<SideCode> codes = codesOf(findings_.at(place.value<std::size_t>()));
+    const auto cells = [&] {
+        QModelIndexList shown;
+        for (const SideCode& c : codes) {
+            for (const QModelIndex& cell : model_->cellsShowing(c.side == Side::URC, c.code)) {
+                if (!shown.contains(cell)) shown << cell;
+            }
+        }
+        return shown;
+    };
+    QModelIndexList chosen = cells();
+    const bool otherSide = !codes.empty() && (codes.front().side == Side::URC) != model_->byUrc();
+    if (chosen.isEmpty() && otherSide) {
+        ByUrc->toggle();
+        chosen = cells();
+    }
+    if (chosen.isEmpty()) return;
+    QItemSelection selection;
+    for (const QModelIndex& cell : chosen) selection.select(cell, cell);
+    Grid->selectionModel()->setCurrentIndex(chosen.front(), QItemSelectionModel::NoUpdate);
+    Grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    Grid->scrollTo(chosen.front());
+}
+
+void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
+
+// The grid turned the other way: the pair that was current stays current.
+void TableWindow::turn(bool byUrc) {
+    const QModelIndex current = Grid->currentIndex();
+    const auto code = model_->codeAt(current);
+    const auto partner = model_->partnerAt(current);
+    model_->setByUrc(byUrc);
+    if (code) makeCurrent(model_->cellOf(partner ? *partner : *code));
+}
+
+void TableWindow::makeCurrent(const QModelIndex& cell) {
+    if (!cell.isValid()) return;
+    Grid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    Grid->scrollTo(cell);
+}
+
+void TableWindow::chooseCurrentCell() {
+    if (const auto code = model_->codeAt(Grid->currentIndex())) emit codeChosen(model_->byUrc(), *code);
 }
 
 void TableWindow::copySelection() {
     QApplication::clipboard()->setText(model_->text(Grid->selectionModel()->selectedIndexes()));
+}
+
+// The grid has the keyboard whenever the window opens, on a current cell.
+void TableWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!Grid->currentIndex().isValid()) makeCurrent(model_->cellOf(0));
+    Grid->setFocus();
 }
 
 // Ctrl+C copies the selected cells as a spreadsheet takes them; Enter on a
@@ -225,8 +281,8 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
             copySelection();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Grid->currentIndex().isValid()) {
-            emit codeChosen(model_->byUrc(), GridModel::codeAt(Grid->currentIndex()));
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            chooseCurrentCell();
             return true;
         }
     }

@@ -1,0 +1,182 @@
+#include "grid_model.hpp"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
+
+#include "colours.hpp"
+#include "numtext/numtext.hpp"
+
+namespace irurc {
+namespace {
+
+constexpr int Codes = MaxCode + 1;
+
+QString hexOf(Code code) { return QString::fromStdString(DecToHex(code)); }
+
+// An IR code as the IR / Hex field writes it: two digits at least.
+QString irText(Code code) { return hexOf(code).rightJustified(2, QLatin1Char('0')); }
+
+}  // namespace
+
+QColor GridModel::hatchColour(const QPalette& palette) {
+    return standingOut(palette.color(QPalette::Mid), palette.color(QPalette::Text), palette.color(QPalette::Base), 3);
+}
+
+// Amber, darkened on a light ground.
+QColor GridModel::markColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor amber(0xff, 0xb3, 0x00);
+    return standingOut(amber, base.lightnessF() > amber.lightnessF() ? Qt::black : Qt::white, base, 3);
+}
+
+void GridModel::setTable(const CodeTable& table, std::set<Code> irRepeated, std::set<Code> urcRepeated) {
+    beginResetModel();
+    table_ = table;
+    irRepeated_ = std::move(irRepeated);
+    urcRepeated_ = std::move(urcRepeated);
+    endResetModel();
+}
+
+void GridModel::setByUrc(bool byUrc) {
+    if (byUrc == byUrc_) return;
+    beginResetModel();
+    byUrc_ = byUrc;
+    endResetModel();
+}
+
+std::optional<Code> GridModel::codeAt(const QModelIndex& index) const {
+    if (!index.isValid()) return {};
+    const Code code = index.row() * columns() + index.column();
+    if (code >= Codes) return {};
+    return code;
+}
+
+QModelIndex GridModel::cellOf(Code code) const {
+    if (code < 0 || code >= Codes) return {};
+    return index(code / columns(), code % columns());
+}
+
+QModelIndexList GridModel::cellsShowing(bool urcSide, Code code) const {
+    if (urcSide == byUrc_) {
+        const QModelIndex cell = cellOf(code);
+        return cell.isValid() ? QModelIndexList{cell} : QModelIndexList{};
+    }
+    QModelIndexList cells;
+    for (Code own = 0; own < Codes; ++own) {
+        const QModelIndex cell = cellOf(own);
+        if (partnerAt(cell) == code) cells << cell;
+    }
+    return cells;
+}
+
+std::optional<Code> GridModel::partnerAt(const QModelIndex& index) const {
+    const auto code = codeAt(index);
+    if (!code) return {};
+    return byUrc_ ? table_.URCtoIR(*code) : table_.IRtoURC(*code);
+}
+
+// The code or its partner stands on more than one line: which line decides
+// is the file's order, not the person's intent.
+bool GridModel::repeatedAt(const QModelIndex& index) const {
+    const auto code = codeAt(index);
+    const auto partner = partnerAt(index);
+    if (!code || !partner) return false;
+    const std::set<Code>& own = byUrc_ ? urcRepeated_ : irRepeated_;
+    const std::set<Code>& partners = byUrc_ ? irRepeated_ : urcRepeated_;
+    return own.contains(*code) || partners.contains(*partner);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (Codes + columns() - 1) / columns();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns(); }
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    return codeAt(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QString GridModel::cellText(const QModelIndex& index) const {
+    const auto partner = partnerAt(index);
+    if (!partner) return {};
+    return byUrc_ ? irText(*partner) : QString::number(*partner);
+}
+
+QString GridModel::rowLabel(int row) const {
+    return byUrc_ ? QString::number(row * 10) : hexOf(row) + QLatin1Char('x');
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    const auto code = codeAt(index);
+    if (!code) {
+        if (index.isValid() && role == Qt::BackgroundRole) return QApplication::palette().window();
+        return {};
+    }
+    const auto partner = partnerAt(index);
+    const bool repeated = repeatedAt(index);
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(index);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (!partner) return QBrush(hatchColour(QApplication::palette()), Qt::BDiagPattern);
+            if (repeated) return QBrush(markColour(QApplication::palette()));
+            return {};
+        case Qt::ForegroundRole: {
+            if (!repeated) return {};
+            const QColor ground = markColour(QApplication::palette());
+            return QBrush(contrast(ground, Qt::black) >= contrast(ground, Qt::white) ? Qt::black : Qt::white);
+        }
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            const auto ir = [](Code c) { return QStringLiteral("IR %1 (%2)").arg(irText(c), QString::number(c)); };
+            const auto urc = [](Code c) { return QStringLiteral("URC %1").arg(c); };
+            const QString from = byUrc_ ? urc(*code) : ir(*code);
+            if (!partner) return from + QStringLiteral(": no pair");
+            return from + QStringLiteral(" pairs with ") + (byUrc_ ? ir(*partner) : urc(*partner)) +
+                   (repeated ? QStringLiteral("; on more than one line of the table") : QString());
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    return orientation == Qt::Horizontal ? hexOf(section) : rowLabel(section);
+}
+
+QString GridModel::text(const QModelIndexList& cells) const {
+    if (cells.isEmpty()) return {};
+    const bool whole = cells.size() == Codes;
+    int top = rowCount(), bottom = 0, left = columns(), right = 0;
+    for (const QModelIndex& cell : cells) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+        left = std::min(left, cell.column());
+        right = std::max(right, cell.column());
+    }
+    QStringList lines;
+    if (whole) {
+        QStringList header{byUrc_ ? QStringLiteral("URC") : QStringLiteral("IR")};
+        for (int column = 0; column < columns(); ++column) header << hexOf(column);
+        lines << header.join(QLatin1Char('\t'));
+    }
+    for (int row = top; row <= bottom; ++row) {
+        QStringList line;
+        if (whole) line << rowLabel(row);
+        for (int column = left; column <= right; ++column) {
+            const QModelIndex cell = index(row, column);
+            if (!codeAt(cell)) break;  // past 255: no cells, not empty ones
+            line << (cells.contains(cell) ? cellText(cell) : QString());
+        }
+        lines << line.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace irurc

@@ -1,0 +1,67 @@
+// The code table as a grid, either way round. By IR code: 16 x 16, row =
+// the code's high hex digit, column = its low one, cell = its URC code. By
+// URC code: rows of ten (0, 10, ... 250) and columns 0-9, cell = its IR code
+// in hex as the IR / Hex field writes it; the last row holds 250-255. Cells
+// without a pair are empty and hatched; cells whose code or partner stands
+// on more than one line are marked.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include "codes/code_table.hpp"
+
+class QPalette;
+
+namespace irurc {
+
+class GridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setTable(const CodeTable& table, std::set<Code> irRepeated, std::set<Code> urcRepeated);
+    void setByUrc(bool byUrc);
+    bool byUrc() const { return byUrc_; }
+
+    // The code a cell stands for in the grid's direction; nothing for the
+    // cells of the last URC row past 255.
+    std::optional<Code> codeAt(const QModelIndex& index) const;
+    // The cell of `code` in the grid's direction; invalid when it has none.
+    QModelIndex cellOf(Code code) const;
+    // The cells that show a code of one side: its own cell in a grid by
+    // that side, else the cells it is the partner of.
+    QModelIndexList cellsShowing(bool urcSide, Code code) const;
+    std::optional<Code> partnerAt(const QModelIndex& index) const;
+    bool repeatedAt(const QModelIndex& index) const;
+
+    // The cells as tab-separated text, rows on lines: the whole grid with
+    // its header row and row labels, or the rectangle the cells span.
+    QString text(const QModelIndexList& cells) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The lines that hatch a cell without a pair, and the ground of a
+    // marked cell: each at least 3:1 against a plain cell of `palette`.
+    static QColor hatchColour(const QPalette& palette);
+    static QColor markColour(const QPalette& palette);
+
+private:
+    int columns() const { return byUrc_ ? 10 : 16; }
+    QString cellText(const QModelIndex& index) const;
+    QString rowLabel(int row) const;
+
+    CodeTable table_;
+    std::set<Code> irRepeated_;
+    std::set<Code> urcRepeated_;
+    bool byUrc_ = false;
+};
+
+}  // namespace irurc
