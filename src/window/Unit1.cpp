@@ -494,6 +494,7 @@ void TForm1::ShowTable() {
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
         tableWindow_->showTable(tableFile_, codeTable_);
     }
+    if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) tableWindow_->showPair(*ir, *urc);
     if (!tableWindow_->isVisible()) PlaceBeside(this, tableWindow_);
     tableWindow_->show();
     tableWindow_->raise();
