@@ -42,7 +42,6 @@ public:
     QTreeWidget* Findings;
     QLabel* Summary;
     QLabel* Problem;
-    GridModel* model() const { return model_; }
 
     void copySelection();
 
