@@ -520,9 +520,9 @@ private slots:
             QVERIFY2(contrast(w->palette().color(QPalette::Text), w->palette().color(QPalette::Base)) >= 4.5,
                      readable(w, QPalette::Text, QPalette::Base));
             for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-                const QPalette p = w->palette();
-                QVERIFY2(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)) >= 4.5,
-                         qPrintable(w->objectName() + ": selected"));
+                const QColor text = w->palette().color(group, QPalette::HighlightedText);
+                const QColor selected = w->palette().color(group, QPalette::Highlight);
+                QVERIFY2(contrast(text, selected) >= 4.5, qPrintable(w->objectName() + ": selected"));
             }
         }
         for (const QWidget* w : std::initializer_list<const QWidget*>{window.Grid->horizontalHeader(),

@@ -31,7 +31,8 @@ Placement PlaceBeside(const QRect& screen, const QRect& converter, const QSize& 
     }
     const int pairWidth = converter.width() + Gap + table.width();
     if (pairWidth <= screen.width()) {
-        const int pairLeft = within(converter.x() - (pairWidth - converter.width()) / 2, pairWidth, screen.x(), screenEnd);
+        const int centred = converter.x() - (pairWidth - converter.width()) / 2;
+        const int pairLeft = within(centred, pairWidth, screen.x(), screenEnd);
         const int top = within(converter.y(), converter.height(), screen.y(), screenFoot);
         return {{pairLeft, top},
                 {pairLeft + converter.width() + Gap, within(top, table.height(), screen.y(), screenFoot)}};

@@ -207,7 +207,9 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
     }
     Findings->addTopLevelItems(rows);
     const QHeaderView* header = Findings->header();
-    if (header->sortIndicatorSection() >= 0) Findings->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    if (const int column = header->sortIndicatorSection(); column >= 0) {
+        Findings->sortItems(column, header->sortIndicatorOrder());
+    }
     Findings->resizeColumnToContents(0);
 }
 
