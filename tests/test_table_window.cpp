@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -138,6 +139,7 @@ private slots:
         TableWindow& window = open(fullTable());
         QCOMPARE(window.windowTitle(), "_urc.dat");
         QVERIFY(!window.isModal());
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QStringList menu;
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
         QCOMPARE(menu, QStringList({"Show table Ctrl+T", "Open table\u2026 Ctrl+O"}));
@@ -400,7 +402,8 @@ private slots:
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
         QTRY_COMPARE(focused(), window.Grid);
         for (QWidget* control : std::initializer_list<QWidget*>{window.Grid, window.Findings, window.ByUrc}) {
-            while (focused() != control) QTest::keyClick(focused(), Qt::Key_Tab);
+            for (int tab = 0; tab < 3 && focused() != control; ++tab) QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), control);
             const QImage withFocus = control->grab().toImage();
             QTest::keyClick(focused(), Qt::Key_Tab);
             QVERIFY2(control->grab().toImage() != withFocus, qPrintable(control->objectName()));
