@@ -10,25 +10,8 @@ build=$(cd "$1" && pwd)
 zip=$2
 setup=$3
 work=$(mktemp -d)
-passed=0
-failed=0
-for n in $(seq 60 99); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=:$n
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-check() {
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $name"
-  fi
-}
+source "$(dirname "$0")/script_support.sh"
+start_display 1024x768x24
 
 # The window: 1F and Enter in IR / Hex, then the URC field's text copied
 # (Tab, Tab, Ctrl+A, Ctrl+C) and read from the X clipboard.
