@@ -2,6 +2,7 @@
 // written here and streams held in memory.
 #include <gtest/gtest.h>
 
+#include "code_texts.hpp"
 #include "table_faults.hpp"
 #include "temp_folder.hpp"
 
@@ -95,6 +96,31 @@ TEST_F(CliTest, NoReadableTableIsStatusTwo) {
         }
     }
 }
+
+class CodeTextTest : public CliTest, public testing::WithParamInterface<CodeText> {};
+
+TEST_P(CodeTextTest, ConvertsItOrSaysWhyNot) {
+    const CodeText& c = GetParam();
+    const std::string file = table(CodeTextsTable);
+    std::vector<std::string> args{c.fromIr ? "ir2urc" : "urc2ir", "--file", file};
+    if (c.fromIr && !c.hex) args.emplace_back("--dec");
+    args.emplace_back("--");
+    args.push_back(c.text);
+    const Outcome r = run(args);
+    if (c.line.empty()) {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "irurc-cli: " + std::string(c.fromIr ? "IR" : "URC") + " code '" + c.text + "' " + c.why +
+                             (c.why == "has no pair" ? " in " + file : "") + "\n");
+    } else {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.line + "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CodeTextTest, testing::ValuesIn(CodeTexts()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CliTest, ConvertsCodesFromArgumentsAndKeepsGoingPastABadOne) {
     const Outcome r = run({"ir2urc", "--file", table(fullTable()), "1F", "zz", "0a", "100"});

@@ -189,7 +189,7 @@ private slots:
             *row("pasted", "$100") << field << true << "$100" << "255";
             *row("pasted", "$FFFFFFFF") << field << true << "$FFFFFFFF" << "";
             *row("pasted", "99999999999") << field << true << "99999999999" << "";
-            *row("pasted", "7 ") << field << true << "7 " << "";
+            *row("pasted", "7 ") << field << true << "7 " << "7";
         }
     }
 
@@ -536,6 +536,53 @@ private slots:
         QCOMPARE(edit->text(), shown);
     }
 
+    // A code pasted as it is copied from a list or a spreadsheet goes in as
+    // the code; typed a key at a time, the same text meets the field's rule.
+    void pasteTakesTheCodeAsCopied_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        for (const QString field : {"Edit_HEX", "Edit_DEC", "Edit_URC"}) {
+            const bool hex = field == "Edit_HEX";
+            const auto row = [&](const char* name) { return &QTest::addRow("%s %s", qPrintable(field), name); };
+            *row("31 blank") << field << true << "" << 0 << "31 " << "31";
+            *row("31 tab") << field << true << "" << 0 << "31\t" << "31";
+            *row("spreadsheet row") << field << true << "" << 0 << "31\t200\t7\r\n" << "31";
+            *row("blanks around") << field << true << "" << 0 << " 31  " << (hex ? " 3" : " 31");
+            *row("0x1F") << field << true << "" << 0 << "0x1F" << (hex ? "1F" : "0x1F");
+            *row("$1F") << field << true << "" << 0 << "$1F" << (hex ? "1F" : "$1F");
+            *row("0x1f in a row") << field << true << "" << 0 << "0x1f \t200" << (hex ? "1F" : "0x1f");
+            *row("$1 before a digit") << field << true << (hex ? "F" : "5") << 0 << "$1" << (hex ? "1F" : "$15");
+            *row("typed 31 blank") << field << false << "" << 0 << "31 " << (hex ? "31" : "");
+            *row("typed 0x1F") << field << false << "" << 0 << "0x1F" << (hex ? "0x" : "");
+            *row("typed $1") << field << false << "" << 0 << "$1" << (hex ? "$1" : "1");
+        }
+    }
+
+    void pasteTakesTheCodeAsCopied() {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        TForm1& form = open();
+        auto* edit = form.findChild<QLineEdit*>(field);
+        edit->setText(before);
+        edit->setFocus();
+        edit->setCursorPosition(caret);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keySequence(edit, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(edit, input);
+        }
+        QCOMPARE(edit->text(), shown);
+    }
+
     // Text against what it is drawn on, for every control, in a light and a
     // dark palette and in both IR modes; black on the lime field.
     void textContrast_data() {
@@ -657,8 +704,19 @@ private slots:
                                form.Edit_URC->placeholderText()};
         };
         QCOMPARE(shown(), placeholders);
+        // and a screen reader hears it, until it goes
+        const auto heard = [&] {
+            QStringList said;
+            for (QLineEdit* field : {form.Edit_HEX, form.Edit_DEC, form.Edit_URC}) {
+                const QString description = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+                said << (description.startsWith("no pair. ") ? "no pair" : "");
+            }
+            return said;
+        };
+        QCOMPARE(heard(), placeholders);
         QTest::keyClick(source, Qt::Key_Backspace);
         QCOMPARE(shown(), QStringList({"", "", ""}));
+        QCOMPARE(heard(), QStringList({"", "", ""}));
     }
 
     // A table of one's own, named on the command line relative to the

@@ -9,8 +9,10 @@
 
 #include "cli.hpp"
 #include "codes/code_table.hpp"
+#include "codes/conversion.hpp"
 #include "codes/data_file.hpp"
 #include "codes/table_check.hpp"
+#include "numtext/code_forms.hpp"
 #include "numtext/numtext.hpp"
 #include "system/system.hpp"
 
@@ -32,28 +34,6 @@ CodeTable loadTable(const std::filesystem::path& file) {
     CodeTable table;
     ReadDataFile(file, [&](std::istream& in) { LoadTable(in, table); });
     return table;
-}
-
-// A code as the window's fields hold it: in hex, one or two hex digits; in
-// decimal, any form TextToInt reads, from 0 to 255.
-std::optional<Code> fieldCode(std::string_view text, bool hex, std::string& why) {
-    if (hex) {
-        const Code value = HexToDec(text);
-        if (text.empty() || text.size() > 2 || value < 0) {
-            why = "is not a hex code (one or two hex digits)";
-            return std::nullopt;
-        }
-        return value;
-    }
-    const auto value = TextToInt(text);
-    if (!value) {
-        why = "is not a number";
-    } else if (*value < 0 || *value > MaxCode) {
-        why = "is outside 0-255";
-    } else {
-        return value;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -118,11 +98,11 @@ template <typename Take>
 void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take take) {
     constexpr std::size_t Kept = 64;
     std::string code;
-    int leadingZeros = 0;
+    LeadingZeros zeros;
     const auto pass = [&] {
         if (!code.empty()) take(code);
         code.clear();
-        leadingZeros = 0;
+        zeros.reset();
     };
     std::vector<char> chunk(sys::StreamBufferBytes);
     for (;;) {
@@ -137,9 +117,7 @@ void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take ta
                 pass();
                 continue;
             }
-            if (c != '0') leadingZeros = 0;
-            const bool leading = code.empty() || !IsHexDigit(code.back());
-            if (squeezeZeros && c == '0' && (leadingZeros > 0 || leading) && ++leadingZeros > 2) continue;
+            if (!zeros.keeps(c, code.empty() ? '\0' : code.back()) && squeezeZeros) continue;
             if (code.size() < Kept) code += c;
         }
     }
@@ -153,21 +131,18 @@ struct Answer {
     std::string problem;   // after the code in a diagnostic
 };
 
-std::array<Answer, MaxCode + 1> answers(const CodeTable& table, bool fromIr,
+std::array<Answer, MaxCode + 1> answers(const CodeTable& table, Direction direction,
                                         const std::filesystem::path& file) {
     std::array<Answer, MaxCode + 1> all;
     for (Code code = 0; code <= MaxCode; ++code) {
         Answer& answer = all[static_cast<std::size_t>(code)];
-        const auto partner = fromIr ? table.IRtoURC(code) : table.URCtoIR(code);
-        if (!partner) {
-            answer.problem = "has no pair in " + display(file);
-        } else if (*partner < 0 || *partner > MaxCode) {
-            answer.problem = std::string("is paired with ") + (fromIr ? "URC" : "IR") + " code " +
-                             IntToText(*partner) + ", outside 0-255";
+        const Conversion c = ConvertCode(table, direction, code);
+        if (c.converted()) {
+            answer.line = HexCode::Written(c.ir) + '\t' + DecimalCode::Written(c.ir) + '\t' +
+                          DecimalCode::Written(c.urc) + '\n';
         } else {
-            const Code ir = fromIr ? code : *partner;
-            const Code urc = fromIr ? *partner : code;
-            answer.line = DecToHex(ir) + '\t' + IntToText(ir) + '\t' + IntToText(urc) + '\n';
+            answer.problem = c.why;
+            if (c.outcome == Conversion::Outcome::NoPair) answer.problem += " in " + display(file);
         }
     }
     return all;
@@ -179,23 +154,24 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, bool fromIr,
 // each code that does not convert.
 int convert(const std::filesystem::path& file, bool fromIr, bool hex,
             const std::vector<std::string>& codes, const Streams& io) {
-    const auto all = answers(loadTable(file), fromIr, file);
+    const Direction direction = fromIr ? Direction::IrToUrc : Direction::UrcToIr;
+    const auto all = answers(loadTable(file), direction, file);
     const std::string from = fromIr ? "IR" : "URC";
-    const bool hexCodes = fromIr && hex;
+    const CodeForm form = SourceForm(direction, hex ? CodeForm::Hex : CodeForm::Decimal);
     int status = Ok;
     const auto answer = [&](std::string_view code) {
-        std::string why;
-        const auto source = fieldCode(code, hexCodes, why);
-        if (source && !all[static_cast<std::size_t>(*source)].line.empty()) {
-            io.out << all[static_cast<std::size_t>(*source)].line;
+        const CodeReading source = ReadCode(form, code);
+        const Answer* known = source.code ? &all[static_cast<std::size_t>(*source.code)] : nullptr;
+        if (known && !known->line.empty()) {
+            io.out << known->line;
             return;
         }
-        if (source) why = all[static_cast<std::size_t>(*source)].problem;
-        io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " " << why << "\n";
+        io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " "
+               << (known ? std::string_view(known->problem) : source.why) << "\n";
         status = Findings;
     };
     if (codes.empty()) {
-        forEachCode(io.in, io.out, !hexCodes, answer);
+        forEachCode(io.in, io.out, form == CodeForm::Decimal, answer);
     } else {
         for (const std::string& code : codes) answer(code);
     }

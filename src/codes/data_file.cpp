@@ -85,9 +85,8 @@ std::size_t DataReader::nextStop() {
 // hex digit may be such a zero, so only zeros after anything else are cut.
 void DataReader::keep(char c) {
     const char last = lastKept();
-    if (c != '0') leadingZeros_ = 0;
+    if (!zeros_.keeps(c, last)) return;
     if (c == ' ' && last == ' ') return;
-    if (c == '0' && (leadingZeros_ > 0 || !IsHexDigit(last)) && ++leadingZeros_ > 2) return;
     if (textLength_ == text_.size()) {
         overlong_ = true;
         return;
@@ -115,14 +114,14 @@ void DataReader::take(const char* from, const char* to) {
 // Whether keep() now drops every further `c`: a blank after a blank, or a
 // zero after two leading zeros. Only such runs keep a long line alive.
 bool DataReader::dropsRunOf(char c) const {
-    return (c == ' ' && lastKept() == ' ') || (c == '0' && leadingZeros_ >= 2);
+    return (c == ' ' && lastKept() == ' ') || (c == '0' && zeros_.cutsEveryZero());
 }
 
 bool DataReader::next(DataLine& line) {
     if (finished_) return false;
     textLength_ = headLength_ = 0;
     length_ = 0;
-    leadingZeros_ = 0;
+    zeros_.reset();
     overlong_ = false;
     bool any = false;  // the line has content or an end: it exists
     LineEnd ending = LineEnd::None;

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "codes/code_table.hpp"
+#include "numtext/code_forms.hpp"
 
 namespace irurc {
 
@@ -94,7 +95,7 @@ private:
     std::array<char, HeadBytes> head_;
     std::size_t headLength_ = 0;
     std::uint64_t length_ = 0;
-    int leadingZeros_ = 0;
+    LeadingZeros zeros_;
     bool overlong_ = false;
 };
 

@@ -1,12 +1,10 @@
 #include "TUpDown.hpp"
 
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "numtext/numtext.hpp"
+#include "numtext/code_forms.hpp"
 
 namespace irurc {
 
@@ -36,8 +34,8 @@ void TUpDown::setAssociate(QLineEdit* field, const QString& name) {
 void TUpDown::step(Button button) {
     const std::optional<Code> shown =
         associate_ ? TextToInt(associate_->text().toLatin1().toStdString()) : std::nullopt;
-    const int from = std::clamp(shown.value_or(position_), Min, Max);
-    const int to = std::clamp(from + (button == Button::Up ? 1 : -1), Min, Max);
+    const Code from = DecimalCode::Clamped(shown.value_or(position_));
+    const Code to = DecimalCode::Clamped(from + (button == Button::Up ? 1 : -1));
     if (to == from) return;
     position_ = to;
     if (associate_) associate_->setText(QString::number(to));

@@ -17,9 +17,6 @@ public:
 
     explicit TUpDown(QWidget* parent = nullptr);
 
-    static constexpr int Min = 0;
-    static constexpr int Max = 255;
-
     // `name`: the field's, for the arrows' own ("IR / Dec up").
     void setAssociate(QLineEdit* field, const QString& name);
 
@@ -39,7 +36,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QLineEdit* associate_ = nullptr;
-    int position_ = Min;
+    int position_ = 0;
 };
 
 }  // namespace irurc

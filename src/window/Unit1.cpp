@@ -21,6 +21,7 @@
 #include "codes/data_file.hpp"
 #include "colours.hpp"
 #include "host.hpp"
+#include "numtext/code_forms.hpp"
 #include "placement.hpp"
 #include "numtext/numtext.hpp"
 #include "paste_validator.hpp"
@@ -84,24 +85,9 @@ void write(QLineEdit* field, const std::string& text) {
     write(field, QString::fromLatin1(text));
 }
 
-// The first two characters of a text (a surrogate pair is one character).
-QString firstTwoCharacters(const QString& s) {
-    qsizetype end = 0;
-    for (int n = 0; n < 2 && end < s.size(); ++n) {
-        end += s[end].isHighSurrogate() && end + 1 < s.size() && s[end + 1].isLowSurrogate() ? 2
-                                                                                            : 1;
-    }
-    return s.left(end);
-}
-
 // The decimal fields' rule: a number from 0 to 255 in whatever form it
 // came, or nothing. Above 255 reads as 255.
-void keepCodeInRange(QLineEdit* field) {
-    const auto typed = numberIn(field);
-    if (typed && *typed > MaxCode) write(field, QStringLiteral("255"));
-    const auto kept = numberIn(field);
-    if (!typed || !kept || *kept < 0) write(field, QString());
-}
+void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(field))); }
 
 }  // namespace
 
@@ -192,7 +178,9 @@ void TForm1::createControls() {
     Label1->setBuddy(Edit_HEX);
     Label2->setBuddy(Edit_DEC);
     Label3->setBuddy(Edit_URC);
-    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) field->setValidator(new PasteValidator(field));
+    Edit_HEX->setValidator(new PasteValidator(Edit_HEX, CodeForm::Hex));
+    Edit_DEC->setValidator(new PasteValidator(Edit_DEC, CodeForm::Decimal));
+    Edit_URC->setValidator(new PasteValidator(Edit_URC, CodeForm::Decimal));
     // The switches show the fields' colour, with the fields' text on it.
     for (QWidget* control : std::initializer_list<QWidget*>{RB1, RB2, ChkHD}) {
         control->setBackgroundRole(QPalette::Base);
@@ -239,9 +227,7 @@ void TForm1::connectHandlers() {
     // field takes back a "no pair"
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
         connect(field, &QLineEdit::returnPressed, this, &TForm1::ButtonConClick);
-        connect(field, &QLineEdit::textChanged, this, [this] {
-            for (QLineEdit* f : {Edit_HEX, Edit_DEC, Edit_URC}) f->setPlaceholderText(QString());
-        });
+        connect(field, &QLineEdit::textChanged, this, &TForm1::takeBackNoPair);
     }
 }
 
@@ -284,27 +270,35 @@ void TForm1::colourIrFields() {
 }
 
 // What colour shows, said in words: the field Convert reads and those it
-// fills, after each field's hint.
+// fills, after each field's hint; and a "no pair" shown in a field, first,
+// for as long as it shows.
 void TForm1::describeFields() {
     const QLineEdit* source = sourceField();
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
+        const QString said = field->placeholderText().isEmpty() ? QString() : field->placeholderText() + ". ";
         field->setAccessibleDescription(
-            field->toolTip() + (field == source ? QStringLiteral(". Convert reads this field.")
-                                                : QStringLiteral(". Convert fills this field.")));
+            said + field->toolTip() + (field == source ? QStringLiteral(". Convert reads this field.")
+                                                       : QStringLiteral(". Convert fills this field.")));
     }
 }
 
 // Why a field that Convert was to fill stayed empty.
 void TForm1::showNoPair(std::initializer_list<QLineEdit*> fields) {
     for (QLineEdit* field : fields) field->setPlaceholderText(QStringLiteral("no pair"));
+    describeFields();
+}
+
+void TForm1::takeBackNoPair() {
+    bool shown = false;
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
+        shown = shown || !field->placeholderText().isEmpty();
+        field->setPlaceholderText(QString());
+    }
+    if (shown) describeFields();
 }
 
 void TForm1::Edit_HEXChange() {
-    QString s = firstTwoCharacters(Edit_HEX->text());
-    for (QChar& c : s) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('f')) c = c.toUpper();
-    }
-    write(Edit_HEX, s);
+    write(Edit_HEX, QString::fromStdU16String(HexCode::Kept(Edit_HEX->text().toStdU16String())));
 }
 
 void TForm1::Edit_DECChange() { keepCodeInRange(Edit_DEC); }

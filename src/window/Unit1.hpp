@@ -107,6 +107,7 @@ private:
     void colourIrFields();
     void describeFields();
     void showNoPair(std::initializer_list<QLineEdit*> fields);
+    void takeBackNoPair();
     void convertHexToUrc();
     void convertDecToUrc();
     void showUrcOfDecimalIr();

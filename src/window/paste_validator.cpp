@@ -6,23 +6,29 @@
 
 namespace irurc {
 
-PasteValidator::PasteValidator(QLineEdit* field) : QValidator(field), last_(field->text()) {}
+PasteValidator::PasteValidator(QLineEdit* field, CodeForm form)
+    : QValidator(field), form_(form), last_(field->text()) {}
 
 QValidator::State PasteValidator::validate(QString& input, int& pos) const {
-    // what changed since the last text: the same start and end, and
-    // the inserted part between them
-    const qsizetype shorter = std::min(input.size(), last_.size());
-    qsizetype start = 0;
-    while (start < shorter && input[start] == last_[start]) ++start;
+    // What changed since the last text: the same start and end, and the
+    // inserted part between them, which ends at the caret.
+    const qsizetype caret = std::clamp<qsizetype>(pos, 0, input.size());
     qsizetype end = 0;
-    while (end < shorter - start && input[input.size() - 1 - end] == last_[last_.size() - 1 - end]) ++end;
+    while (end < input.size() - caret && end < last_.size() &&
+           input[input.size() - 1 - end] == last_[last_.size() - 1 - end]) {
+        ++end;
+    }
+    qsizetype start = 0;
+    while (start < input.size() - end && start < last_.size() - end && input[start] == last_[start]) ++start;
     const QString inserted = input.mid(start, input.size() - start - end);
-    const qsizetype lineEnd =
-        std::find_if(inserted.begin(), inserted.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
-        inserted.begin();
-    if (lineEnd < inserted.size()) {
-        input = input.left(start) + inserted.left(lineEnd) + input.right(end);
-        pos = static_cast<int>(start + lineEnd);
+    // A key types one character, and of those the rule would change only a
+    // blank: a typed blank stays, for the field's rule to judge.
+    if (inserted != QStringLiteral(" ")) {
+        const QString pasted = QString::fromStdU16String(Pasted(form_, inserted.toStdU16String()));
+        if (pasted != inserted) {
+            input = input.left(start) + pasted + input.right(end);
+            pos = static_cast<int>(start + pasted.size());
+        }
     }
     last_ = input;
     return Acceptable;

@@ -4,20 +4,24 @@
 #include <QString>
 #include <QValidator>
 
+#include "numtext/code_forms.hpp"
+
 class QLineEdit;
 
 namespace irurc {
 
-// Keeps what an edit gets inserted (pasted, dropped) to its first line, as
-// a single-line edit does: cut at its first CR or LF. The rest is the field's
-// rule's business.
+// Applies the paste rule of the field's code form (Pasted) to what the
+// field gets inserted (pasted, dropped): a code copied from a list or a
+// spreadsheet goes in as the code alone. Keys typed one at a time keep the
+// field's own rule; the rest is that rule's business.
 class PasteValidator final : public QValidator {
 public:
-    explicit PasteValidator(QLineEdit* field);
+    PasteValidator(QLineEdit* field, CodeForm form);
 
     State validate(QString& input, int& pos) const override;
 
 private:
+    CodeForm form_;
     mutable QString last_;
 };
 

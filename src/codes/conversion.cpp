@@ -1,0 +1,38 @@
+#include "conversion.hpp"
+
+namespace irurc {
+
+CodeForm SourceForm(Direction direction, CodeForm irForm) {
+    return direction == Direction::IrToUrc ? irForm : CodeForm::Decimal;
+}
+
+Conversion ConvertCode(const CodeTable& table, Direction direction, Code code) {
+    const bool fromIr = direction == Direction::IrToUrc;
+    const auto partner = fromIr ? table.IRtoURC(code) : table.URCtoIR(code);
+    Conversion answer;
+    if (!partner) {
+        answer.outcome = Conversion::Outcome::NoPair;
+        answer.why = "has no pair";
+    } else if (*partner < 0 || *partner > MaxCode) {
+        answer.outcome = Conversion::Outcome::PartnerOutside;
+        answer.why = std::string("is paired with ") + (fromIr ? "URC" : "IR") + " code " + IntToText(*partner) +
+                     ", outside 0-255";
+    } else {
+        answer.outcome = Conversion::Outcome::Converted;
+        answer.ir = fromIr ? code : *partner;
+        answer.urc = fromIr ? *partner : code;
+    }
+    return answer;
+}
+
+Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irForm, std::string_view text) {
+    const CodeReading reading = ReadCode(SourceForm(direction, irForm), text);
+    if (!reading.code) {
+        Conversion answer;
+        answer.why = reading.why;
+        return answer;
+    }
+    return ConvertCode(table, direction, *reading.code);
+}
+
+}  // namespace irurc

@@ -1,0 +1,82 @@
+// The two forms a code is written in, one codec each: hex (one or two hex
+// digits, the IR / Hex field) and decimal (any number TextToInt reads, from
+// 0 to 255: the IR / Dec and URC / Dec fields). What a field keeps of what
+// is typed into it, what a paste puts into it, what a text reads as (or why
+// it reads as no code) and how a code is written: the fields, their arrows,
+// irurc-cli and the list conversion all go by these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numtext/numtext.hpp"
+
+namespace irurc {
+
+enum class CodeForm : std::uint8_t { Hex, Decimal };
+
+// A text read as a code: the code, or why the text is none, said as it
+// follows the text ("'zz' is not a hex code (one or two hex digits)").
+struct CodeReading {
+    std::optional<Code> code;
+    std::string_view why;  // empty with a code
+};
+
+struct HexCode {
+    static constexpr std::size_t MostCharacters = 2;
+
+    // What the field keeps of a text: its first two characters (a surrogate
+    // pair is one character), with a-f in capitals. Any other character
+    // stays, for Convert to refuse.
+    static std::u16string Kept(std::u16string_view text);
+
+    // One or two hex digits, and nothing else.
+    static CodeReading Read(std::string_view text);
+
+    // Bare capital hex digits without leading zeros ("1F", "0").
+    static std::string Written(Code code) { return DecToHex(code); }
+};
+
+struct DecimalCode {
+    // What a field keeps of a text: the text as it stands when it reads as
+    // a code from 0 to 255 (in whatever form it came); "255" for a larger
+    // number; nothing for anything else.
+    static std::string Kept(std::string_view text);
+
+    // A number TextToInt reads, from 0 to 255.
+    static CodeReading Read(std::string_view text);
+
+    // `code` brought into 0-255: what a step of the arrows may reach.
+    static Code Clamped(Code code);
+
+    static std::string Written(Code code) { return IntToText(code); }
+};
+
+CodeReading ReadCode(CodeForm form, std::string_view text);
+
+// What a paste puts into a field of `form`: of the pasted text, its first
+// line; of that, its first cell (up to a tab), without the blanks after it.
+// Into a hex field, a "0x" or "$" before the hex digits goes too. Blanks
+// before the code stay, as typed ones do.
+std::u16string Pasted(CodeForm form, std::u16string_view text);
+
+// Cuts each run of leading zeros in a text read a character at a time to
+// two zeros, which changes nothing of how TextToInt reads it, so that a code
+// of any length can be read in a fixed space. A zero after a hex digit may
+// be a digit of worth, so only zeros after anything else count as leading.
+class LeadingZeros {
+public:
+    // Whether `c`, coming after `last` (the last character kept; '\0' for
+    // none), is kept.
+    bool keeps(char c, char last);
+    // Whether every further zero is cut, however many come.
+    bool cutsEveryZero() const { return count_ >= 2; }
+    void reset() { count_ = 0; }
+
+private:
+    int count_ = 0;
+};
+
+}  // namespace irurc
