@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QAction>
 #include <QDir>
 #include <QFileSystemWatcher>
@@ -21,6 +22,7 @@
 #include "codes/data_file.hpp"
 #include "colours.hpp"
 #include "host.hpp"
+#include "list_window.hpp"
 #include "numtext/code_forms.hpp"
 #include "placement.hpp"
 #include "numtext/numtext.hpp"
@@ -198,6 +200,7 @@ void TForm1::createControls() {
     };
     action(QStringLiteral("Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
     action(QStringLiteral("Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
+    action(QStringLiteral("Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     if (const QScreen* desktop = screen()) {
@@ -447,6 +450,7 @@ std::error_code TForm1::loadTable(const std::filesystem::path& file) {
     tableFile_ = file;
     if (watcher_) watchTableFile();
     if (tableWindow_) tableWindow_->showTable(tableFile_, codeTable_);
+    if (listWindow_) listWindow_->setTable(codeTable_, tableFile_);
     return {};
 }
 
@@ -499,6 +503,19 @@ void TForm1::OpenTable() {
     const std::filesystem::path file = host_.chooseTableFile(this, tableFile_);
     if (file.empty()) return;
     if (const std::error_code error = loadTable(std::filesystem::absolute(file))) sayNotFound(file, error);
+}
+
+void TForm1::ConvertList() {
+    if (!listWindow_) {
+        listWindow_ = new ListWindow(this);
+        listWindow_->setTable(codeTable_, tableFile_);
+    }
+    listWindow_->setList(ListWindow::linesOf(QGuiApplication::clipboard()->text()),
+                         RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
+                         ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
+    listWindow_->show();
+    listWindow_->raise();
+    listWindow_->activateWindow();
 }
 
 void TForm1::ConvertFromTable(bool byUrc, Code code) {

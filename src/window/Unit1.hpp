@@ -25,6 +25,7 @@ class QRadioButton;
 namespace irurc {
 
 class Host;
+class ListWindow;
 class TableWindow;
 class TUpDown;
 
@@ -89,6 +90,10 @@ public:
     // direction (switching modes if need be), then converted.
     void ConvertFromTable(bool byUrc, Code code);
     TableWindow* tableWindow() const { return tableWindow_; }
+    // The lines on the clipboard converted as a list, in a window of its
+    // own, by the switches as they stand.
+    void ConvertList();
+    ListWindow* listWindow() const { return listWindow_; }
     const std::filesystem::path& tableFile() const { return tableFile_; }
 
     // Lookups in the code table, after the window's pending events.
@@ -119,6 +124,7 @@ private:
     Host& host_;
     std::filesystem::path tableFile_;  // the table in use (before the load: the one asked for)
     TableWindow* tableWindow_ = nullptr;
+    ListWindow* listWindow_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
