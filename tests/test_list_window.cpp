@@ -119,6 +119,8 @@ private slots:
                                                  << QStringList{"31|1F|31|200|", "||||is not a number", " 7  |7|7|5|"};
         QTest::newRow("urc LF, no last line end") << "urc" << "200\n5"
                                                   << QStringList{"200|1F|31|200|", "5|7|7|5|"};
+        QTest::newRow("nothing") << "hex" << "" << QStringList();
+        QTest::newRow("one line end") << "hex" << "\r\n" << QStringList{"||||is not a hex code (one or two hex digits)"};
         QTest::newRow("hex not Latin-1") << "hex" << "1\u0416" << QStringList{"1\u0416||||is not a hex code (one or two hex digits)"};
     }
 

@@ -45,6 +45,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QStringList ListWindow::linesOf(const QString& text) {
+    if (text.isEmpty()) return {};
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);

@@ -29,7 +29,7 @@ public:
     void setTable(const CodeTable& table, const std::filesystem::path& file);
 
     // A pasted text in lines: CR LF, CR and LF each end one, and the end of
-    // the last line makes no line of its own.
+    // the last line makes no line of its own; an empty text has none.
     static QStringList linesOf(const QString& text);
 
     // The header row and the selected rows, tab-separated, rows on lines.
