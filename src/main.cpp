@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QFile>
 
 #include "system/system.hpp"
 #include "window/Unit1.hpp"
@@ -9,17 +8,6 @@
 #include "window/host.hpp"
 
 namespace {
-
-// The command line as Qt reads it, taken before any application object
-// (and so before a display is needed, and before the program's folder
-// becomes the current one).
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList arguments{QString::fromLocal8Bit(argv[0])};
-    for (const std::string& argument : irurc::sys::Arguments(argc, argv)) {
-        arguments << QFile::decodeName(QByteArray::fromStdString(argument));
-    }
-    return arguments;
-}
 
 // --help, --version, or a command line that does not read: answered on the
 // terminal, without a window; a program started without one (from an icon)
@@ -44,7 +32,9 @@ int answerOnTerminal(int argc, char** argv, const irurc::CommandLine& commandLin
 }  // namespace
 
 int main(int argc, char** argv) {
-    const irurc::CommandLine commandLine(argumentsOf(argc, argv));
+    // read before any application object (and so before a display is needed,
+    // and before the program's folder becomes the current one)
+    const irurc::CommandLine commandLine(irurc::sys::Arguments(argc, argv));
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
         return answerOnTerminal(argc, argv, commandLine);
     }

@@ -153,8 +153,8 @@ private slots:
         QTemporaryDir other;
         writeFile(other.filePath("remote.dat"), fullTable());
         host_.chosen = pathOf(other.filePath("remote.dat"));
-        QTest::keyClick(window.List, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8|177|"}));
+        QTest::keyClick(window.List, Qt::Key_O, Qt::ControlModifier);  // read away from the window
+        QTRY_COMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8|177|"}));
         QCOMPARE(window.windowTitle(), QString("List \u2013 remote.dat"));
     }
 

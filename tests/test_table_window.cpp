@@ -21,13 +21,19 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "codes/data_file.hpp"
+#include "codes/table_reading.hpp"
 #include "window/grid_model.hpp"
 #include "window/placement.hpp"
+#include "window/host.hpp"
+#include "window/message_bar.hpp"
+#include "window/table_source.hpp"
 #include "window/table_window.hpp"
 #include "window_support.hpp"
 
@@ -46,18 +52,31 @@ private:
 
     QString tablePath() const { return folder_.filePath("_urc.dat"); }
 
-    // The converter on `table` (as _urc.dat beside the program), and its
-    // table window opened by Ctrl+T.
-    TableWindow& open(const QByteArray& table) {
-        writeFile(tablePath(), table);
+    // The converter on `table` (as _urc.dat beside the program, or as
+    // `tableFile` when named), and its table window opened by Ctrl+T.
+    TableWindow& open(const QByteArray& table, const QString& tableFile = {}) {
+        startConverter(table, tableFile);
+        return openTableWindow();
+    }
+
+    void startConverter(const QByteArray& table, const QString& tableFile = {}) {
+        writeFile(tableFile.isEmpty() ? tablePath() : tableFile, table);
         host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_);
+        form_ = std::make_unique<TForm1>(host_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    TableWindow& openTableWindow() {
         QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
         TableWindow* window = form_->tableWindow();
         [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
         return *window;
+    }
+
+    // The cell of IR code 31 in the IR grid.
+    static QString cellOf31(const TableWindow& window) {
+        return window.Grid->model()->index(1, 15).data().toString();
     }
 
     // What the converter answers for IR code `ir` (hex mode).
@@ -133,7 +152,10 @@ private slots:
         host_ = RecordingHost{};
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
 
     void opensByShortcutAndContextMenu() {
         TableWindow& window = open(fullTable());
@@ -144,7 +166,7 @@ private slots:
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
         QCOMPARE(menu, QStringList({"Show table Ctrl+T", "Open table\u2026 Ctrl+O", "Convert a list Ctrl+Shift+V"}));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(window.Problem->isHidden());
+        QVERIFY(window.Message->isHidden());
         QCOMPARE(window.Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
                                          "0 IR and 0 URC codes without a pair; line ends: CR\u00a0LF");
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
@@ -347,8 +369,9 @@ private slots:
     // At its first size, every row of either grid shows whole.
     void showsEveryRow() {
         TableWindow window;
-        irurc::CodeTable table;
-        window.showTable(pathOf(tablePath()), table);
+        irurc::TableReading reading;
+        reading.file = pathOf(tablePath());
+        window.showTable(reading);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const bool byUrc : {false, true}) {
@@ -533,7 +556,7 @@ private slots:
             QVERIFY2(contrast(w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)) >= 4.5,
                      readable(w, QPalette::ButtonText, QPalette::Button));
         }
-        for (const QWidget* w : std::initializer_list<const QWidget*>{window.ByUrc, window.Summary, window.Problem}) {
+        for (const QWidget* w : std::initializer_list<const QWidget*>{window.ByUrc, window.Summary, window.Message}) {
             QVERIFY2(contrast(w->palette().color(w->foregroundRole()), w->palette().color(w->backgroundRole())) >= 4.5,
                      readable(w, w->foregroundRole(), w->backgroundRole()));
         }
@@ -558,7 +581,8 @@ private slots:
     }
 
     // The file changes on disk: the converter answers from the new table at
-    // once; a file gone or become a folder leaves it the table it had.
+    // once; a file gone or become a folder leaves it the table it had. The
+    // window's message says which, and stays.
     void followsTheFileOnDisk() {
         TableWindow& window = open(fullTable());
         QCOMPARE(urcFor(31), "200");
@@ -566,23 +590,27 @@ private slots:
         writeFile(tablePath(), "77>31\r\n");
         QTRY_COMPARE(urcFor(31), "77");
         QTRY_COMPARE(window.Summary->text().left(15), "1 pair loaded, ");
-        QVERIFY(window.Problem->isHidden());
+        QCOMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 2 findings");
+        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Information);
+        QVERIFY(window.Message->isVisible());
 
         QVERIFY(QFile::remove(tablePath()));
-        QTRY_VERIFY(window.Problem->isVisible());
-        QVERIFY(window.Problem->text().contains("No such file or directory"));
+        QTRY_VERIFY(window.Message->text().contains("No such file or directory"));
+        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
         QCOMPARE(urcFor(31), "77");
 
         QVERIFY(QDir(folder_.path()).mkdir("_urc.dat"));
-        QTRY_VERIFY(window.Problem->text().contains("not a regular file"));
+        QTRY_VERIFY(window.Message->text().contains("not a regular file"));
         QCOMPARE(urcFor(31), "77");
+        QVERIFY(!form_->tableSource()->watched().contains(tablePath()));  // a watch would hold the folder
         QVERIFY(host_.messages.isEmpty());
         QVERIFY(!host_.exitCode);
 
         QVERIFY(QDir(folder_.path()).rmdir("_urc.dat"));
         writeFile(tablePath(), "78>31\r\n");  // back again, saved anew
         QTRY_COMPARE(urcFor(31), "78");
-        QTRY_VERIFY(window.Problem->isHidden());
+        QTRY_COMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 2 findings");
+        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Information);
     }
 
     // Open table: a table that reads replaces the one in use; one that does
@@ -593,19 +621,214 @@ private slots:
         writeFile(other.filePath("remote.dat"), "5>31\r\n");
         host_.chosen = pathOf(other.filePath("missing.dat"));
         QTest::keyClick(window.Grid, Qt::Key_O, Qt::ControlModifier);  // in either window
-        QCOMPARE(host_.messages, QStringList{"Not Found File missing.dat"});
+        QTRY_COMPARE(host_.messages, QStringList{"Not Found File missing.dat"});
         QCOMPARE(urcFor(31), "200");
         QVERIFY(!host_.exitCode);
 
         host_.chosen = pathOf(other.filePath("remote.dat"));
         QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(urcFor(31), "5");
         QCOMPARE(host_.messages.size(), 1);
-        QCOMPARE(urcFor(31), "5");
         QCOMPARE(window.windowTitle(), "remote.dat");
         QCOMPARE(form_->tableFile(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
         QTRY_COMPARE(urcFor(31), "6");
+    }
+
+    // A text that is no table: with no pair at all it is refused; with more
+    // lines that are no pair than pairs the person is asked first, and No
+    // keeps the table in use.
+    void openTableIsGuarded_data() {
+        QByteArray words;
+        for (int i = 0; i < 301; ++i) words += "A line of notes, as a README has them.\n";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("urc");
+        const QString noPair = "notes.md holds no pair; the converter keeps the table it has";
+        const QString mostlyWords = "notes.md: 1 pair, 301 lines that are no pair. Use it as the table?";
+        QTest::newRow("empty") << QByteArray("") << true << noPair << "" << "200";
+        QTest::newRow("only words") << words << true << noPair << "" << "200";
+        QTest::newRow("mostly words, No") << words + "5>31\n" << false << "" << mostlyWords << "200";
+        QTest::newRow("mostly words, Yes") << "5>31\n" + words << true << "" << mostlyWords << "5";
+        QTest::newRow("a pair and a word") << QByteArray("5>31\nnotes\n") << false << "" << "" << "5";
+    }
+
+    void openTableIsGuarded() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, answer);
+        QFETCH(QString, box);
+        QFETCH(QString, question);
+        QFETCH(QString, urc);
+        TableWindow& window = open(fullTable());
+        QTemporaryDir other;
+        writeFile(other.filePath("notes.md"), text);
+        host_.chosen = pathOf(other.filePath("notes.md"));
+        host_.answer = answer;
+        QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(host_.messages, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(host_.questions, question.isEmpty() ? QStringList() : QStringList{question});
+        QCOMPARE(urcFor(31), urc);
+        QCOMPARE(cellOf31(window), urc);
+        const bool kept = urc == "200";
+        QCOMPARE(form_->tableFile(), kept ? pathOf(tablePath()) : host_.chosen);
+        QCOMPARE(window.windowTitle(), kept ? "_urc.dat" : "notes.md");
+    }
+
+    // The question itself: No is the default, and Escape says No too.
+    void theQuestionDefaultsToNo_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Y") << int(Qt::Key_Y) << true;
+    }
+
+    void theQuestionDefaultsToNo() {
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        irurc::ApplicationHost host;
+        QTimer::singleShot(0, [key] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(host.ask(nullptr, "notes.md: 1 pair, 301 lines that are no pair. Use it as the table?"), yes);
+    }
+
+    // A file saved empty, or as a text with no pair, is no table: the
+    // converter keeps its table, and the window shows that table still
+    // and says why.
+    void aFileWithNoPairIsNoTable_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("only lines that are no pair") << QByteArray("saving...\r\n\r\n");
+    }
+
+    void aFileWithNoPairIsNoTable() {
+        QFETCH(QByteArray, text);
+        TableWindow& window = open(fullTable());
+        const QString summary = window.Summary->text();
+        writeFile(tablePath(), text);
+        QTRY_COMPARE(window.Message->text(), "_urc.dat holds no pair; the converter keeps the table it had");
+        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
+        QCOMPARE(urcFor(31), "200");
+        QCOMPARE(cellOf31(window), "200");
+        QCOMPARE(window.Summary->text(), summary);
+
+        writeFile(tablePath(), "7>31\r\n");  // saved in full at last
+        QTRY_COMPARE(urcFor(31), "7");
+        QCOMPARE(cellOf31(window), "7");
+    }
+
+    // Deleted before the table window was first opened: it shows the table
+    // the converter still uses, and that its file has gone.
+    void showsTheTableInUseWhateverBecameOfTheFile() {
+        startConverter(fullTable());
+        QSignalSpy read(form_->tableSource(), &irurc::TableSource::readAgain);
+        QVERIFY(QFile::remove(tablePath()));
+        QTRY_COMPARE(read.count(), 1);
+        TableWindow& window = openTableWindow();
+        QCOMPARE(cellOf31(window), "200");
+        QVERIFY(window.Summary->text().startsWith("256 pairs loaded"));
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QVERIFY(window.Message->isVisible());
+        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
+        QCOMPARE(window.Message->text(),
+                 "_urc.dat no longer reads (No such file or directory); the converter keeps the table it had.");
+        QCOMPARE(urcFor(31), "200");
+    }
+
+    // The file replaced during a long reading of it (its pairs after a
+    // million lines that are no pair), then replaced again: it ends on the
+    // last file, the grid, findings and summary from one reading of it, and
+    // nothing of the stale reading reaches the converter.
+    void aChangeDuringALongReadEndsOnTheNewestFile() {
+        TableWindow& window = open(fullTable());
+        QSignalSpy read(form_->tableSource(), &irurc::TableSource::readAgain);
+        const QString slow = folder_.filePath("slow.dat"), last = folder_.filePath("b.dat");
+        writeFile(slow, QByteArray("x\n").repeated(5'000'000) + "50>31\r\n");
+        writeFile(last, "9>31\r\njunk\r\n");
+        fs::rename(pathOf(slow), pathOf(tablePath()));
+        QTRY_VERIFY(form_->tableSource()->busy());
+        fs::rename(pathOf(last), pathOf(tablePath()));
+        QTRY_COMPARE(urcFor(31), "9");
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(cellOf31(window), "9");
+        QVERIFY(window.Summary->text().startsWith("1 pair loaded, 1 line skipped"));
+        QCOMPARE(findingsOf(window).first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");
+        QCOMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 3 findings");
+        for (const QList<QVariant>& signal : read) {
+            const auto reading = signal[0].value<irurc::TableSource::Reading>();
+            QVERIFY(reading->table().IRtoURC(31) != 50);
+        }
+    }
+
+    // The table's folder removed and made again, the file copied back, then
+    // saved by an editor that writes a new file and renames it over the old.
+    void followsAFolderRemovedAndMadeAgain() {
+        const QString sub = folder_.filePath("sub"), table = folder_.filePath("sub/t.dat");
+        QVERIFY(QDir(folder_.path()).mkdir("sub"));
+        TableWindow& window = open("5>31\r\n", table);
+        QVERIFY(QDir(sub).removeRecursively());
+        QTRY_VERIFY(window.Message->text().contains("No such file or directory"));
+        QTRY_VERIFY(form_->tableSource()->watched().contains(folder_.path()));  // the nearest folder there
+        QCOMPARE(urcFor(31), "5");
+
+        QVERIFY(QDir(folder_.path()).mkdir("sub"));
+        writeFile(table, "6>31\r\n");
+        QTRY_COMPARE(urcFor(31), "6");
+        QTRY_VERIFY(form_->tableSource()->watched().contains(table));
+
+        writeFile(table + ".swp", "7>31\r\n");
+        fs::rename(pathOf(table + ".swp"), pathOf(table));
+        QTRY_COMPARE(urcFor(31), "7");
+        writeFile(table + ".swp", "8>31\r\n");  // and again: the new file is the one watched
+        fs::rename(pathOf(table + ".swp"), pathOf(table));
+        QTRY_COMPARE(urcFor(31), "8");
+        QCOMPARE(cellOf31(window), "8");
+        QCOMPARE(window.Message->text(), "t.dat read again: 1 pair, 2 findings");
+    }
+
+    // The message is heard: an alert to screen readers, named with its
+    // kind; and its text on its ground well readable, light palette or dark.
+    void theMessageIsAnAlertAndReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void theMessageIsAnAlertAndReadable() {
+        QFETCH(bool, dark);
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+            palette.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+            palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+            palette.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+            QApplication::setPalette(palette);
+        }
+        TableWindow& window = open(fullTable());
+        const auto luminance = [](const QColor& c) {
+            const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const QStringList said{"Warning: _urc.dat holds no pair; the converter keeps the table it had",
+                               "Information: _urc.dat read again: 256 pairs, 0 findings"};
+        for (const QString& expected : said) {
+            writeFile(tablePath(), expected.startsWith("Warning") ? QByteArray() : fullTable());
+            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.Message);
+            QTRY_COMPARE(bar->text(QAccessible::Name), expected);
+            QCOMPARE(bar->role(), QAccessible::AlertMessage);
+            const QPalette colours = window.Message->palette();
+            const double text = luminance(colours.color(QPalette::WindowText));
+            const double ground = luminance(colours.color(QPalette::Window));
+            QVERIFY((std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05) >= 4.5);
+            QCOMPARE(colours.color(QPalette::Window).lightness() < 128, dark);
+        }
     }
 };
 

@@ -737,7 +737,7 @@ private slots:
         writeFile(started.filePath("mine/remote.dat"), "7>31\r\n");
         arguments.replaceInStrings("ABSOLUTE", started.filePath("mine/remote.dat"));
         QDir::setCurrent(started.path());
-        const irurc::CommandLine commandLine(arguments);
+        const irurc::CommandLine commandLine(argumentsOf(arguments));
         QCOMPARE(commandLine.error(), QString());
         QCOMPARE(commandLine.tableFile(), pathOf(started.filePath("mine/remote.dat")).lexically_normal());
 
@@ -752,7 +752,7 @@ private slots:
     void aMissingTableOfOnesOwnEndsTheProgram() {
         QTemporaryDir started;
         QDir::setCurrent(started.path());
-        const irurc::CommandLine commandLine({"irurc", "remote.dat"});
+        const irurc::CommandLine commandLine(std::vector<std::string>{"remote.dat"});
         open(fullTable(), commandLine.tableFile());
         QCOMPARE(host_.messages, QStringList{"Not Found File remote.dat"});
         QCOMPARE(host_.details, QStringList{started.filePath("remote.dat") + "\nNo such file or directory"});
@@ -770,7 +770,7 @@ private slots:
 
     void aCommandLineThatDoesNotRead() {
         QFETCH(QStringList, arguments);
-        QVERIFY(!irurc::CommandLine(arguments).error().isEmpty());
+        QVERIFY(!irurc::CommandLine(argumentsOf(arguments)).error().isEmpty());
     }
 };
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "window/Unit1.hpp"
 #include "window/host.hpp"
@@ -21,6 +23,8 @@ public:
     fs::path folder;
     QStringList messages;
     QStringList details;
+    QStringList questions;
+    bool answer = false;  // to every question
     std::optional<int> exitCode;
 
     fs::path programFolder(std::error_code& error) const override {
@@ -31,12 +35,24 @@ public:
         messages << text;
         details << detail;
     }
+    bool ask(QWidget*, const QString& question) override {
+        questions << question;
+        return answer;
+    }
     void halt(int code) override { exitCode = code; }
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
     fs::path chosen;
 };
 
 inline fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }
+
+// A command line typed as text, program name first: its arguments as the
+// system hands them over.
+inline std::vector<std::string> argumentsOf(const QStringList& line) {
+    std::vector<std::string> arguments;
+    for (qsizetype i = 1; i < line.size(); ++i) arguments.push_back(line[i].toStdString());
+    return arguments;
+}
 
 // Pairs every code 0-255 one to one and holds "200>31".
 inline int urcOf(int ir) { return (ir + 169) % 256; }

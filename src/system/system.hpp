@@ -4,6 +4,7 @@
 // difference between the systems stays inside this module.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <streambuf>
@@ -26,6 +27,25 @@ std::vector<std::string> Arguments(int argc, char** argv);
 // the text a person typed for it: UTF-8 on Windows, the bytes elsewhere.
 std::filesystem::path PathOf(const std::string& argument);
 std::string TextOf(const std::filesystem::path& path);
+
+// What tells one state of a file from another: which file a name stands for
+// (device and inode; volume and file index on Windows), how long it is and
+// when it was last written. A name that now stands for another file, or a
+// file written since, gives another identity.
+struct FileIdentity {
+    bool exists = false;   // something is there (links followed)
+    bool regular = false;  // and it is a regular file
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t written = 0;  // the last write, in the system's own ticks
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// `name` as it stands now; nothing there (or nothing that can be reached)
+// is an identity of its own, with `exists` false.
+FileIdentity IdentityOf(const std::filesystem::path& name);
 
 // Errors of our own beside the system's.
 enum class FileError { NotRegular = 1 };

@@ -47,6 +47,19 @@ std::string TextOf(const std::filesystem::path& path) { return path.native(); }
 // is reported when writing to it fails.
 bool HasTextOutput() { return true; }
 
+FileIdentity IdentityOf(const std::filesystem::path& name) {
+    struct stat info;
+    if (::stat(name.c_str(), &info) != 0) return {};
+    FileIdentity identity;
+    identity.exists = true;
+    identity.regular = S_ISREG(info.st_mode);
+    identity.device = static_cast<std::uint64_t>(info.st_dev);
+    identity.file = static_cast<std::uint64_t>(info.st_ino);
+    identity.size = static_cast<std::uint64_t>(info.st_size);
+    identity.written = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return identity;
+}
+
 namespace os {
 
 int OpenForReading(const std::filesystem::path& name) {

@@ -28,6 +28,18 @@ struct ConsoleSetUp {
     ConsoleSetUp() { ::SetConsoleOutputCP(CP_UTF8); }
 };
 
+// A device's name (CON, NUL, COM1, \\.\...) is known as one by its full
+// name alone, without opening it.
+bool IsDeviceName(const std::filesystem::path& name) {
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    return length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\");
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder(std::error_code& error) {
@@ -72,6 +84,33 @@ bool HasTextOutput() {
     return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
+// A device is something there, but no file, and is not opened to find out.
+FileIdentity IdentityOf(const std::filesystem::path& name) {
+    FileIdentity identity;
+    if (IsDeviceName(name)) {
+        identity.exists = true;
+        return identity;
+    }
+    const HANDLE file = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return identity;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (::GetFileInformationByHandle(file, &information)) {
+        const auto wide = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+        identity.exists = true;
+        identity.regular = ::GetFileType(file) == FILE_TYPE_DISK &&
+                           !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        identity.device = information.dwVolumeSerialNumber;
+        identity.file = wide(information.nFileIndexHigh, information.nFileIndexLow);
+        identity.size = wide(information.nFileSizeHigh, information.nFileSizeLow);
+        identity.written = static_cast<std::int64_t>(
+            wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime));
+    }
+    ::CloseHandle(file);
+    return identity;
+}
+
 namespace os {
 
 // The C library's number for a system error, as far as these calls can
@@ -101,16 +140,9 @@ int errnoOf(DWORD error) {
 
 // Opens folders too (so that one is told apart as "not a regular file"),
 // and lets others go on writing, renaming or deleting the file meanwhile.
-// A device's name (CON, NUL, COM1, \\.\...) is known as one by its full
-// name alone: it is not opened at all, since reading one may wait.
+// A device is not opened at all, since reading one may wait.
 int OpenForReading(const std::filesystem::path& name) {
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    if (length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\")) return NotAFile;
+    if (IsDeviceName(name)) return NotAFile;
     const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QAction>
 #include <QDir>
-#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +16,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include "codes/data_file.hpp"
+#include "codes/table_reading.hpp"
 #include "colours.hpp"
 #include "host.hpp"
 #include "list_window.hpp"
@@ -29,6 +28,7 @@
 #include "paste_validator.hpp"
 #include "path_text.hpp"
 #include "TUpDown.hpp"
+#include "table_source.hpp"
 #include "table_window.hpp"
 
 namespace irurc {
@@ -91,10 +91,18 @@ void write(QLineEdit* field, const std::string& text) {
 // came, or nothing. Above 255 reads as 255.
 void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(field))); }
 
+// A path as the system writes it to a person.
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+
+// "1 pair", "2 findings".
+QString counted(std::uint64_t n, const QString& thing) {
+    return QString::number(n) + QLatin1Char(' ') + thing + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
 }  // namespace
 
 TForm1::TForm1(Host& host, std::filesystem::path tableFile, QWidget* parent)
-    : QWidget(parent), host_(host), tableFile_(std::move(tableFile)) {
+    : QWidget(parent), host_(host), tableFile_(std::move(tableFile)), source_(new TableSource(this)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -226,6 +234,8 @@ void TForm1::connectHandlers() {
     }
     connect(ButtonClearIR, &QPushButton::clicked, this, &TForm1::ButtonClearIRClick);
     connect(ButtonClearURC, &QPushButton::clicked, this, &TForm1::ButtonClearURCClick);
+    connect(source_, &TableSource::readAgain, this, &TForm1::tableReadAgain);
+    connect(source_, &TableSource::opened, this, &TForm1::tableOpened);
     // Enter in any field converts, as the button does; any change of a
     // field takes back a "no pair"
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
@@ -424,73 +434,75 @@ std::optional<Code> TForm1::URCtoIR(Code urc) {
 // The table comes from the program's own folder, whatever the folder the
 // program was started from; that folder becomes the current one. A table
 // file named on the command line comes from where it was named instead.
+// From then on the table follows its file.
 void TForm1::ReadFile() {
     std::error_code error = folderError_;
     if (!error) std::filesystem::current_path(ExeDir, error);
     if (!tableFile_.empty()) error.clear();
     const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
-    if (!error) error = loadTable(file);
+    if (!error) {
+        const auto reading = source_->start(file);
+        error = reading->error;
+        if (!error) useTable(reading);
+    }
     if (error) {
         sayNotFound(file, error);
         host_.halt(1);
-        return;
     }
-    // the table follows its file from now on, once the window is up
-    QTimer::singleShot(0, this, &TForm1::watchTableFile);
 }
 
-// The one way a table comes in, at start, from the command line, from Open
-// table and when its file changes: read whole, or not at all and the table
-// in use stays.
-std::error_code TForm1::loadTable(const std::filesystem::path& file) {
-    CodeTable read;
-    const std::error_code error = ReadTableFile(file, read);
-    if (error) return error;
-    codeTable_ = read;
-    tableFile_ = file;
-    if (watcher_) watchTableFile();
-    if (tableWindow_) tableWindow_->showTable(tableFile_, codeTable_);
+// The one place the converter's table is replaced: at start, by Open table
+// and when its file changes. Whatever shows the table takes it from here.
+void TForm1::useTable(const std::shared_ptr<const TableReading>& reading) {
+    reading_ = reading;
+    codeTable_ = reading->table();
+    tableFile_ = reading->file;
+    if (tableWindow_) tableWindow_->showTable(*reading_);
     if (listWindow_) listWindow_->setTable(codeTable_, tableFile_);
-    return {};
+}
+
+// The file changed on disk. A file that no longer reads, or that holds no
+// pair (saved empty, or saved half-way), is no table: the converter keeps
+// the one it has.
+void TForm1::tableReadAgain(const std::shared_ptr<const TableReading>& reading) {
+    const QString name = shown(reading->file.filename());
+    const QString where = shown(reading->file);
+    if (reading->error) {
+        return note(MessageBar::Kind::Warning,
+                    QStringLiteral("%1 no longer reads (%2); the converter keeps the table it had.")
+                        .arg(name, QString::fromStdString(reading->error.message())),
+                    where);
+    }
+    if (reading->table().size() == 0) {
+        return note(MessageBar::Kind::Warning,
+                    QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where);
+    }
+    useTable(reading);
+    note(MessageBar::Kind::Information,
+         QStringLiteral("%1 read again: %2, %3")
+             .arg(name, counted(reading->table().size(), QStringLiteral("pair")),
+                  counted(reading->findingCount(), QStringLiteral("finding"))),
+         where);
+}
+
+void TForm1::note(MessageBar::Kind kind, const QString& text, const QString& detail) {
+    note_ = Note{kind, text, detail};
+    if (tableWindow_) tableWindow_->Message->say(kind, text, detail);
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
-    const auto text = [](const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); };
-    host_.showMessage(this, QStringLiteral("Not Found File ") + text(file.filename()),
-                      text(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
+    host_.showMessage(this, QStringLiteral("Not Found File ") + shown(file.filename()),
+                      shown(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
 }
 
-// The file and its folder are watched: an editor that saves by writing a
-// new file and renaming it over the old one replaces what was watched.
-void TForm1::watchTableFile() {
-    if (!watcher_) {
-        watcher_ = new QFileSystemWatcher(this);
-        auto* settle = new QTimer(this);  // one reading for the burst of events one save makes
-        settle->setSingleShot(true);
-        settle->setInterval(50);
-        connect(watcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
-        connect(watcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
-        connect(settle, &QTimer::timeout, this, &TForm1::TableFileChanged);
-    }
-    const QStringList watched = watcher_->files() + watcher_->directories();
-    if (!watched.isEmpty()) watcher_->removePaths(watched);
-    watcher_->addPath(textOf(tableFile_.parent_path()));
-    std::error_code missing;
-    if (std::filesystem::exists(tableFile_, missing)) watcher_->addPath(textOf(tableFile_));
-}
-
-void TForm1::TableFileChanged() {
-    const std::error_code error = loadTable(tableFile_);
-    if (!error) return;
-    watchTableFile();  // to see it come back
-    if (tableWindow_) tableWindow_->showTable(tableFile_, codeTable_, error);
-}
-
+// The table window shows the table in use, whatever became of its file
+// since, and what did.
 void TForm1::ShowTable() {
     if (!tableWindow_) {
         tableWindow_ = new TableWindow(this);
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
-        tableWindow_->showTable(tableFile_, codeTable_);
+        if (reading_) tableWindow_->showTable(*reading_);
+        if (note_) tableWindow_->Message->say(note_->kind, note_->text, note_->detail);
     }
     if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) tableWindow_->showPair(*ir, *urc);
     if (!tableWindow_->isVisible()) PlaceBeside(this, tableWindow_);
@@ -499,10 +511,36 @@ void TForm1::ShowTable() {
     tableWindow_->activateWindow();
 }
 
+// The chosen file is read away from the window; tableOpened() takes it up.
 void TForm1::OpenTable() {
     const std::filesystem::path file = host_.chooseTableFile(this, tableFile_);
     if (file.empty()) return;
-    if (const std::error_code error = loadTable(std::filesystem::absolute(file))) sayNotFound(file, error);
+    source_->open(file.is_absolute() ? file : std::filesystem::current_path() / file);
+}
+
+// A file chosen by Open table becomes the table when it reads and holds a
+// pair; one with more lines that are no pair than pairs (a text that is no
+// table, most likely) only when the person says so.
+void TForm1::tableOpened(const std::shared_ptr<const TableReading>& reading) {
+    if (reading->error) return sayNotFound(reading->file, reading->error);
+    const QString name = shown(reading->file.filename());
+    const std::size_t pairs = reading->table().size();
+    if (pairs == 0) {
+        host_.showMessage(this, QStringLiteral("%1 holds no pair; the converter keeps the table it has").arg(name),
+                          shown(reading->file) + QLatin1Char('\n') +
+                              QString::fromStdString(reading->summary.describe()));
+        return;
+    }
+    if (reading->summary.skipped > pairs &&
+        !host_.ask(this, QStringLiteral("%1: %2, %3 lines that are no pair. Use it as the table?")
+                             .arg(name, counted(pairs, QStringLiteral("pair")),
+                                  QString::number(reading->summary.skipped)))) {
+        return;
+    }
+    source_->follow(reading);
+    useTable(reading);
+    note_.reset();
+    if (tableWindow_) tableWindow_->Message->clear();
 }
 
 void TForm1::ConvertList() {

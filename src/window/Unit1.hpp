@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -13,9 +14,9 @@
 #include <QWidget>
 
 #include "codes/code_table.hpp"
+#include "message_bar.hpp"
 
 class QCheckBox;
-class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,8 +27,10 @@ namespace irurc {
 
 class Host;
 class ListWindow;
+class TableSource;
 class TableWindow;
 class TUpDown;
+struct TableReading;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -82,10 +85,9 @@ public:
     void ButtonClearURCClick();
 
     // The code table in a window of its own (made when first asked for),
-    // another table, and a table whose file changed on disk.
+    // and another table.
     void ShowTable();
     void OpenTable();
-    void TableFileChanged();
     // A code chosen in the table window: into the source field of its
     // direction (switching modes if need be), then converted.
     void ConvertFromTable(bool byUrc, Code code);
@@ -95,6 +97,7 @@ public:
     void ConvertList();
     ListWindow* listWindow() const { return listWindow_; }
     const std::filesystem::path& tableFile() const { return tableFile_; }
+    TableSource* tableSource() const { return source_; }
 
     // Lookups in the code table, after the window's pending events.
     std::optional<Code> IRtoURC(Code ir);
@@ -117,17 +120,29 @@ private:
     void convertDecToUrc();
     void showUrcOfDecimalIr();
     void convertUrcToIr();
-    std::error_code loadTable(const std::filesystem::path& file);
+    void useTable(const std::shared_ptr<const TableReading>& reading);
+    void tableReadAgain(const std::shared_ptr<const TableReading>& reading);
+    void tableOpened(const std::shared_ptr<const TableReading>& reading);
+    void note(MessageBar::Kind kind, const QString& text, const QString& detail);
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
-    void watchTableFile();
+
+    // What became of the table's file since the table window last heard:
+    // the table window's message.
+    struct Note {
+        MessageBar::Kind kind;
+        QString text;
+        QString detail;
+    };
 
     Host& host_;
     std::filesystem::path tableFile_;  // the table in use (before the load: the one asked for)
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
-    QFileSystemWatcher* watcher_ = nullptr;
+    TableSource* source_;
     std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
+    std::shared_ptr<const TableReading> reading_;  // the one codeTable_ came from
+    std::optional<Note> note_;
     bool shown_ = false;
 };
 

@@ -3,23 +3,27 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QString>
-#include <QStringList>
 
 namespace irurc {
 
 class CommandLine {
 public:
-    // Reads `arguments` (the program's name first). A table named by a
-    // relative path is taken from the current folder, now.
-    explicit CommandLine(const QStringList& arguments);
+    // Reads `arguments`: the command line without the program's name, as
+    // sys::Arguments gives it. A table named by a relative path is taken
+    // from the current folder, now.
+    explicit CommandLine(const std::vector<std::string>& arguments);
 
     bool helpAsked() const { return helpAsked_; }
     bool versionAsked() const { return versionAsked_; }
     QString error() const { return error_; }  // empty when the line reads
-    // The table to load, absolute; empty for _urc.dat beside the program.
+    // The table to load, absolute: the name as the system takes it, after
+    // the current folder when relative; empty for _urc.dat beside the
+    // program.
     const std::filesystem::path& tableFile() const { return tableFile_; }
     QString helpText() const { return parser_.helpText(); }
 

@@ -20,6 +20,14 @@ void ApplicationHost::showMessage(QWidget* parent, const QString& text, const QS
     box.exec();
 }
 
+bool ApplicationHost::ask(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::filesystem::path ApplicationHost::chooseTableFile(QWidget* parent, const std::filesystem::path& current) {
     const QString chosen = QFileDialog::getOpenFileName(
         parent, QStringLiteral("Open table"), QString::fromStdString(sys::TextOf(current.parent_path())),

@@ -1,5 +1,5 @@
 // What the window asks of the world around it: where the program lives, a
-// message for the user, and the end of the program. Tests put a recorder
+// message for the user, a question to them, and the end of the program. Tests put a recorder
 // here, so that nothing blocks on a modal box or ends the test process.
 #pragma once
 
@@ -21,6 +21,9 @@ public:
     // A modal box with the text, the detail below it and one OK button;
     // returns once dismissed.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& detail) = 0;
+    // A modal question with Yes and No, No the default (and Escape's); true
+    // for Yes.
+    virtual bool ask(QWidget* parent, const QString& question) = 0;
     // Ends the program with `exitCode` as soon as control is back with it.
     virtual void halt(int exitCode) = 0;
     // Asks for a code table to open, starting in the folder of `current`;
@@ -33,6 +36,7 @@ class ApplicationHost final : public Host {
 public:
     std::filesystem::path programFolder(std::error_code& error) const override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
+    bool ask(QWidget* parent, const QString& question) override;
     void halt(int exitCode) override;
     std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) override;
 

@@ -13,17 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "codes/table_reading.hpp"
 #include "colours.hpp"
 #include "focus_frame.hpp"
 #include "grid_model.hpp"
+#include "message_bar.hpp"
 #include "path_text.hpp"
 
 namespace irurc {
 namespace {
-
-// Findings about single lines are listed up to here; the summary counts
-// them all.
-constexpr int MostFindingsShown = 10000;
 
 // The most rows either grid has: 26 by URC code.
 constexpr int MostRows = 26;
@@ -89,10 +87,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
         std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
     Grid->installEventFilter(this);
     keepSelectionReadable(Grid);
-    Problem = new QLabel(this);
-    Problem->setObjectName(QStringLiteral("Problem"));
-    Problem->setWordWrap(true);
-    Problem->hide();
+    Message = new MessageBar(this);
     Findings = new QTreeWidget(this);
     Findings->setObjectName(QStringLiteral("Findings"));
     Findings->setItemDelegate(new FocusFrame(Findings));
@@ -112,9 +107,9 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     setTabOrder(Grid, Findings);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Message);
     layout->addWidget(ByUrc, 0, Qt::AlignLeft);
     layout->addWidget(Grid, 1);
-    layout->addWidget(Problem);
     layout->addWidget(Findings);
     layout->addWidget(Summary);
     // All rows of either grid show at the window's first size; the grid
@@ -144,45 +139,20 @@ int TableWindow::heightForAllRows() const {
            2 * Grid->frameWidth();
 }
 
-void TableWindow::showTable(const std::filesystem::path& file, const CodeTable& table, std::error_code problem) {
-    setWindowTitle(textOf(file.filename()));
-    setAccessibleName(QStringLiteral("Code table window: ") + textOf(file.filename()));
-    setAccessibleDescription(textOf(file));
-    std::vector<Finding> found;
-    std::uint64_t notShown = 0;
-    CheckSummary summary;
-    if (!problem) {
-        try {
-            summary = CheckTableFile(file, [&](const Finding& f) {
-                if (f.aboutOneLine() && found.size() >= MostFindingsShown) {
-                    ++notShown;
-                } else {
-                    found.push_back(f);
-                }
-            });
-        } catch (const std::system_error& failure) {
-            problem = failure.code();
-        }
-    }
-    if (problem) {
-        // the converter keeps the table it has; so does this window
-        Problem->setText(QStringLiteral("%1 no longer reads (%2); the converter keeps the table it had.")
-                             .arg(textOf(file), QString::fromStdString(problem.message())));
-        Problem->show();
-        return;
-    }
-    Problem->hide();
-
+void TableWindow::showTable(const TableReading& reading) {
+    setWindowTitle(textOf(reading.file.filename()));
+    setAccessibleName(QStringLiteral("Code table window: ") + textOf(reading.file.filename()));
+    setAccessibleDescription(textOf(reading.file));
     std::set<Code> irRepeated, urcRepeated;
-    for (const Finding& f : found) {
+    for (const Finding& f : reading.findings) {
         if (const auto* d = std::get_if<Finding::Duplicate>(&f.what)) {
             (d->side == Side::URC ? urcRepeated : irRepeated).insert(d->code);
         }
     }
-    listFindings(found, notShown);
-    Summary->setText(shownSummary(summary));
+    listFindings(reading.findings, reading.findingsNotShown);
+    Summary->setText(shownSummary(reading.summary));
     const auto current = model_->codeAt(Grid->currentIndex());
-    model_->setTable(table, std::move(irRepeated), std::move(urcRepeated));
+    model_->setTable(reading.table(), std::move(irRepeated), std::move(urcRepeated));
     if (current) makeCurrent(model_->cellOf(*current));
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include <QWidget>
@@ -22,16 +20,17 @@ class QTreeWidgetItem;
 namespace irurc {
 
 class GridModel;
+class MessageBar;
+struct TableReading;
 
 class TableWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit TableWindow(QWidget* parent = nullptr);
 
-    // Shows the table in `file` as the converter now has it, with the
-    // findings of a fresh check. When the file no longer reads (`problem`,
-    // or a check that fails), what was shown stays, and the window says why.
-    void showTable(const std::filesystem::path& file, const CodeTable& table, std::error_code problem = {});
+    // Shows the table the converter uses, with the findings and the summary
+    // of the reading it came from.
+    void showTable(const TableReading& reading);
 
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
@@ -41,7 +40,7 @@ public:
     QTableView* Grid;
     QTreeWidget* Findings;
     QLabel* Summary;
-    QLabel* Problem;
+    MessageBar* Message;  // what became of the table's file
 
     void copySelection();
 

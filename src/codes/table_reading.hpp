@@ -1,0 +1,38 @@
+// One reading of a code table's file: the table, its findings and its
+// summary, all from one pass over the file, and the file as it stood before
+// it was read. Whoever shows the table takes all of it from here.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "codes/table_check.hpp"
+#include "system/system.hpp"
+
+namespace irurc {
+
+// Findings about single lines are kept up to here; the rest are counted.
+inline constexpr std::size_t MostLineFindings = 10000;
+
+struct TableReading {
+    std::filesystem::path file;
+    sys::FileIdentity identity;  // the file as it stood before this reading
+    std::error_code error;       // why the file did not read; then nothing below counts
+    CheckSummary summary;        // with the table as loaded
+    std::vector<Finding> findings;       // in the order found
+    std::uint64_t findingsNotShown = 0;  // findings about single lines past MostLineFindings
+
+    const CodeTable& table() const { return summary.table; }
+    std::uint64_t findingCount() const { return findings.size() + findingsNotShown; }
+};
+
+// Reads and checks `file`, opened as ReadDataFile opens it. Another thread
+// may set `stop` to end the reading early (its error is then
+// std::errc::operation_canceled).
+TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr);
+
+}  // namespace irurc

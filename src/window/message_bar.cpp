@@ -1,0 +1,101 @@
+#include "message_bar.hpp"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+
+namespace irurc {
+namespace {
+
+struct Colours {
+    QColor ground;
+    QColor text;
+};
+
+// Pale amber and pale blue with dark text, or their deep shades with light
+// text in a dark palette: each pair well past 4.5:1.
+Colours coloursOf(MessageBar::Kind kind) {
+    const bool dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    if (kind == MessageBar::Kind::Warning) {
+        return dark ? Colours{QColor(0x4d, 0x3a, 0x00), QColor(0xff, 0xe8, 0xa3)}
+                    : Colours{QColor(0xff, 0xf3, 0xcd), QColor(0x3d, 0x2e, 0x00)};
+    }
+    return dark ? Colours{QColor(0x0f, 0x33, 0x52), QColor(0xd6, 0xe9, 0xff)}
+                : Colours{QColor(0xdc, 0xeb, 0xfa), QColor(0x0b, 0x2a, 0x4a)};
+}
+
+// To screen readers the bar is an alert, which they read out as it appears.
+QAccessibleInterface* accessibleAlert(const QString& className, QObject* object) {
+    if (className != QLatin1String(MessageBar::staticMetaObject.className()) || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+}
+
+}  // namespace
+
+MessageBar::MessageBar(QWidget* parent) : QFrame(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+    static const bool factory = (QAccessible::installFactory(accessibleAlert), true);
+    Q_UNUSED(factory);
+    setObjectName(QStringLiteral("MessageBar"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(icon_, 0, Qt::AlignTop);
+    layout->addWidget(text_, 1);
+    hide();
+}
+
+QString MessageBar::text() const { return text_->text(); }
+
+void MessageBar::say(Kind kind, const QString& text, const QString& detail) {
+    kind_ = kind;
+    text_->setText(text);
+    setToolTip(detail);
+    const QString kindName = kind == Kind::Warning ? QStringLiteral("Warning") : QStringLiteral("Information");
+    setAccessibleName(kindName + QStringLiteral(": ") + text);
+    setAccessibleDescription(detail);
+    paint();
+    show();
+    if (isVisible()) {  // a window opened later is read out as a whole
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void MessageBar::clear() {
+    hide();
+    text_->clear();
+    setAccessibleName(QString());
+}
+
+void MessageBar::paint() {
+    const Colours colours = coloursOf(kind_);
+    QPalette palette;
+    palette.setColor(QPalette::Window, colours.ground);
+    palette.setColor(QPalette::WindowText, colours.text);
+    palette.setColor(QPalette::Text, colours.text);
+    setPalette(palette);
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QIcon icon = style()->standardIcon(kind_ == Kind::Warning ? QStyle::SP_MessageBoxWarning
+                                                                    : QStyle::SP_MessageBoxInformation,
+                                             nullptr, this);
+    icon_->setPixmap(icon.pixmap(side, side));
+}
+
+// The colours follow a palette turned light or dark.
+void MessageBar::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange) paint();
+}
+
+}  // namespace irurc
