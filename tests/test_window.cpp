@@ -749,6 +749,45 @@ private slots:
         QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "7"}));
     }
 
+    // The table's name as the system takes it: bytes that are no UTF-8,
+    // and `..` after a link, which leads where the system leads (the link's
+    // target's folder), not where the text would. The file is followed
+    // from there.
+    void aTableNamedAsTheSystemTakesIt_data() {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("no UTF-8") << QByteArray("bad\xff.dat") << QByteArray("bad\xff.dat");
+        QTest::newRow("--file=, no UTF-8") << QByteArray("--file=bad\xff.dat") << QByteArray("bad\xff.dat");
+        QTest::newRow("a link, then ..") << QByteArray("sl/../x.dat") << QByteArray("sl/../x.dat");
+    }
+
+    void aTableNamedAsTheSystemTakesIt() {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, name);
+        QTemporaryDir started;
+        const fs::path at = pathOf(started.path());
+        fs::create_directories(at / "real" / "sub");
+        fs::create_directory_symlink("real/sub", at / "sl");
+        std::ofstream(at / "bad\xff.dat", std::ios::binary) << "7>31\r\n";
+        std::ofstream(at / "real" / "x.dat", std::ios::binary) << "7>31\r\n";
+        std::ofstream(at / "x.dat", std::ios::binary) << "8>31\r\n";  // where the text alone leads
+        QDir::setCurrent(started.path());
+        const irurc::CommandLine commandLine({argument.toStdString()});
+        QCOMPARE(commandLine.error(), QString());
+        QCOMPARE(commandLine.tableFile().native(), (at / name.toStdString()).native());
+
+        TForm1& form = open(fullTable(), commandLine.tableFile());
+        QVERIFY(host_.messages.isEmpty());
+        const auto urcOf31 = [&form] {
+            form.Edit_HEX->setText("1F");
+            form.ButtonConClick();
+            return form.Edit_URC->text();
+        };
+        QCOMPARE(urcOf31(), "7");
+        std::ofstream(commandLine.tableFile(), std::ios::binary) << "9>31\r\n";
+        QTRY_COMPARE(urcOf31(), "9");
+    }
+
     void aMissingTableOfOnesOwnEndsTheProgram() {
         QTemporaryDir started;
         QDir::setCurrent(started.path());

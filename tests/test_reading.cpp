@@ -1,0 +1,109 @@
+// One reading of a table's file, and the identity that tells whether the
+// file changed since: real files in a folder of their own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "codes/table_reading.hpp"
+#include "system/system.hpp"
+#include "table_faults.hpp"
+#include "temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using irurc::Finding;
+
+void write(const fs::path& file, const std::string& text, std::ios::openmode mode = std::ios::trunc) {
+    std::ofstream(file, std::ios::binary | std::ios::out | mode) << text;
+}
+
+class ReadingTest : public TempFolderTest {};
+
+// Findings about single lines are kept up to the limit and counted beyond
+// it; those about the whole table are all kept, after them.
+TEST_F(ReadingTest, KeepsLineFindingsUpToTheLimitAndCountsTheRest) {
+    const fs::path file = folder_ / "t.dat";
+    std::string text;
+    for (std::size_t i = 0; i < irurc::MostLineFindings + 5; ++i) text += "junk\n";
+    write(file, text + "1>1\n1>2\n");
+    const irurc::TableReading reading = irurc::ReadTable(file);
+    ASSERT_FALSE(reading.error) << reading.error.message();
+    EXPECT_EQ(reading.file, file);
+    EXPECT_EQ(reading.table().size(), 2U);
+    EXPECT_EQ(reading.summary.skipped, irurc::MostLineFindings + 5);
+    EXPECT_EQ(reading.findingsNotShown, 5U);
+    ASSERT_EQ(reading.findings.size(), irurc::MostLineFindings + 3);  // a duplicate, two sides without pairs
+    EXPECT_EQ(reading.findings[irurc::MostLineFindings].kind, Finding::Kind::Duplicate);
+    EXPECT_EQ(reading.findings.back().kind, Finding::Kind::WithoutPair);
+    EXPECT_EQ(reading.findingCount(), irurc::MostLineFindings + 8);
+    EXPECT_EQ(reading.identity, irurc::sys::IdentityOf(file));
+}
+
+TEST_F(ReadingTest, AFileThatDoesNotReadIsNoTable) {
+    const irurc::TableReading missing = irurc::ReadTable(folder_ / "missing.dat");
+    EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(missing.identity.exists);
+    EXPECT_EQ(missing.table().size(), 0U);
+    EXPECT_TRUE(missing.findings.empty());
+
+    const irurc::TableReading folder = irurc::ReadTable(folder_);
+    EXPECT_EQ(folder.error.message(), "not a regular file");
+    EXPECT_TRUE(folder.identity.exists);
+    EXPECT_FALSE(folder.identity.regular);
+}
+
+TEST_F(ReadingTest, AReadingStoppedEndsWithoutATable) {
+    write(folder_ / "t.dat", fullTable());
+    const std::atomic<bool> stop{true};
+    const irurc::TableReading reading = irurc::ReadTable(folder_ / "t.dat", &stop);
+    EXPECT_EQ(reading.error, std::errc::operation_canceled);
+    EXPECT_EQ(reading.table().size(), 0U);
+}
+
+// What may become of a file, and whether its identity tells.
+struct Change {
+    std::string name;
+    void (*make)(const fs::path& file);
+    bool differs;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class IdentityTest : public TempFolderTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(IdentityTest, TellsAChangedFile) {
+    const fs::path file = folder_ / "t.dat";
+    write(file, fullTable());
+    const irurc::sys::FileIdentity before = irurc::sys::IdentityOf(file);
+    EXPECT_TRUE(before.exists);
+    EXPECT_TRUE(before.regular);
+    GetParam().make(file);
+    EXPECT_EQ(irurc::sys::IdentityOf(file) != before, GetParam().differs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, IdentityTest,
+    testing::Values(
+        Change{"untouched", [](const fs::path&) {}, false},
+        Change{"read", [](const fs::path& file) { (void)irurc::ReadTable(file); }, false},
+        Change{"appended_to", [](const fs::path& file) { write(file, "1>1\r\n", std::ios::app); }, true},
+        Change{"renamed_over",
+               [](const fs::path& file) {
+                   write(fs::path(file) += ".new", fullTable());
+                   fs::rename(fs::path(file) += ".new", file);
+               },
+               true},
+        Change{"removed", [](const fs::path& file) { fs::remove(file); }, true},
+        Change{"made_a_folder",
+               [](const fs::path& file) {
+                   fs::remove(file);
+                   fs::create_directory(file);
+               },
+               true}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
