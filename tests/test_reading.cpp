@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "codes/table_reading.hpp"
 #include "system/system.hpp"
@@ -37,8 +38,8 @@ TEST_F(ReadingTest, KeepsLineFindingsUpToTheLimitAndCountsTheRest) {
     EXPECT_EQ(reading.summary.skipped, irurc::MostLineFindings + 5);
     EXPECT_EQ(reading.findingsNotShown, 5U);
     ASSERT_EQ(reading.findings.size(), irurc::MostLineFindings + 3);  // a duplicate, two sides without pairs
-    EXPECT_EQ(reading.findings[irurc::MostLineFindings].kind, Finding::Kind::Duplicate);
-    EXPECT_EQ(reading.findings.back().kind, Finding::Kind::WithoutPair);
+    EXPECT_TRUE(std::holds_alternative<Finding::Duplicate>(reading.findings[irurc::MostLineFindings].what));
+    EXPECT_TRUE(std::holds_alternative<Finding::WithoutPair>(reading.findings.back().what));
     EXPECT_EQ(reading.findingCount(), irurc::MostLineFindings + 8);
     EXPECT_EQ(reading.identity, irurc::sys::IdentityOf(file));
 }

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 
+#include "system/system.hpp"
 #include "window/TUpDown.hpp"
 #include "window/Unit1.hpp"
 #include "window/command_line.hpp"
@@ -749,32 +750,43 @@ private slots:
         QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "7"}));
     }
 
-    // The table's name as the system takes it: bytes that are no UTF-8,
-    // and `..` after a link, which leads where the system leads (the link's
-    // target's folder), not where the text would. The file is followed
-    // from there.
+    // The table's name as the system takes it: bytes that are no UTF-8
+    // (Linux) or letters beyond any code page (Windows), and `..` after a
+    // link, which leads where the system leads (the folder above the link's
+    // target), not where the text would. The file is followed from there.
     void aTableNamedAsTheSystemTakesIt_data() {
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("no UTF-8") << QByteArray("bad\xff.dat") << QByteArray("bad\xff.dat");
-        QTest::newRow("--file=, no UTF-8") << QByteArray("--file=bad\xff.dat") << QByteArray("bad\xff.dat");
-        QTest::newRow("a link, then ..") << QByteArray("sl/../x.dat") << QByteArray("sl/../x.dat");
+        QTest::addColumn<bool>("link");
+#ifdef _WIN32
+        const QByteArray zhe = "\xd0\x96\xc3\xa9.dat";  // Cyrillic Zhe, e acute
+        QTest::newRow("beyond the code page") << zhe << zhe << false;
+#else
+        QTest::newRow("no UTF-8") << QByteArray("bad\xff.dat") << QByteArray("bad\xff.dat") << false;
+        QTest::newRow("--file=, no UTF-8") << QByteArray("--file=bad\xff.dat") << QByteArray("bad\xff.dat") << false;
+        QTest::newRow("a link, then ..") << QByteArray("sl/../x.dat") << QByteArray("sl/../x.dat") << true;
+#endif
     }
 
     void aTableNamedAsTheSystemTakesIt() {
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, name);
+        QFETCH(bool, link);
         QTemporaryDir started;
         const fs::path at = pathOf(started.path());
-        fs::create_directories(at / "real" / "sub");
-        fs::create_directory_symlink("real/sub", at / "sl");
-        std::ofstream(at / "bad\xff.dat", std::ios::binary) << "7>31\r\n";
-        std::ofstream(at / "real" / "x.dat", std::ios::binary) << "7>31\r\n";
-        std::ofstream(at / "x.dat", std::ios::binary) << "8>31\r\n";  // where the text alone leads
+        const fs::path named = at / irurc::sys::PathOf(name.toStdString());
+        if (link) {
+            fs::create_directories(at / "real" / "sub");
+            fs::create_directory_symlink("real/sub", at / "sl");
+            std::ofstream(at / "real" / "x.dat", std::ios::binary) << "7>31\r\n";
+            std::ofstream(at / "x.dat", std::ios::binary) << "8>31\r\n";  // where the text alone leads
+        } else {
+            std::ofstream(named, std::ios::binary) << "7>31\r\n";
+        }
         QDir::setCurrent(started.path());
         const irurc::CommandLine commandLine({argument.toStdString()});
         QCOMPARE(commandLine.error(), QString());
-        QCOMPARE(commandLine.tableFile().native(), (at / name.toStdString()).native());
+        QVERIFY(commandLine.tableFile() == named);
 
         TForm1& form = open(fullTable(), commandLine.tableFile());
         QVERIFY(host_.messages.isEmpty());
