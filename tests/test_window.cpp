@@ -774,6 +774,13 @@ private slots:
         QFETCH(bool, link);
         QTemporaryDir started;
         const fs::path at = pathOf(started.path());
+        struct RemovedAfter {  // a name Qt cannot spell, QTemporaryDir cannot remove
+            fs::path folder;
+            ~RemovedAfter() {
+                std::error_code ignored;
+                fs::remove_all(folder, ignored);
+            }
+        } removedAfter{at};
         const fs::path named = at / irurc::sys::PathOf(name.toStdString());
         if (link) {
             fs::create_directories(at / "real" / "sub");

@@ -11,6 +11,13 @@ namespace {
 
 QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
 
+// Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
+// cannot, and then only the poll sees it.
+bool nameable(const std::filesystem::path& path) {
+    const std::string text = sys::TextOf(path);
+    return QString::fromStdString(text).toStdString() == text;
+}
+
 bool sameFile(const sys::FileIdentity& a, const sys::FileIdentity& b) {
     return a.exists == b.exists && a.device == b.device && a.file == b.file;
 }
@@ -109,7 +116,7 @@ void TableSource::watch() {
     bool renewFile = false;
     if (!file_.empty()) {
         const sys::FileIdentity identity = sys::IdentityOf(file_);
-        if (identity.regular) {
+        if (identity.regular && nameable(file_)) {
             wanted << textOf(file_);
             // a file renamed over the one watched is another file
             renewFile = !sameFile(identity, fileWatched_);
@@ -120,7 +127,7 @@ void TableSource::watch() {
         while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path()) {
             folder = folder.parent_path();
         }
-        wanted << textOf(folder);
+        if (nameable(folder)) wanted << textOf(folder);
     }
     const QStringList now = watched();
     QStringList gone, missing;
