@@ -1,6 +1,7 @@
 // What the window asks of the world around it: where the program lives, a
-// message for the user, a question to them, and the end of the program. Tests put a recorder
-// here, so that nothing blocks on a modal box or ends the test process.
+// message for the user, a question to them, and the end of the program.
+// Tests put a recorder here, so that nothing blocks on a modal box or ends
+// the test process.
 #pragma once
 
 #include <filesystem>
