@@ -551,6 +551,7 @@ void TForm1::ConvertList() {
     listWindow_->setList(ListWindow::linesOf(QGuiApplication::clipboard()->text()),
                          RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
                          ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
+    if (!listWindow_->isVisible()) PlaceBeside(this, listWindow_);
     listWindow_->show();
     listWindow_->raise();
     listWindow_->activateWindow();
