@@ -6,6 +6,7 @@
 #include "table_faults.hpp"
 #include "temp_folder.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -184,6 +185,8 @@ TEST_F(CliTest, RefusesAWrongCommandLine) {
         {"check", "--file"},
         {"check", "--file", ""},
         {"check", "--file="},
+        {"ir2urc", "--dec=maybe", "--file", file, "31"},
+        {"check", "--file", file, "--", "1F"},
     };
     for (const auto& args : wrong) {
         const Outcome r = run(args);
@@ -207,6 +210,63 @@ TEST_F(CliTest, ReadsTheCommandLineAsUsual) {
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find("Usage: irurc-cli"), std::string::npos);
     }
+}
+
+// A switch with "=false" is the other choice; everything after "--" is a
+// code.
+TEST_F(CliTest, SwitchesTakeFalseAndCodesFollowTheMark) {
+    const std::string file = table(fullTable());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> lines{
+        {{"ir2urc", "--dec=false", "1F"}, "1F\t31\t200\n"},
+        {{"ir2urc", "--dec=true", "31"}, "1F\t31\t200\n"},
+        {{"ir2urc", "--hex=false", "31"}, "1F\t31\t200\n"},
+        {{"ir2urc", "--hex=true", "1F"}, "1F\t31\t200\n"},
+        {{"urc2ir", "200", "--", "0"}, "1F\t31\t200\n57\t87\t0\n"},
+        {{"ir2urc", "1F", "--", "0", "FF"}, "1F\t31\t200\n0\t0\t169\nFF\t255\t168\n"},
+    };
+    for (const auto& [args, expected] : lines) {
+        std::vector<std::string> withFile = args;
+        withFile.insert(withFile.begin() + 1, {"--file", file});
+        const Outcome r = run(withFile);
+        EXPECT_EQ(r.status, 0) << args[1] << r.err;
+        EXPECT_EQ(r.out, expected) << args[1];
+    }
+    const Outcome r = run({"urc2ir", "--file", file, "--", "200", "--file"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1F\t31\t200\n");
+    EXPECT_EQ(r.err, "irurc-cli: URC code '--file' is not a number\n");
+}
+
+// An argument that no command takes is named, quoted, even when it is empty.
+TEST_F(CliTest, NamesTheArgumentNotExpected) {
+    const std::string file = table(fullTable());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> lines{
+        {{"--bogus"}, "argument was not expected: '--bogus'"},
+        {{"frobnicate"}, "argument was not expected: 'frobnicate'"},
+        {{"check", ""}, "argument was not expected: ''"},
+        {{"", "check"}, "argument was not expected: ''"},
+        {{"check", "--file", file, "x", "y"}, "arguments were not expected: 'x' 'y'"},
+        {{"grid", "--file", file, "--", "1F"}, "argument was not expected: '1F'"},
+    };
+    for (const auto& [args, expected] : lines) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << expected;
+        EXPECT_EQ(r.err, "irurc-cli: The following " + expected + "\nTry 'irurc-cli --help'.\n");
+    }
+}
+
+// Standard input is the bytes it holds, on every system: a Ctrl-Z is no end
+// of the input, and a CR a blank like any other.
+TEST_F(CliTest, ReadsStandardInputAsBytes) {
+    const std::string file = table(fullTable());
+    std::ofstream(folder_ / "in", std::ios::binary) << "200\r\n6\x1a\r\n0\r\n";
+    ASSERT_NE(std::freopen(shown(folder_ / "in").c_str(), "r", stdin), nullptr);
+    irurc::sys::FileBuffer input(irurc::sys::FileBuffer::Standard::Input);
+    std::istream in(&input);
+    std::ostringstream out, err;
+    EXPECT_EQ(irurc::cli::run({"urc2ir", "--file", file}, {in, out, err}), 1);
+    EXPECT_EQ(out.str(), "1F\t31\t200\n57\t87\t0\n");
+    EXPECT_EQ(err.str(), "irurc-cli: URC code '6\\x1A' is not a number\n");
 }
 
 // Codes from standard input are answered one by one: whatever the input

@@ -36,6 +36,20 @@ struct Request {
     std::vector<std::string> codes;
 };
 
+// Arguments that no command or option takes, each quoted, so that an empty
+// one shows.
+CLI::ExtrasError notExpected(const std::vector<std::string>& args) {
+    std::string named;
+    for (const std::string& arg : args) {
+        if (!named.empty()) named += ' ';
+        named += '\'' + printablePath(arg) + '\'';
+    }
+    return CLI::ExtrasError(
+        (args.size() > 1 ? "The following arguments were not expected: " : "The following argument was not expected: ") +
+            named,
+        CLI::ExitCodes::ExtrasError);
+}
+
 // Reads the command line into `request`; throws CLI::ParseError.
 void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     app.require_subcommand(1, 1);
@@ -60,17 +74,38 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
         command->add_option("--file", request.file, "the table to use (default: _urc.dat beside the program)")
             ->type_name("FILE")->check(named);
     }
-    auto* dec = ir2urc->add_flag("--dec")->description("IR codes in decimal (0-255)");
-    ir2urc->add_flag("--hex")->description("IR codes in hex, one or two digits (the default)")->excludes(dec);
+    // a switch takes "=false" as well: "--dec=false" is hex, "--hex=false" decimal
+    bool decimal = false;
+    auto* dec = ir2urc->add_flag("--dec", decimal, "IR codes in decimal (0-255)");
+    ir2urc->add_flag("--hex", request.hex, "IR codes in hex, one or two digits (the default)")->excludes(dec);
     for (CLI::App* converter : {ir2urc, urc2ir}) {
         converter->add_option("CODE", request.codes, "codes to convert (default: standard input)");
     }
     grid->add_flag("--urc", request.byUrc, "rows and columns by URC code, cells the IR code");
 
+    // Everything after "--" is a code. CLI11 would end the command at a "--"
+    // that follows a code, so the codes after it are taken here.
+    const auto mark = std::find(args.begin(), args.end(), "--");
+    const std::vector<std::string> afterMark(mark == args.end() ? mark : mark + 1, args.end());
+    args.erase(mark, args.end());
+
+    // CLI11 takes the arguments last first (it pops each off the back).
     std::reverse(args.begin(), args.end());
-    app.parse(args);
+    try {
+        app.parse(args);
+    } catch (const CLI::ExtrasError&) {
+        throw notExpected(app.remaining(true));
+    } catch (const CLI::RequiredError&) {
+        // what stood where a command belongs, rather than only that none came
+        if (app.remaining_size(true) > 0) throw notExpected(app.remaining(true));
+        throw;
+    }
     request.command = app.get_subcommands().front();
-    request.hex = dec->count() == 0;
+    if (dec->count() > 0) request.hex = !decimal;
+    if (!afterMark.empty()) {
+        if (request.command != ir2urc && request.command != urc2ir) throw notExpected(afterMark);
+        request.codes.insert(request.codes.end(), afterMark.begin(), afterMark.end());
+    }
 }
 
 int runCommand(const std::vector<std::string>& args, const Streams& io) {

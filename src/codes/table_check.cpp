@@ -8,8 +8,15 @@
 namespace irurc {
 namespace {
 
-std::string inQuotes(std::string_view text) {
-    return '\'' + printable(text) + '\'';
+// How much of a line or a code a finding shows.
+constexpr std::size_t Shown = 60;
+
+// `text` as a finding quotes it; `goesOn`: the text goes on past what was
+// kept of it.
+std::string inQuotes(std::string_view text, bool goesOn = false) {
+    std::string shown = printable(text, Shown);
+    if (goesOn && text.size() <= Shown) shown += "...";
+    return '\'' + shown + '\'';
 }
 
 std::string nameOf(Side side) { return side == Side::URC ? "URC" : "IR"; }
@@ -18,22 +25,34 @@ Side otherSide(Side side) { return side == Side::URC ? Side::IR : Side::URC; }
 
 Code codeOn(const CodePair& pair, Side side) { return side == Side::URC ? pair.urc : pair.ir; }
 
-// Why a text is not a code as TextToInt reads it.
-std::string whyNotANumber(std::string_view text) {
+std::size_t hexPrefixLength(std::string_view text) {
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
+    if (text.starts_with("0x") || text.starts_with("0X")) return 2;
+    return 0;
+}
+
+// Why a text is not a code as TextToInt reads it; `quoted` is the text as it
+// stands in the file, quoted.
+std::string whyNotANumber(std::string_view text, const std::string& quoted) {
     if (text.empty()) return "missing";
     if (text.find_first_not_of(' ') == std::string_view::npos) return "only blanks";
     if (text.back() == ' ') return "a blank after the number";
     if (text.find('\t') != std::string_view::npos) return "a tab (only blanks may come first)";
     const std::string_view trimmed = text.substr(text.find_first_not_of(' '));
+    if (const std::size_t prefix = hexPrefixLength(trimmed)) {
+        const std::string_view digits = trimmed.substr(prefix);
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), IsHexDigit)) return "beyond 32 bits";
+    }
     const bool digits = trimmed.find_first_not_of("+-0123456789") == std::string_view::npos;
     if (digits && trimmed.find_first_of("0123456789") != std::string_view::npos &&
         trimmed.find_first_of("+-", 1) == std::string_view::npos) {
         return "beyond the 32-bit range";
     }
-    return inQuotes(text) + " is not a number";
+    return quoted + " is not a number";
 }
 
-// Why a line that ParsePair refused is no pair.
+// Why a line that ParsePair refused is no pair. Its shortened text tells
+// why; a code is quoted as it stands in the line's head.
 std::string whySkipped(const DataLine& line) {
     if (line.overlong) return "too long for a code pair (" + std::to_string(line.length) + " bytes)";
     const std::string_view text = line.text;
@@ -43,8 +62,18 @@ std::string whySkipped(const DataLine& line) {
     const std::string_view left = text.substr(0, split);
     const std::string_view right = text.substr(split + 1);
     if (right.find('>') != std::string_view::npos) return "more than one '>'";
-    if (!TextToInt(left)) return "URC code: " + whyNotANumber(left);
-    return "IR code: " + whyNotANumber(right);
+    const std::size_t headSplit = line.head.find('>');
+    const bool headCut = line.length > line.head.size();
+    if (!TextToInt(left)) {
+        return "URC code: " + whyNotANumber(left, inQuotes(line.head.substr(0, headSplit),
+                                                           headCut && headSplit == std::string_view::npos));
+    }
+    // a head that ends before the '>' holds none of the IR code: it is
+    // quoted as shortened
+    const std::string quoted = headSplit == std::string_view::npos
+                                   ? inQuotes(right)
+                                   : inQuotes(line.head.substr(headSplit + 1), headCut);
+    return "IR code: " + whyNotANumber(right, quoted);
 }
 
 std::string counted(std::uint64_t n, std::string_view thing) {

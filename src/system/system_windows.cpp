@@ -176,7 +176,12 @@ long Write(int descriptor, const char* from, std::size_t count) {
     return ::_write(descriptor, from, static_cast<unsigned>(std::min<std::size_t>(count, 1U << 30)));
 }
 void Close(int descriptor) { ::_close(descriptor); }
-int InputDescriptor() { return 0; }
+// Standard input as the bytes it holds: the C library's text mode would end
+// it at a Ctrl-Z and take the CR out of each CR LF.
+int InputDescriptor() {
+    ::_setmode(0, _O_BINARY);
+    return 0;
+}
 int OutputDescriptor() { return 1; }
 bool IsClosedPipe(int errorNumber) { return errorNumber == EPIPE; }
 
