@@ -1,14 +1,18 @@
 # What a desktop installs beside the programs: the menu entry, the icon, the
-# AppStream metadata, the manual pages and the licence; and the Debian
-# package made of it all (cpack -G DEB).
+# AppStream metadata (these three only with the window), the manual pages
+# and the licence; and the Debian package made of it all (cpack -G DEB).
 set(staged ${CMAKE_BINARY_DIR}/packaging)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.metainfo.xml.in
-               ${staged}/${IRURC_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${staged}/changelog @ONLY)
+
+# A manual page for each program built.
+set(pages irurc-cli)
+if(IRURC_WINDOW)
+  list(APPEND pages irurc)
+endif()
 
 # Manual pages and the changelog go compressed, as Debian keeps them.
 set(compressed)
-foreach(page irurc irurc-cli)
+foreach(page IN LISTS pages)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${page}.1.in ${staged}/${page}.1 @ONLY)
   list(APPEND compressed ${staged}/${page}.1)
 endforeach()
@@ -22,11 +26,19 @@ foreach(file IN LISTS compressed)
 endforeach()
 add_custom_target(irurc_docs ALL DEPENDS ${gzipped})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${staged}/${IRURC_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${staged}/irurc.1.gz ${staged}/irurc-cli.1.gz DESTINATION share/man/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${staged}/changelog.gz DESTINATION share/doc/irurc)
+if(IRURC_WINDOW)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.metainfo.xml.in
+                 ${staged}/${IRURC_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${IRURC_APP_ID}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${staged}/${IRURC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+set(gzipped_pages ${pages})
+list(TRANSFORM gzipped_pages PREPEND ${staged}/)
+list(TRANSFORM gzipped_pages APPEND .1.gz)
+install(FILES ${gzipped_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${staged}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME irurc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

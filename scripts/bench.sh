@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DIRURC_WINDOW=OFF -DIRURC_TESTS=OFF \
-  -DIRURC_BENCH=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target bench_loader
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" --target bench_loader
 build-bench/bench_loader "$@"

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins libgtest-dev libcli11-dev \
   dpkg-dev file lintian desktop-file-utils appstream
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DIRURC_WERROR=ON >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake --preset plain >/dev/null
+cmake --build --preset plain --parallel "$(nproc)"
 rm -f build/irurc_*.deb
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/irurc_*.deb)

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev libcli11-dev
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DIRURC_WERROR=ON >/dev/null
-cmake --build build --parallel "$(nproc)" --target irurc irurc-cli
+cmake --preset plain >/dev/null
+cmake --build --preset plain --parallel "$(nproc)" --target irurc irurc-cli
 exec build/irurc

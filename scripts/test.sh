@@ -11,20 +11,20 @@ bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-co
   mingw-w64 wine wine64 googletest
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DIRURC_WERROR=ON >/dev/null
-cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+# each build as CMakePresets.json sets it up, in the folder it names
+cmake --preset plain >/dev/null
+cmake --build --preset plain --parallel "$jobs"
+ctest --preset plain --parallel "$jobs"
 
 bash scripts/package.sh
 bash tests/installed.sh build
 
 bash scripts/windows.sh
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRURC_WERROR=ON \
-  -DIRURC_FUZZ=ON -DIRURC_WINDOW=OFF -DIRURC_TESTS=OFF >/dev/null
-cmake --build build-fuzz --parallel "$jobs"
-ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$jobs"
+ctest --preset fuzz --parallel "$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRURC_WERROR=ON -DIRURC_SANITIZE=ON >/dev/null
-cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$jobs"
+ctest --preset asan --parallel "$jobs"
