@@ -47,10 +47,12 @@ protected:
         std::ofstream(folder_ / "codes", std::ios::binary) << "1F\n";
     }
 
-    // Runs `script` in the test's folder; `cli` stands for the program.
+    // Runs `script` in the test's folder; `cli` stands for the program. The
+    // search goes on after each program put in, whose path may hold "cli ".
     int shell(std::string script) {
-        for (std::size_t at; (at = script.find("cli ")) != std::string::npos;) {
-            script.replace(at, 3, quoted(IRURC_CLI));
+        const std::string program = quoted(IRURC_CLI);
+        for (std::size_t at = 0; (at = script.find("cli ", at)) != std::string::npos; at += program.size()) {
+            script.replace(at, 3, program);
         }
         return statusOf(std::system(("cd " + quoted(folder_.string()) + " && " + script).c_str()));
     }
@@ -94,9 +96,20 @@ TEST_F(ProcessTest, InputThatCannotBeReadIsStatusTwo) {
     EXPECT_EQ(err(), "irurc-cli: standard input: Is a directory\n");
     EXPECT_EQ(shell("cli urc2ir --file t.dat <&- >out 2>err"), 2);
     EXPECT_EQ(err(), "irurc-cli: standard input: Bad file descriptor\n");
-    // what came before the failure is answered
-    EXPECT_EQ(shell("{ echo 1F; sleep 0.2; } | cli ir2urc --file t.dat >out 2>err"), 0);
+}
+
+// A code is answered while the input is still open: the input ends only
+// once the answer has come out. (Were the answer held back, the script would
+// wait for ever; timeout ends it.)
+TEST_F(ProcessTest, AnswersEachCodeBeforeTheInputEnds) {
+    std::ofstream(folder_ / "answer.sh") << "mkfifo answered\n"
+                                         << "{ echo 1F; read _ <answered; } |\n"
+                                         << "  { " << quoted(IRURC_CLI) << " ir2urc --file t.dat 2>err; echo $? >status; } |\n"
+                                         << "  { IFS= read -r answer; echo \"$answer\" >out; echo >answered; cat >>out; }\n";
+    EXPECT_EQ(shell("timeout 60 sh answer.sh"), 0);
     EXPECT_EQ(out(), "1F\t31\t200\n");
+    EXPECT_EQ(slurp(folder_ / "status"), "0\n");
+    EXPECT_EQ(err(), "");
 }
 
 TEST_F(ProcessTest, AReadErrorInTheTableIsNoTable) {
