@@ -94,7 +94,7 @@ void BM_Convert_100MBOfCodes(benchmark::State& state) {
         std::ifstream in(codes, std::ios::binary);
         std::ofstream out("/dev/null", std::ios::binary);
         std::ostringstream err;
-        if (irurc::cli::run({"ir2urc", "--file", table.string()}, {in, out, err}) != 0) {
+        if (irurc::cli::Run({"ir2urc", "--file", table.string()}, {in, out, err}) != 0) {
             state.SkipWithError("the codes did not convert");
             break;
         }

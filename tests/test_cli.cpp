@@ -38,7 +38,7 @@ protected:
         std::ostringstream out, err;
         in.exceptions(std::ios::badbit);
         out.exceptions(std::ios::badbit);
-        const int status = irurc::cli::run(args, {in, out, err});
+        const int status = irurc::cli::Run(args, {in, out, err});
         return {status, out.str(), err.str()};
     }
 
@@ -264,7 +264,7 @@ TEST_F(CliTest, ReadsStandardInputAsBytes) {
     irurc::sys::FileBuffer input(irurc::sys::FileBuffer::Standard::Input);
     std::istream in(&input);
     std::ostringstream out, err;
-    EXPECT_EQ(irurc::cli::run({"urc2ir", "--file", file}, {in, out, err}), 1);
+    EXPECT_EQ(irurc::cli::Run({"urc2ir", "--file", file}, {in, out, err}), 1);
     EXPECT_EQ(out.str(), "1F\t31\t200\n57\t87\t0\n");
     EXPECT_EQ(err.str(), "irurc-cli: URC code '6\\x1A' is not a number\n");
 }

@@ -18,26 +18,26 @@ struct Streams {
 
 // Exit statuses.
 inline constexpr int Ok = 0;
-inline constexpr int Findings = 1;  // findings, or codes that did not convert
+inline constexpr int FoundSomething = 1;  // findings, or codes that did not convert
 inline constexpr int Unreadable = 2;  // no table, or a wrong command line
 
 // Runs the command line `args` (without the program's name): each answer on
 // io.out, each problem on io.err; returns the exit status. A stream or file
 // that fails is named on io.err with its reason (status 2), except a pipe
 // that nobody reads any more, which ends the command quietly.
-int run(const std::vector<std::string>& args, const Streams& io);
+int Run(const std::vector<std::string>& args, const Streams& io);
 
 // Each command answers on io.out and names problems on io.err. A stream or
 // file that fails part-way throws std::system_error.
-int check(const std::filesystem::path& file, const Streams& io);
-int grid(const std::filesystem::path& file, bool byUrc, const Streams& io);
+int Check(const std::filesystem::path& file, const Streams& io);
+int Grid(const std::filesystem::path& file, bool byUrc, const Streams& io);
 // From IR to URC codes (`fromIr`) or back; `hex`: IR codes in hex (1 or 2
 // digits) rather than decimal. Without codes, they are read from `io.in`,
 // separated by any white space, and each is answered as soon as it is read.
-int convert(const std::filesystem::path& file, bool fromIr, bool hex,
+int Convert(const std::filesystem::path& file, bool fromIr, bool hex,
             const std::vector<std::string>& codes, const Streams& io);
 
 // A path or a system message as typed or given: only control bytes escaped.
-std::string printablePath(std::string_view text);
+std::string PrintablePath(std::string_view text);
 
 }  // namespace irurc::cli

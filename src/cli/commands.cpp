@@ -1,11 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdio>
 #include <iomanip>
-#include <iostream>
-#include <map>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli.hpp"
 #include "codes/code_table.hpp"
@@ -21,12 +23,12 @@ namespace {
 
 std::string inQuotes(std::string_view text) {
     std::string q(1, '\'');
-    q += printable(text);
+    q += Printable(text);
     q += '\'';
     return q;
 }
 
-std::string display(const std::filesystem::path& file) { return printablePath(sys::TextOf(file)); }
+std::string display(const std::filesystem::path& file) { return PrintablePath(sys::TextOf(file)); }
 
 // The table in `file`; one that cannot be opened or read throws, named with
 // its reason, as for every command.
@@ -38,12 +40,12 @@ CodeTable loadTable(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string printablePath(std::string_view text) {
+std::string PrintablePath(std::string_view text) {
     std::string shown;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
-            shown += printable(std::string_view(&c, 1));
+            shown += Printable(std::string_view(&c, 1));
         } else {
             shown += c;
         }
@@ -51,7 +53,7 @@ std::string printablePath(std::string_view text) {
     return shown;
 }
 
-int check(const std::filesystem::path& file, const Streams& io) {
+int Check(const std::filesystem::path& file, const Streams& io) {
     const std::string where = display(file);
     const CheckSummary summary = CheckTableFile(file, [&](const Finding& finding) {
         io.out << where;
@@ -59,10 +61,10 @@ int check(const std::filesystem::path& file, const Streams& io) {
         io.out << ": " << finding.describe() << '\n';
     });
     io.out << where << ": " << summary.describe() << '\n';
-    return summary.clean ? Ok : Findings;
+    return summary.clean ? Ok : FoundSomething;
 }
 
-int grid(const std::filesystem::path& file, bool byUrc, const Streams& io) {
+int Grid(const std::filesystem::path& file, bool byUrc, const Streams& io) {
     const CodeTable table = loadTable(file);
     std::vector<std::string> cells;
     std::size_t width = 1;
@@ -150,9 +152,9 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, Direction direct
 
 }  // namespace
 
-// Converts each code to its partner, as Convert does, and names on `io.err`
-// each code that does not convert.
-int convert(const std::filesystem::path& file, bool fromIr, bool hex,
+// Converts each code to its partner, as the window's Convert does, and
+// names on `io.err` each code that does not convert.
+int Convert(const std::filesystem::path& file, bool fromIr, bool hex,
             const std::vector<std::string>& codes, const Streams& io) {
     const Direction direction = fromIr ? Direction::IrToUrc : Direction::UrcToIr;
     const auto all = answers(loadTable(file), direction, file);
@@ -168,7 +170,7 @@ int convert(const std::filesystem::path& file, bool fromIr, bool hex,
         }
         io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " "
                << (known ? std::string_view(known->problem) : source.why) << "\n";
-        status = Findings;
+        status = FoundSomething;
     };
     if (codes.empty()) {
         forEachCode(io.in, io.out, form == CodeForm::Decimal, answer);

@@ -42,7 +42,7 @@ CLI::ExtrasError notExpected(const std::vector<std::string>& args) {
     std::string named;
     for (const std::string& arg : args) {
         if (!named.empty()) named += ' ';
-        named += '\'' + printablePath(arg) + '\'';
+        named += '\'' + PrintablePath(arg) + '\'';
     }
     return CLI::ExtrasError(
         (args.size() > 1 ? "The following arguments were not expected: " : "The following argument was not expected: ") +
@@ -124,23 +124,23 @@ int runCommand(const std::vector<std::string>& args, const Streams& io) {
         file = folder / DataFileName;
     }
     const std::string name = request.command->get_name();
-    if (name == "check") return check(file, io);
-    if (name == "grid") return grid(file, request.byUrc, io);
-    return convert(file, name == "ir2urc", request.hex, request.codes, io);
+    if (name == "check") return Check(file, io);
+    if (name == "grid") return Grid(file, request.byUrc, io);
+    return Convert(file, name == "ir2urc", request.hex, request.codes, io);
 }
 
 // A stream or file that failed: named with the system's reason, except a
 // pipe that nobody reads any more, which ends the program quietly.
 int failed(const std::system_error& failure, std::ostream& err) {
     if (!sys::IsClosedPipe(failure.code())) {
-        err << "irurc-cli: " << printablePath(failure.what()) << "\n";
+        err << "irurc-cli: " << PrintablePath(failure.what()) << "\n";
     }
     return Unreadable;
 }
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, const Streams& io) {
+int Run(const std::vector<std::string>& args, const Streams& io) {
     int status = Unreadable;
     try {
         status = runCommand(args, io);

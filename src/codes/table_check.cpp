@@ -14,7 +14,7 @@ constexpr std::size_t Shown = 60;
 // `text` as a finding quotes it; `goesOn`: the text goes on past what was
 // kept of it.
 std::string inQuotes(std::string_view text, bool goesOn = false) {
-    std::string shown = printable(text, Shown);
+    std::string shown = Printable(text, Shown);
     if (goesOn && text.size() <= Shown) shown += "...";
     return '\'' + shown + '\'';
 }
@@ -157,7 +157,7 @@ std::string Finding::describe() const {
                    std::to_string(f.partners.back()) + ")";
         }
         std::string operator()(const WithoutPair& f) const {
-            return nameOf(f.side) + " codes without a pair: " + ranges(f.codes);
+            return nameOf(f.side) + " codes without a pair: " + Ranges(f.codes);
         }
     };
     return std::visit(Words{}, what);
@@ -262,7 +262,7 @@ CheckSummary CheckTableFile(const std::filesystem::path& name, const std::functi
     return summary;
 }
 
-std::string printable(std::string_view text, std::size_t limit) {
+std::string Printable(std::string_view text, std::size_t limit) {
     std::string shown;
     for (const char c : text.substr(0, limit)) {
         const auto byte = static_cast<unsigned char>(c);
@@ -282,7 +282,7 @@ std::string printable(std::string_view text, std::size_t limit) {
     return shown;
 }
 
-std::string ranges(const std::vector<Code>& codes) {
+std::string Ranges(const std::vector<Code>& codes) {
     std::string text;
     for (std::size_t i = 0; i < codes.size();) {
         std::size_t j = i;

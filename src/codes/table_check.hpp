@@ -100,9 +100,9 @@ CheckSummary CheckTableFile(const std::filesystem::path& name, const std::functi
 
 // A text made safe for a terminal: control and non-ASCII bytes escaped,
 // cut to `limit` characters with "..." after.
-std::string printable(std::string_view text, std::size_t limit = 60);
+std::string Printable(std::string_view text, std::size_t limit = 60);
 
 // Codes as compact ranges: "0-4, 7, 9-255".
-std::string ranges(const std::vector<Code>& codes);
+std::string Ranges(const std::vector<Code>& codes);
 
 }  // namespace irurc

@@ -72,8 +72,6 @@ public:
     static std::unique_ptr<FileBuffer> OpenRegular(const std::filesystem::path& name,
                                                    std::error_code& error);
 
-    const std::string& name() const { return name_; }
-
 protected:
     int_type underflow() override;
     std::streamsize xsgetn(char* to, std::streamsize count) override;

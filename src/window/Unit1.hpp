@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include <QString>
+#include <QColor>
 #include <QWidget>
 
 #include "codes/code_table.hpp"
