@@ -261,6 +261,9 @@ TEST_F(CliTest, ReadsStandardInputAsBytes) {
     const std::string file = table(fullTable());
     std::ofstream(folder_ / "in", std::ios::binary) << "200\r\n6\x1a\r\n0\r\n";
     ASSERT_NE(std::freopen(shown(folder_ / "in").c_str(), "r", stdin), nullptr);
+    struct Closing {
+        ~Closing() { std::fclose(stdin); }  // so that the file can go
+    } closing;
     irurc::sys::FileBuffer input(irurc::sys::FileBuffer::Standard::Input);
     std::istream in(&input);
     std::ostringstream out, err;
