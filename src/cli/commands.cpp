@@ -3,7 +3,6 @@
 #include <cctype>
 #include <iomanip>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
