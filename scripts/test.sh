@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libgtest-dev libcli11-dev \
   clang libclang-rt-dev dpkg-dev file lintian desktop-file-utils appstream xvfb x11-utils xdotool \
-  mingw-w64 wine wine64 googletest
+  mingw-w64 wine wine64 fonts-wine googletest ninja-build librsvg2-bin icoutils nsis xclip
 jobs=$(nproc)
 
 # each build as CMakePresets.json sets it up, in the folder it names

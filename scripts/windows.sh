@@ -30,10 +30,9 @@ mkdir -p "$out/cli11"
 cp -r /usr/include/CLI "$out/cli11/"
 
 built=$SECONDS
-cmake -S . -B "$out/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DIRURC_WERROR=ON \
-  -DGTest_DIR="$PWD/$out/gtest/lib/cmake/GTest" -DCLI11_INCLUDE_DIR="$PWD/$out/cli11" >/dev/null
-cmake --build "$out/build" --parallel "$jobs"
+export IRURC_QT_WINDOWS=$qt
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
 echo "Project built for Windows in $(seconds $built)"
 
 # wine's first start makes its prefix and is slow: done once here, so that
@@ -42,7 +41,7 @@ tested=$SECONDS
 export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1 || true
 wineserver --wait || true
-ctest --test-dir "$out/build" --output-on-failure --parallel "$jobs" --timeout 300
+ctest --preset windows --parallel "$jobs"
 
 # The zip and the installer, from the programs as shipped (stripped).
 version=$(cat "$out/build/windows/version")
