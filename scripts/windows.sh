@@ -5,7 +5,7 @@
 # end, and the zip and the installer, installed and uninstalled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh cmake make ninja-build mingw-w64 wine wine64 fonts-wine googletest libcli11-dev \
+bash scripts/deps.sh cmake make ninja-build mingw-w64 wine wine64 fonts-wine fonts-dejavu-core googletest libcli11-dev \
   qt6-base-dev dpkg-dev librsvg2-bin icoutils nsis xvfb x11-utils xdotool xclip
 jobs=$(nproc)
 out=build-windows

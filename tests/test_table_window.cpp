@@ -754,7 +754,13 @@ private slots:
         writeFile(last, "9>31\r\njunk\r\n");
         fs::rename(pathOf(slow), pathOf(tablePath()));
         QTRY_VERIFY(form_->tableSource()->busy());
-        fs::rename(pathOf(last), pathOf(tablePath()));
+        // Windows lets no file being read be replaced by another: there the
+        // newest table is written into it instead.
+        if (std::error_code refused; fs::rename(pathOf(last), pathOf(tablePath()), refused), refused) {
+            QFile from(last);
+            QVERIFY(from.open(QIODevice::ReadOnly));
+            writeFile(tablePath(), from.readAll());
+        }
         QTRY_COMPARE(urcFor(31), "9");
         QTRY_VERIFY(!form_->tableSource()->busy());
         QCOMPARE(cellOf31(window), "9");

@@ -241,7 +241,7 @@ private slots:
         TForm1& form = open(QByteArray());
         QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
         QCOMPARE(host_.details.size(), 1);
-        QCOMPARE(host_.details[0].section('\n', 0, 0), folder_.filePath("_urc.dat"));
+        QCOMPARE(host_.details[0].section('\n', 0, 0), QDir::toNativeSeparators(folder_.filePath("_urc.dat")));
         QCOMPARE(host_.exitCode, 1);
         QCOMPARE(fieldsOf(form), QStringList({"", "", ""}));  // prepared before the load
         QCOMPARE(form.table().size(), 0U);
@@ -251,6 +251,7 @@ private slots:
     // A table that fails to read half-way is no table either: the same box,
     // with the system's reason.
     void aReadErrorEndsTheProgram() {
+        if (!QFile::exists("/proc/self/mem")) QSKIP("needs a file that fails part-way through a read (Linux's /proc/self/mem)");
         QVERIFY(QFile::link("/proc/self/mem", folder_.filePath("_urc.dat")));
         open(QByteArray());
         QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
@@ -259,15 +260,18 @@ private slots:
         QCOMPARE(form_->table().size(), 0U);
     }
 
-    // The folder's name is bytes, not text: one that is no UTF-8 still holds
-    // the table.
-    void loadsFromAFolderWhoseNameIsNoUtf8() {
-        host_.folder = pathOf(folder_.path()) / "bad\xff\xfe" "dir";
+    // The folder's name is as the system keeps it, not text in some code
+    // page: bytes that are no UTF-8 where names are bytes, UTF-16 beyond any
+    // code page where names are UTF-16 (Windows). It still holds the table.
+    void loadsFromAFolderOfAnyName() {
+        constexpr bool wide = std::is_same_v<fs::path::value_type, wchar_t>;
+        host_.folder = pathOf(folder_.path()) / (wide ? fs::path(u"\u0416\u00e9\u2713dir") : fs::path("bad\xff\xfe" "dir"));
         fs::create_directory(host_.folder);
         std::ofstream(host_.folder / "_urc.dat", std::ios::binary) << fullTable().toStdString();
         TForm1& form = open(QByteArray());
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(form.table().size(), 256U);
+        QDir::setCurrent(folder_.path());  // the program made it the current one, which Windows keeps
         fs::remove_all(host_.folder);
     }
 
@@ -813,7 +817,7 @@ private slots:
         const irurc::CommandLine commandLine(std::vector<std::string>{"remote.dat"});
         open(fullTable(), commandLine.tableFile());
         QCOMPARE(host_.messages, QStringList{"Not Found File remote.dat"});
-        QCOMPARE(host_.details, QStringList{started.filePath("remote.dat") + "\nNo such file or directory"});
+        QCOMPARE(host_.details, QStringList{QDir::toNativeSeparators(started.filePath("remote.dat")) + "\nNo such file or directory"});
         QCOMPARE(host_.exitCode, 1);
     }
 

@@ -122,6 +122,11 @@ void TableSource::watch() {
             renewFile = !sameFile(identity, fileWatched_);
         }
         fileWatched_ = identity;
+        // A watch holds its folder open, and on Windows a folder held open
+        // and removed lingers until let go: with the file gone, the folders
+        // are let go before the nearest one there is sought (the poll sees
+        // what happens meanwhile).
+        if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
         std::filesystem::path folder = file_.parent_path();
         std::error_code error;
         while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path()) {
