@@ -505,44 +505,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.ButtonCon);
     }
 
-    // A pasted text keeps its first line; nothing else about paste changes.
-    void pasteKeepsTheFirstLine_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");
-        for (const QString field : {"Edit_HEX", "Edit_DEC", "Edit_URC"}) {
-            const bool hex = field == "Edit_HEX";
-            const auto row = [&](const char* name) { return &QTest::addRow("%s %s", qPrintable(field), name); };
-            *row("31 LF") << field << "" << 0 << "31\n" << "31";
-            *row("31 CR LF") << field << "" << 0 << "31\r\n" << "31";
-            *row("31 CR") << field << "" << 0 << "31\r" << "31";
-            *row("LF 31") << field << "" << 0 << "\n31" << "";
-            *row("blank 7") << field << "" << 0 << " 7" << " 7";
-            *row("two lines") << field << "" << 0 << "1\n2" << "1";
-            *row("into the middle") << field << "19" << 1 << "2\r\n3" << (hex ? "12" : "129");
-        }
-    }
-
-    void pasteKeepsTheFirstLine() {
-        QFETCH(QString, field);
-        QFETCH(QString, before);
-        QFETCH(int, caret);
-        QFETCH(QString, pasted);
-        QFETCH(QString, shown);
-        TForm1& form = open();
-        auto* edit = form.findChild<QLineEdit*>(field);
-        edit->setText(before);
-        edit->setFocus();
-        edit->setCursorPosition(caret);
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keySequence(edit, QKeySequence::Paste);
-        QCOMPARE(edit->text(), shown);
-    }
-
-    // A code pasted as it is copied from a list or a spreadsheet goes in as
-    // the code; typed a key at a time, the same text meets the field's rule.
+    // A pasted text keeps its first line, and a code pasted as it is copied
+    // from a list or a spreadsheet goes in as the code; typed a key at a
+    // time, the same text meets the field's rule.
     void pasteTakesTheCodeAsCopied_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("pasted");
@@ -553,6 +518,13 @@ private slots:
         for (const QString field : {"Edit_HEX", "Edit_DEC", "Edit_URC"}) {
             const bool hex = field == "Edit_HEX";
             const auto row = [&](const char* name) { return &QTest::addRow("%s %s", qPrintable(field), name); };
+            *row("31 LF") << field << true << "" << 0 << "31\n" << "31";
+            *row("31 CR LF") << field << true << "" << 0 << "31\r\n" << "31";
+            *row("31 CR") << field << true << "" << 0 << "31\r" << "31";
+            *row("LF 31") << field << true << "" << 0 << "\n31" << "";
+            *row("blank 7") << field << true << "" << 0 << " 7" << " 7";
+            *row("two lines") << field << true << "" << 0 << "1\n2" << "1";
+            *row("into the middle") << field << true << "19" << 1 << "2\r\n3" << (hex ? "12" : "129");
             *row("31 blank") << field << true << "" << 0 << "31 " << "31";
             *row("31 tab") << field << true << "" << 0 << "31\t" << "31";
             *row("spreadsheet row") << field << true << "" << 0 << "31\t200\t7\r\n" << "31";
