@@ -5,9 +5,9 @@
 // gap between its ticks until the table window says the file was read
 // again. A measurement, not a test: it prints, and passes or fails nothing.
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DIRURC_BENCH=ON
-//   cmake --build build-bench --target bench_table_source
-//   QT_QPA_PLATFORM=offscreen build-bench/bench_table_source [MEBIBYTES]
+//   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
+//   cmake --build --preset bench --target bench_table_source:
+//   QT_QPA_PLATFORM=offscreen build-bench/bench_table_source [MEBIBYTES])
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs the loader benchmark (a benchmark, not a test: nothing here
-# passes or fails on time).
+# Builds and runs the benchmarks (measurements, not tests: nothing here
+# passes or fails on time): the loader and irurc-cli (arguments go to it),
+# then how long the window's event loop is away while a 400 MB table is read
+# again after a change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev
+bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev qt6-base-dev qt6-qpa-plugins
 cmake --preset bench >/dev/null
-cmake --build --preset bench --parallel "$(nproc)" --target bench_loader
+cmake --build --preset bench --parallel "$(nproc)" --target bench_loader bench_table_source
 build-bench/bench_loader "$@"
+QT_QPA_PLATFORM=offscreen build-bench/bench_table_source
