@@ -6,10 +6,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include "path_text.hpp"
+
 namespace irurc {
 namespace {
-
-QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
 
 // Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
 // cannot, and then only the poll sees it.
