@@ -33,6 +33,7 @@
 #include "window/placement.hpp"
 #include "window/host.hpp"
 #include "window/message_bar.hpp"
+#include "window/table_document.hpp"
 #include "window/table_source.hpp"
 #include "window/table_window.hpp"
 #include "window_support.hpp"
@@ -368,7 +369,8 @@ private slots:
 
     // At its first size, every row of either grid shows whole.
     void showsEveryRow() {
-        TableWindow window;
+        irurc::TableDocument document;
+        TableWindow window(host_, document);
         irurc::TableReading reading;
         reading.file = pathOf(tablePath());
         window.showTable(reading);

@@ -39,9 +39,22 @@ public:
         questions << question;
         return answer;
     }
+    Unsaved askToSave(QWidget*, const QString& question) override {
+        questions << question;
+        return unsaved;
+    }
+    bool choose(QWidget*, const QString& question, const QString&, const QString& first, const QString&) override {
+        questions << question;
+        choices << first;
+        return answer;
+    }
     void halt(int code) override { exitCode = code; }
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
+    fs::path chooseSaveFile(QWidget*, const fs::path&) override { return savedAs; }
     fs::path chosen;
+    fs::path savedAs;
+    Unsaved unsaved = Unsaved::Cancel;  // to every question about unsaved edits
+    QStringList choices;                // the first answer of each choice asked
 };
 
 inline fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }

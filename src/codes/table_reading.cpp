@@ -1,6 +1,8 @@
 #include "table_reading.hpp"
 
 #include <istream>
+#include <iterator>
+#include <sstream>
 #include <streambuf>
 
 #include "codes/data_file.hpp"
@@ -38,19 +40,24 @@ private:
     const std::atomic<bool>& stop_;
 };
 
-}  // namespace
-
-TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop) {
-    TableReading reading;
-    reading.file = file;
-    reading.identity = sys::IdentityOf(file);
-    const auto keep = [&reading](const Finding& f) {
+// Keeps a finding in `reading`, or only counts it past MostLineFindings.
+std::function<void(const Finding&)> keeperFor(TableReading& reading) {
+    return [&reading](const Finding& f) {
         if (f.aboutOneLine() && reading.findings.size() >= MostLineFindings) {
             ++reading.findingsNotShown;
         } else {
             reading.findings.push_back(f);
         }
     };
+}
+
+}  // namespace
+
+TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop) {
+    TableReading reading;
+    reading.file = file;
+    reading.identity = sys::IdentityOf(file);
+    const auto keep = keeperFor(reading);
     try {
         ReadDataFile(file, [&](std::istream& in) {
             if (!stop) {
@@ -69,6 +76,49 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
         reading.findingsNotShown = 0;
     }
     return reading;
+}
+
+TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
+                           const sys::FileIdentity& identity) {
+    TableReading reading;
+    reading.file = file;
+    reading.identity = identity;
+    std::istringstream in{std::string(bytes)};
+    reading.summary = CheckTable(in, keeperFor(reading));
+    return reading;
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::uint64_t most) {
+    FileBytes read;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        read.identity = sys::IdentityOf(file);
+        read.error.clear();
+        read.bytes.clear();
+        if (read.identity.size > most) {
+            read.error = std::make_error_code(std::errc::file_too_large);
+            return read;
+        }
+        try {
+            ReadDataFile(file, [&](std::istream& in) {
+                read.bytes.reserve(read.identity.size);
+                std::istreambuf_iterator<char> from(in), end;
+                for (; from != end && read.bytes.size() <= most; ++from) read.bytes.push_back(*from);
+            });
+        } catch (const std::system_error& failure) {
+            read.error = failure.code();
+            read.bytes.clear();
+            return read;
+        }
+        if (read.bytes.size() > most) {
+            read.error = std::make_error_code(std::errc::file_too_large);
+            read.bytes.clear();
+            return read;
+        }
+        if (sys::IdentityOf(file) == read.identity) return read;
+    }
+    read.error = std::make_error_code(std::errc::device_or_resource_busy);  // written all the while
+    read.bytes.clear();
+    return read;
 }
 
 }  // namespace irurc

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -34,5 +36,22 @@ struct TableReading {
 // may set `stop` to end the reading early (its error is then
 // std::errc::operation_canceled).
 TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr);
+
+// The same for a file's bytes held in memory (a table being edited), as
+// `file` with `identity` would give them.
+TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
+                           const sys::FileIdentity& identity);
+
+// A file's bytes whole, with its identity as they were read; or why not.
+struct FileBytes {
+    std::string bytes;
+    sys::FileIdentity identity;
+    std::error_code error;
+};
+
+// Reads `file`, opened as ReadDataFile opens it, when it holds no more than
+// `most` bytes (std::errc::file_too_large otherwise). A file written while
+// it was read is read again.
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::uint64_t most);
 
 }  // namespace irurc

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QAction>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "paste_validator.hpp"
 #include "path_text.hpp"
 #include "TUpDown.hpp"
+#include "table_document.hpp"
 #include "table_source.hpp"
 #include "table_window.hpp"
 
@@ -102,7 +104,11 @@ QString counted(std::uint64_t n, const QString& thing) {
 }  // namespace
 
 TForm1::TForm1(Host& host, std::filesystem::path tableFile, QWidget* parent)
-    : QWidget(parent), host_(host), tableFile_(std::move(tableFile)), source_(new TableSource(this)) {
+    : QWidget(parent),
+      host_(host),
+      tableFile_(std::move(tableFile)),
+      source_(new TableSource(this)),
+      document_(new TableDocument(this)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -236,6 +242,7 @@ void TForm1::connectHandlers() {
     connect(ButtonClearURC, &QPushButton::clicked, this, &TForm1::ButtonClearURCClick);
     connect(source_, &TableSource::readAgain, this, &TForm1::tableReadAgain);
     connect(source_, &TableSource::opened, this, &TForm1::tableOpened);
+    connect(document_, &TableDocument::changed, this, &TForm1::tableEdited);
     // Enter in any field converts, as the button does; any change of a
     // field takes back a "no pair"
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
@@ -250,6 +257,12 @@ QColor TForm1::colour(const QWidget* control) {
 
 QColor TForm1::clWindow() { return fieldColour(); }
 QColor TForm1::clLime() { return QColor(0, 255, 0); }
+
+// The program does not end with edits unsaved unless the person says so.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (tableWindow_ && !tableWindow_->settleEdits()) return event->ignore();
+    QWidget::closeEvent(event);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -443,7 +456,7 @@ void TForm1::ReadFile() {
     if (!error) {
         const auto reading = source_->start(file);
         error = reading->error;
-        if (!error) useTable(reading);
+        if (!error) useFile(reading);
     }
     if (error) {
         sayNotFound(file, error);
@@ -461,10 +474,69 @@ void TForm1::useTable(const std::shared_ptr<const TableReading>& reading) {
     if (listWindow_) listWindow_->setTable(codeTable_, tableFile_);
 }
 
+// A file's table as it stands: no edits on it yet.
+void TForm1::useFile(const std::shared_ptr<const TableReading>& reading) {
+    document_->setReading(reading);
+    useTable(reading);
+}
+
+// The table window's edits (and a new table) are the table in use at
+// once; a new table has no file to follow.
+void TForm1::tableEdited(const std::shared_ptr<const TableReading>& reading) {
+    if (reading->file.empty()) source_->stop();
+    useTable(reading);
+}
+
+// Saved: the file saved to is the table's file, and followed from its
+// saved state on.
+void TForm1::tableSaved() {
+    const auto reading = document_->reading();
+    source_->follow(reading);
+    useTable(reading);
+    note(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(reading->file.filename())),
+         shown(reading->file));
+}
+
+// The edits are dropped: the table is its file's again, as the file is now.
+void TForm1::revertTable() {
+    const auto reading = document_->fileReading();
+    if (!reading) return;
+    useFile(reading);
+    source_->follow(reading);
+}
+
+// The file changed on disk while the table window holds unsaved edits:
+// the person says which to keep, and neither goes unasked. True when the
+// edits stay.
+bool TForm1::keepEditsOver(const std::shared_ptr<const TableReading>& reading) {
+    const QString name = shown(reading->file.filename());
+    askingAboutEdits_ = true;
+    const bool keep = host_.choose(
+        tableWindow_ ? static_cast<QWidget*>(tableWindow_) : this,
+        QStringLiteral("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
+            .arg(name),
+        QStringLiteral("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
+        QStringLiteral("Keep my edits"), QStringLiteral("Use the file"));
+    askingAboutEdits_ = false;
+    if (keep) {
+        document_->keepOver(reading->identity);
+        note(MessageBar::Kind::Warning,
+             QStringLiteral("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
+             shown(reading->file));
+    }
+    return keep;
+}
+
 // The file changed on disk. A file that no longer reads, or that holds no
 // pair (saved empty, or saved half-way), is no table: the converter keeps
-// the one it has.
+// the one it has. A state of the file the table window already holds (its
+// own save, say) is nothing new.
 void TForm1::tableReadAgain(const std::shared_ptr<const TableReading>& reading) {
+    if (askingAboutEdits_) {
+        waitingReading_ = reading;
+        return;
+    }
+    if (reading->file != document_->file() || document_->knows(reading->identity)) return;
     const QString name = shown(reading->file.filename());
     const QString where = shown(reading->file);
     if (reading->error) {
@@ -477,7 +549,14 @@ void TForm1::tableReadAgain(const std::shared_ptr<const TableReading>& reading) 
         return note(MessageBar::Kind::Warning,
                     QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where);
     }
-    useTable(reading);
+    if (document_->isModified()) {
+        const bool kept = keepEditsOver(reading);
+        if (!kept) document_->setReading(reading);
+        // changed again while the question was open: that is the newer state
+        if (auto waiting = std::exchange(waitingReading_, nullptr)) return tableReadAgain(waiting);
+        if (kept) return;
+    }
+    useFile(reading);
     note(MessageBar::Kind::Information,
          QStringLiteral("%1 read again: %2, %3")
              .arg(name, counted(reading->table().size(), QStringLiteral("pair")),
@@ -499,8 +578,10 @@ void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_cod
 // since, and what did.
 void TForm1::ShowTable() {
     if (!tableWindow_) {
-        tableWindow_ = new TableWindow(this);
+        tableWindow_ = new TableWindow(host_, *document_, this);
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
+        connect(tableWindow_, &TableWindow::saved, this, &TForm1::tableSaved);
+        connect(tableWindow_, &TableWindow::revertAsked, this, &TForm1::revertTable);
         if (reading_) tableWindow_->showTable(*reading_);
         if (note_) tableWindow_->Message->say(note_->kind, note_->text, note_->detail);
     }
@@ -513,6 +594,7 @@ void TForm1::ShowTable() {
 
 // The chosen file is read away from the window; tableOpened() takes it up.
 void TForm1::OpenTable() {
+    if (tableWindow_ && !tableWindow_->settleEdits()) return;
     const std::filesystem::path file = host_.chooseTableFile(this, tableFile_);
     if (file.empty()) return;
     source_->open(file.is_absolute() ? file : std::filesystem::current_path() / file);
@@ -538,7 +620,7 @@ void TForm1::tableOpened(const std::shared_ptr<const TableReading>& reading) {
         return;
     }
     source_->follow(reading);
-    useTable(reading);
+    useFile(reading);
     note_.reset();
     if (tableWindow_) tableWindow_->Message->clear();
 }

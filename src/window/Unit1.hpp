@@ -27,6 +27,7 @@ namespace irurc {
 
 class Host;
 class ListWindow;
+class TableDocument;
 class TableSource;
 class TableWindow;
 class TUpDown;
@@ -104,8 +105,11 @@ public:
     std::optional<Code> URCtoIR(Code urc);
     void ReadFile();
 
+    TableDocument* tableDocument() const { return document_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -121,7 +125,12 @@ private:
     void showUrcOfDecimalIr();
     void convertUrcToIr();
     void useTable(const std::shared_ptr<const TableReading>& reading);
+    void useFile(const std::shared_ptr<const TableReading>& reading);
     void tableReadAgain(const std::shared_ptr<const TableReading>& reading);
+    bool keepEditsOver(const std::shared_ptr<const TableReading>& reading);
+    void tableEdited(const std::shared_ptr<const TableReading>& reading);
+    void tableSaved();
+    void revertTable();
     void tableOpened(const std::shared_ptr<const TableReading>& reading);
     void note(MessageBar::Kind kind, const QString& text, const QString& detail);
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
@@ -139,6 +148,9 @@ private:
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
     TableSource* source_;
+    TableDocument* document_;  // the table in use, as the table window edits it
+    bool askingAboutEdits_ = false;
+    std::shared_ptr<const TableReading> waitingReading_;  // read again while that was asked
     std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
     std::shared_ptr<const TableReading> reading_;  // the one codeTable_ came from

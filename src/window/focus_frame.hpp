@@ -7,7 +7,7 @@
 
 namespace irurc {
 
-class FocusFrame final : public QStyledItemDelegate {
+class FocusFrame : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -96,7 +96,14 @@ int GridModel::rowCount(const QModelIndex& parent) const {
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns(); }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-    return codeAt(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return codeAt(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto code = codeAt(index);
+    if (!code || role != Qt::EditRole) return false;
+    emit typed(*code, value.toString().trimmed());
+    return false;
 }
 
 QString GridModel::cellText(const QModelIndex& index) const {
@@ -119,6 +126,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const bool repeated = repeatedAt(index);
     switch (role) {
         case Qt::DisplayRole:
+        case Qt::EditRole:
             return cellText(index);
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -46,12 +46,20 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // A cell typed into: typed() says what, and the table that comes of it
+    // comes back through setTable().
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The lines that hatch a cell without a pair, and the ground of a
     // marked cell: each at least 3:1 against a plain cell of `palette`.
     static QColor hatchColour(const QPalette& palette);
     static QColor markColour(const QPalette& palette);
+
+signals:
+    // A cell's text as typed: its code in the grid's direction, and the
+    // partner's text (empty when the cell was emptied).
+    void typed(irurc::Code code, const QString& text);
 
 private:
     int columns() const { return byUrc_ ? 10 : 16; }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "system/system.hpp"
 
@@ -28,10 +29,46 @@ bool ApplicationHost::ask(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Host::Unsaved ApplicationHost::askToSave(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Unsaved::Save;
+        case QMessageBox::Discard:
+            return Unsaved::Discard;
+        default:
+            return Unsaved::Cancel;
+    }
+}
+
+bool ApplicationHost::choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
+                             const QString& second) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(detail);
+    QPushButton* one = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* two = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(one);
+    box.setEscapeButton(two);
+    box.exec();
+    return box.clickedButton() == one;
+}
+
 std::filesystem::path ApplicationHost::chooseTableFile(QWidget* parent, const std::filesystem::path& current) {
     const QString chosen = QFileDialog::getOpenFileName(
         parent, QStringLiteral("Open table"), QString::fromStdString(sys::TextOf(current.parent_path())),
         QStringLiteral("Code tables (*.dat);;All files (*)"));
+    if (chosen.isEmpty()) return {};
+    return sys::PathOf(QFile::encodeName(chosen).toStdString());
+}
+
+std::filesystem::path ApplicationHost::chooseSaveFile(QWidget* parent, const std::filesystem::path& current) {
+    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save table as"),
+                                                        QString::fromStdString(sys::TextOf(current)),
+                                                        QStringLiteral("Code tables (*.dat);;All files (*)"));
     if (chosen.isEmpty()) return {};
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }

@@ -25,11 +25,23 @@ public:
     // A modal question with Yes and No, No the default (and Escape's); true
     // for Yes.
     virtual bool ask(QWidget* parent, const QString& question) = 0;
+    // What to do with unsaved edits before they would be lost.
+    enum class Unsaved { Save, Discard, Cancel };
+    // A modal question with Save, Discard and Cancel, Save the default and
+    // Cancel Escape's.
+    virtual Unsaved askToSave(QWidget* parent, const QString& question) = 0;
+    // A modal question with two answers of its own; true for the first,
+    // which is the default. Escape gives the second.
+    virtual bool choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
+                        const QString& second) = 0;
     // Ends the program with `exitCode` as soon as control is back with it.
     virtual void halt(int exitCode) = 0;
     // Asks for a code table to open, starting in the folder of `current`;
     // empty when the person changed their mind.
     virtual std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) = 0;
+    // Asks for the file to save a table as, starting at `current`; empty
+    // when the person changed their mind.
+    virtual std::filesystem::path chooseSaveFile(QWidget* parent, const std::filesystem::path& current) = 0;
 };
 
 // The real thing, for the running program.
@@ -38,8 +50,12 @@ public:
     std::filesystem::path programFolder(std::error_code& error) const override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
     bool ask(QWidget* parent, const QString& question) override;
+    Unsaved askToSave(QWidget* parent, const QString& question) override;
+    bool choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
+                const QString& second) override;
     void halt(int exitCode) override;
     std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) override;
+    std::filesystem::path chooseSaveFile(QWidget* parent, const std::filesystem::path& current) override;
 
     // Set once halt() was asked for: main() returns it instead of entering
     // the event loop, which may not be running yet.

@@ -11,4 +11,11 @@ namespace irurc {
 
 inline QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
 
+// Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
+// cannot.
+inline bool nameable(const std::filesystem::path& path) {
+    const std::string text = sys::TextOf(path);
+    return QString::fromStdString(text).toStdString() == text;
+}
+
 }  // namespace irurc

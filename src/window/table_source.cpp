@@ -11,13 +11,6 @@
 namespace irurc {
 namespace {
 
-// Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
-// cannot, and then only the poll sees it.
-bool nameable(const std::filesystem::path& path) {
-    const std::string text = sys::TextOf(path);
-    return QString::fromStdString(text).toStdString() == text;
-}
-
 bool sameFile(const sys::FileIdentity& a, const sys::FileIdentity& b) {
     return a.exists == b.exists && a.device == b.device && a.file == b.file;
 }
@@ -73,6 +66,16 @@ void TableSource::follow(const Reading& reading) {
     if (sys::IdentityOf(file_) != seen_) changed();
 }
 
+void TableSource::stop() {
+    file_.clear();
+    seen_ = fileWatched_ = {};
+    ++changes_;
+    followWaiting_ = fileTouched_ = false;
+    if (running_ && running_->job == Job::Follow) running_->stop = true;
+    poll_->stop();
+    watch();
+}
+
 void TableSource::open(const std::filesystem::path& file) {
     ++opens_;
     openWaiting_ = file;
@@ -116,6 +119,7 @@ void TableSource::watch() {
     bool renewFile = false;
     if (!file_.empty()) {
         const sys::FileIdentity identity = sys::IdentityOf(file_);
+        // a name Qt cannot spell only the poll sees
         if (identity.regular && nameable(file_)) {
             wanted << textOf(file_);
             // a file renamed over the one watched is another file

@@ -39,6 +39,9 @@ public:
     void follow(const Reading& reading);
     const std::filesystem::path& file() const { return file_; }
 
+    // Follows no file (a new table has none yet).
+    void stop();
+
     // Reads `file` for Open table, then `opened`. Asked again before the
     // answer came, only the last one is answered.
     void open(const std::filesystem::path& file);

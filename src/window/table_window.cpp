@@ -6,20 +6,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "code_cell.hpp"
 #include "codes/table_reading.hpp"
 #include "colours.hpp"
-#include "focus_frame.hpp"
 #include "grid_model.hpp"
+#include "host.hpp"
 #include "message_bar.hpp"
 #include "path_text.hpp"
+#include "table_document.hpp"
 
 namespace irurc {
 namespace {
@@ -65,7 +70,8 @@ void keepSelectionReadable(QWidget* view) {
 
 }  // namespace
 
-TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(new GridModel(this)) {
+TableWindow::TableWindow(Host& host, TableDocument& document, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host), document_(document), model_(new GridModel(this)) {
     setObjectName(QStringLiteral("TableWindow"));
     ByUrc = new QCheckBox(QStringLiteral("Rows and columns by &URC code"), this);
     ByUrc->setObjectName(QStringLiteral("ByUrc"));
@@ -77,8 +83,10 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(model_);
-    Grid->setItemDelegate(new FocusFrame(Grid));
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cells_ = new CodeCell(Grid);
+    Grid->setItemDelegate(cells_);
+    // a code typed or F2 edits a cell; a double click converts
+    Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
     Grid->setAccessibleName(QStringLiteral("Code table"));
@@ -108,6 +116,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     setTabOrder(Grid, Findings);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(new QMenuBar(this));
+    makeActions();
     layout->addWidget(Message);
     layout->addWidget(ByUrc, 0, Qt::AlignLeft);
     layout->addWidget(Grid, 1);
@@ -118,14 +128,14 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     const int width = layout->contentsMargins().left() + layout->contentsMargins().right() + 2 * Grid->frameWidth() +
                       fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 + 16 * cellWidth;
-    resize(width, layout->sizeHint().height() - Grid->sizeHint().height() + heightForAllRows());
+    resize(width, layout->totalSizeHint().height() - Grid->sizeHint().height() + heightForAllRows());
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    turn(false);
+    showTitle();
 
+    // taken up once the cell's editor has closed
+    connect(model_, &GridModel::typed, this, &TableWindow::cellTyped, Qt::QueuedConnection);
+    connect(&document_, &TableDocument::modifiedChanged, this, &TableWindow::showTitle);
     connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
     connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
         if (const auto code = model_->codeAt(cell)) emit codeChosen(model_->byUrc(), *code);
@@ -135,15 +145,162 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(
     connect(Findings, &QTreeWidget::itemActivated, this, &TableWindow::chooseFinding);
 }
 
+// The window's commands, in its menus and on their keys while it has the
+// keyboard.
+void TableWindow::makeActions() {
+    auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
+    const auto action = [this](QMenu* menu, const QString& text, QList<QKeySequence> keys, auto slot) {
+        auto* a = menu->addAction(text);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    QMenu* file = menus->addMenu(QStringLiteral("&Table"));
+    action(file, QStringLiteral("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable);
+    action(file, QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save);
+    action(file, QStringLiteral("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+           &TableWindow::saveAs);
+    file->addSeparator();
+    action(file, QStringLiteral("&Close"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+           &QWidget::close);
+
+    QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
+    QUndoStack* undo = document_.undoStack();
+    QAction* back = undo->createUndoAction(this, QStringLiteral("&Undo"));
+    back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* again = undo->createRedoAction(this, QStringLiteral("&Redo"));
+    again->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {back, again}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        edit->addAction(a);
+        addAction(a);
+    }
+    edit->addSeparator();
+    // the grid's own keys (see eventFilter), shown in the menu
+    const auto gridKey = [this, edit](const QString& text, const QKeySequence& key, auto slot) {
+        auto* a = edit->addAction(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+        connect(a, &QAction::triggered, this, slot);
+    };
+    gridKey(QStringLiteral("Edit &cell"), QKeySequence(Qt::Key_F2), [this] { Grid->edit(Grid->currentIndex()); });
+    gridKey(QStringLiteral("C&lear cells"), QKeySequence(QKeySequence::Delete), [this] { clearSelectedCells(); });
+    gridKey(QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
+}
+
+QString TableWindow::tableName() const {
+    return document_.file().empty() ? QStringLiteral("New table") : textOf(document_.file().filename());
+}
+
+// The title names the table, with "*" while edits are unsaved.
+void TableWindow::showTitle() {
+    const QString name = tableName();
+    setWindowTitle(name + (document_.isModified() ? QStringLiteral("*") : QString()));
+    setAccessibleName(QStringLiteral("Code table window: ") + name +
+                      (document_.isModified() ? QStringLiteral(", edited") : QString()));
+    setAccessibleDescription(document_.file().empty() ? name : textOf(document_.file()));
+}
+
+// What was typed into a cell becomes its code's partner; an emptied cell
+// loses its pair.
+void TableWindow::cellTyped(Code code, const QString& text) {
+    const bool byUrc = model_->byUrc();
+    const Side side = byUrc ? Side::URC : Side::IR;
+    const QString own = byUrc ? QStringLiteral("URC %1").arg(code) : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(code)));
+    if (text.isEmpty()) return makeEdits({{side, code, std::nullopt}}, QStringLiteral("Clear ") + own);
+    const CodeReading read = ReadCode(byUrc ? CodeForm::Hex : CodeForm::Decimal, text.toStdString());
+    if (!read.code) {
+        return Message->say(MessageBar::Kind::Warning,
+                            QStringLiteral("'%1' %2").arg(text, QString::fromStdString(std::string(read.why))), {});
+    }
+    const QString partner = byUrc ? QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(*read.code)))
+                                  : QStringLiteral("URC %1").arg(*read.code);
+    makeEdits({{side, code, read.code}}, QStringLiteral("Pair %1 with %2").arg(own, partner));
+}
+
+// Delete: every selected cell with a pair loses it, in one step.
+void TableWindow::clearSelectedCells() {
+    std::vector<TableEdit> edits;
+    const Side side = model_->byUrc() ? Side::URC : Side::IR;
+    QModelIndexList chosen = Grid->selectionModel()->selectedIndexes();
+    if (chosen.isEmpty()) chosen << Grid->currentIndex();
+    for (const QModelIndex& cell : chosen) {
+        const auto code = model_->codeAt(cell);
+        if (code && model_->partnerAt(cell)) edits.push_back({side, *code, std::nullopt});
+    }
+    if (edits.empty()) return;
+    makeEdits(edits, edits.size() == 1 ? QStringLiteral("Clear a cell") : QStringLiteral("Clear %1 cells").arg(edits.size()));
+}
+
+void TableWindow::makeEdits(const std::vector<TableEdit>& edits, const QString& name) {
+    QString why;
+    if (!document_.edit(edits, name, why)) Message->say(MessageBar::Kind::Warning, why, textOf(document_.file()));
+}
+
+bool TableWindow::save() {
+    cells_->commitOpenEditor();
+    if (document_.file().empty()) return saveAs();
+    return reportSave(document_.save(), document_.file());
+}
+
+bool TableWindow::saveAs() {
+    cells_->commitOpenEditor();
+    std::filesystem::path current = document_.file();
+    if (current.empty()) {
+        current = (document_.fileReading() ? document_.fileReading()->file.parent_path() : std::filesystem::path()) /
+                  "new.dat";
+    }
+    const std::filesystem::path file = host_.chooseSaveFile(this, current);
+    if (file.empty()) return false;
+    return reportSave(document_.save(file), file);
+}
+
+// A save that failed says why; the edits stay, unsaved, and the file as it was.
+bool TableWindow::reportSave(const std::optional<QString>& failure, const std::filesystem::path& file) {
+    if (failure) {
+        host_.showMessage(this, QStringLiteral("%1 was not saved").arg(textOf(file.filename())),
+                          *failure + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
+        return false;
+    }
+    emit saved();
+    return true;
+}
+
+void TableWindow::newTable() {
+    if (!settleEdits()) return;
+    document_.startNew();
+}
+
+bool TableWindow::settleEdits() {
+    cells_->commitOpenEditor();
+    if (!document_.isModified()) return true;
+    switch (host_.askToSave(this, QStringLiteral("Save the edits to %1?").arg(tableName()))) {
+        case Host::Unsaved::Save:
+            return save();
+        case Host::Unsaved::Discard:
+            emit revertAsked();
+            return true;
+        case Host::Unsaved::Cancel:
+            break;
+    }
+    return false;
+}
+
+// Edits are never lost with the window; and a new table lives only in it,
+// so the converter goes back to its file's table.
+void TableWindow::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) return event->ignore();
+    if (document_.file().empty()) emit revertAsked();
+    QWidget::closeEvent(event);
+}
+
 int TableWindow::heightForAllRows() const {
     return Grid->horizontalHeader()->sizeHint().height() + MostRows * Grid->verticalHeader()->minimumSectionSize() +
            2 * Grid->frameWidth();
 }
 
 void TableWindow::showTable(const TableReading& reading) {
-    setWindowTitle(textOf(reading.file.filename()));
-    setAccessibleName(QStringLiteral("Code table window: ") + textOf(reading.file.filename()));
-    setAccessibleDescription(textOf(reading.file));
+    showTitle();
     std::set<Code> irRepeated, urcRepeated;
     for (const Finding& f : reading.findings) {
         if (const auto* d = std::get_if<Finding::Duplicate>(&f.what)) {
@@ -221,6 +378,7 @@ void TableWindow::turn(bool byUrc) {
     const auto code = model_->codeAt(current);
     const auto partner = model_->partnerAt(current);
     model_->setByUrc(byUrc);
+    cells_->setForm(byUrc ? CodeForm::Hex : CodeForm::Decimal);
     if (code) makeCurrent(model_->cellOf(partner ? *partner : *code));
 }
 
@@ -246,17 +404,29 @@ void TableWindow::showEvent(QShowEvent* event) {
 }
 
 // Ctrl+C copies the selected cells as a spreadsheet takes them; Enter on a
-// cell chooses it, as a double click does.
+// cell chooses it, as a double click does; Delete clears the selected
+// cells. Of the characters, only a digit of the cells' form starts an edit.
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            chooseCurrentCell();
+            return true;
+        }
         if (key->matches(QKeySequence::Copy)) {
             copySelection();
             return true;
         }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            chooseCurrentCell();
+        if (key->matches(QKeySequence::Delete)) {
+            clearSelectedCells();
             return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            const bool digit = model_->byUrc() ? QStringLiteral("0123456789abcdefABCDEF").contains(text[0])
+                                               : text[0].isDigit();
+            if (!digit) return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,0 +1,46 @@
+#include "code_cell.hpp"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "paste_validator.hpp"
+
+namespace irurc {
+
+QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("CellEditor"));
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->setFrame(false);
+    editor->setValidator(new PasteValidator(editor, form_));
+    editor->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
+    const CodeForm form = form_;
+    connect(editor, &QLineEdit::textEdited, editor, [editor, form] {
+        const QString kept = form == CodeForm::Hex
+                                 ? QString::fromStdU16String(HexCode::Kept(editor->text().toStdU16String()))
+                                 : QString::fromStdString(DecimalCode::Kept(editor->text().toStdString()));
+        if (kept != editor->text()) editor->setText(kept);
+    });
+    open_ = editor;
+    return editor;
+}
+
+void CodeCell::commitOpenEditor() {
+    if (!open_) return;
+    QLineEdit* editor = open_;
+    open_ = nullptr;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Escape in a cell being edited takes the edit back; it does not close
+// the window as it does elsewhere.
+bool CodeCell::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return FocusFrame::eventFilter(watched, event);
+}
+
+}  // namespace irurc

@@ -1,0 +1,35 @@
+// A grid cell edited: a line edit that keeps a code as the converter's
+// field of the same form keeps it, typed or pasted.
+#pragma once
+
+#include <QPointer>
+
+#include "focus_frame.hpp"
+#include "numtext/code_forms.hpp"
+
+class QLineEdit;
+
+namespace irurc {
+
+class CodeCell final : public FocusFrame {
+    Q_OBJECT
+public:
+    using FocusFrame::FocusFrame;
+
+    // The form the cells are written in: hex IR codes or decimal URC codes.
+    void setForm(CodeForm form) { form_ = form; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // An edit under way is taken as it stands (before a save, say).
+    void commitOpenEditor();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CodeForm form_ = CodeForm::Decimal;
+    mutable QPointer<QLineEdit> open_;
+};
+
+}  // namespace irurc

@@ -1,0 +1,84 @@
+// The table in use as the table window edits it: the reading of its file,
+// the file's bytes once an edit needs them, and the edits since, each an
+// undo step. Saving writes the file whole or not at all.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "codes/table_edit.hpp"
+#include "codes/table_reading.hpp"
+
+class QUndoStack;
+
+namespace irurc {
+
+class TableDocument final : public QObject {
+    Q_OBJECT
+public:
+    using Reading = std::shared_ptr<const TableReading>;
+
+    // Larger files are followed and shown, but not edited here.
+    static constexpr std::uint64_t MostBytes = std::uint64_t{64} << 20;
+
+    explicit TableDocument(QObject* parent = nullptr);
+
+    // The table of a file as read, with no edits and nothing to undo.
+    void setReading(const Reading& reading);
+    // An empty table of no file yet, with nothing to undo.
+    void startNew();
+
+    // The table as edited; the file's reading while there are no edits.
+    const Reading& reading() const { return current_; }
+    // The last reading of a file, which discarding the edits goes back to.
+    const Reading& fileReading() const { return fileReading_; }
+    const std::filesystem::path& file() const { return file_; }  // empty for a new table
+    bool isModified() const;
+    QUndoStack* undoStack() const { return undo_; }
+
+    // Makes `edits` one undo step. Edits that change nothing make no step.
+    // Refused, with why: an edit that needs a 257th pair, and any edit
+    // while the file's bytes cannot be had.
+    bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
+
+    // Writes the table as edited to `file`, or to its own file when empty;
+    // whole or not at all. Then the table is that file's, with no unsaved
+    // edits. Nothing when it was written, else why not.
+    std::optional<QString> save(const std::filesystem::path& file = {});
+
+    // Whether the file in this state is already held here: the bytes being
+    // edited, a save of ours, or a change the edits were kept over.
+    bool knows(const sys::FileIdentity& identity) const;
+    // The file changed on disk while edits were unsaved, and they are kept.
+    void keepOver(const sys::FileIdentity& identity) { known_.push_back(identity); }
+
+signals:
+    // The table as edited, after each edit, undo and redo.
+    void changed(const irurc::TableDocument::Reading& reading);
+    void modifiedChanged(bool modified);
+
+private:
+    class Step;
+
+    std::optional<QString> takeBytes();
+    std::string edited() const;
+    void refresh();
+
+    std::filesystem::path file_;
+    Reading fileReading_;
+    Reading current_;
+    std::optional<std::string> bytes_;  // the file as the edits start from
+    sys::FileIdentity identity_;        // the file as bytes_ came from it
+    std::vector<TableEdit> applied_;    // the edits of the steps done
+    std::vector<sys::FileIdentity> known_;
+    QUndoStack* undo_;
+};
+
+}  // namespace irurc
