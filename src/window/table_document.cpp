@@ -53,6 +53,7 @@ void TableDocument::startNew() {
     applied_.clear();
     known_.clear();
     undo_->clear();
+    emit changed(current_);
 }
 
 bool TableDocument::knows(const sys::FileIdentity& identity) const {

@@ -1,0 +1,390 @@
+// The table window as an editor: a cell typed into, cleared and undone, real
+// keys throughout; the file saved byte for byte, or not at all when it cannot
+// be written; unsaved edits asked about before anything could drop them; a
+// new table saved as a file the converter then follows.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QRadioButton>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
+
+#include "window/message_bar.hpp"
+#include "window/table_document.hpp"
+#include "window/table_source.hpp"
+#include "window/table_window.hpp"
+#include "window_support.hpp"
+
+using irurc::Host;
+using irurc::TableWindow;
+using irurc::TForm1;
+
+Q_DECLARE_METATYPE(Host::Unsaved)
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A table in the shapes people's files come in: a byte-order mark, a
+// comment, a line that is no pair, mixed line ends, a line without one.
+const QByteArray Kept = "\xEF\xBB\xBF; my remote\r\n7>0\r\n200>31\nno pair here\r\n12>5";
+
+}  // namespace
+
+class TableEditingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    RecordingHost host_;
+    std::unique_ptr<TForm1> form_;
+
+    QString tablePath() const { return folder_.filePath("_urc.dat"); }
+
+    // The converter on `table` (or on the file named), with its table window.
+    TableWindow& open(const QByteArray& table, const QString& file = {}) {
+        if (file.isEmpty()) writeFile(tablePath(), table);
+        host_.folder = pathOf(folder_.path());
+        form_ = std::make_unique<TForm1>(host_, file.isEmpty() ? fs::path() : pathOf(file));
+        form_->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        TableWindow* window = form_->tableWindow();
+        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
+        return *window;
+    }
+
+    // What the converter answers for IR code `ir`.
+    QString urcFor(int ir) {
+        TForm1& form = *form_;
+        form.RB1->setChecked(true);
+        form.ChkHD->setChecked(true);
+        form.Edit_HEX->setText(QString::number(ir, 16));
+        form.ButtonConClick();
+        return form.Edit_URC->text();
+    }
+
+    static QString cell(const TableWindow& window, int code) {
+        const int columns = window.ByUrc->isChecked() ? 10 : 16;
+        return window.Grid->model()->index(code / columns, code % columns).data().toString();
+    }
+
+    // Types `keys` into the cell of `code`, as a person does: the cell
+    // made current, the keys, then Enter (or whatever `end` is).
+    static void type(TableWindow& window, int code, const QString& keys, Qt::Key end = Qt::Key_Return) {
+        const int columns = window.ByUrc->isChecked() ? 10 : 16;
+        window.Grid->setFocus();
+        window.Grid->setCurrentIndex(window.Grid->model()->index(code / columns, code % columns));
+        const auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : window.Grid; };
+        for (const QChar key : keys) QTest::keyClick(focused(), key.toLatin1());
+        QTest::keyClick(focused(), end);
+        QCoreApplication::processEvents();  // the edit is taken up once the editor has closed
+    }
+
+    // An edit of IR 31's URC code to 77.
+    void editOne(TableWindow& window) {
+        type(window, 31, "77");
+        QCOMPARE(cell(window, 31), "77");
+    }
+
+private slots:
+    void init() {
+        host_ = RecordingHost();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { form_.reset(); }
+
+    // A code typed into a cell pairs the cell's code with it, in the form
+    // of the grid's cells; the converter converts by it at once. Escape
+    // takes an edit back; a character that is no digit of the form starts
+    // no edit.
+    void typedIntoACell_data() {
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("urcOf31");
+        QTest::newRow("IR 1F gets URC 12") << false << 31 << "12" << int(Qt::Key_Return) << "12" << "12";
+        QTest::newRow("IR 1F gets URC 300, kept as 255") << false << 31 << "300" << int(Qt::Key_Return) << "255" << "255";
+        QTest::newRow("URC 99 gets IR 1f") << true << 99 << "1f" << int(Qt::Key_Enter) << "1F" << "99";
+        QTest::newRow("Escape takes it back") << false << 31 << "12" << int(Qt::Key_Escape) << "200" << "200";
+        QTest::newRow("a letter in the IR grid") << false << 31 << "x" << int(Qt::Key_Return) << "200" << "200";
+        QTest::newRow("a letter past hex in the URC grid") << true << 200 << "g" << int(Qt::Key_Return) << "1F" << "200";
+    }
+    void typedIntoACell() {
+        QFETCH(bool, byUrc);
+        QFETCH(int, code);
+        QFETCH(QString, keys);
+        QFETCH(int, end);
+        QFETCH(QString, shown);
+        QFETCH(QString, urcOf31);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        window.ByUrc->setChecked(byUrc);
+        type(window, code, keys, Qt::Key(end));
+        QCOMPARE(cell(window, code), shown);
+        QVERIFY(window.isVisible());  // Escape in a cell closes no window
+        QCOMPARE(window.windowTitle(), urcOf31 == "200" ? "_urc.dat" : "_urc.dat*");
+        QCOMPARE(urcFor(31), urcOf31);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n"));  // nothing saved yet
+    }
+
+    // F2 edits the current cell too; Enter on a cell not being edited
+    // converts it, as before.
+    void f2EditsEnterConverts() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        window.Grid->setFocus();
+        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
+        QTest::keyClick(window.Grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), "200");
+        editor->selectAll();
+        QTest::keyClicks(editor, "9");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cell(window, 31), "9");
+        QTest::keyClick(window.Grid, Qt::Key_Return);
+        QCOMPARE(fieldsOf(*form_), QStringList({"1F", "31", "9"}));
+    }
+
+    // Delete clears the selected cells: every line that decides them goes,
+    // so a code on two lines is cleared too; one undo brings all back.
+    void deleteClearsCells() {
+        TableWindow& window = open("7>0\r\n8>0\r\n200>31\r\n");
+        window.Grid->setFocus();
+        QTest::mouseClick(window.Grid->viewport(), Qt::LeftButton, {},
+                          window.Grid->visualRect(window.Grid->model()->index(0, 0)).center());
+        QTest::mouseClick(window.Grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          window.Grid->visualRect(window.Grid->model()->index(1, 15)).center());
+        QCOMPARE(window.Grid->selectionModel()->selectedIndexes().size(), 2);
+        QTest::keyClick(window.Grid, Qt::Key_Delete);
+        QCOMPARE(cell(window, 0), "");
+        QCOMPARE(cell(window, 31), "");
+        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(window, 0), "8");
+        QCOMPARE(cell(window, 31), "200");
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+    }
+
+    // Undo and redo by their keys; the title's mark goes when undo comes
+    // back to the state saved, and comes back past it.
+    void undoToTheSavedState() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(window, 31), "200");
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(cell(window, 31), "77");
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(cell(window, 31), "77");
+        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QCOMPARE(cell(window, 31), "200");
+        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QVERIFY(host_.questions.isEmpty());  // its own save is no change on disk to ask about
+    }
+
+    // Save keeps every byte the edits did not reach; the file read back is
+    // the table as edited; a link stays a link, its target written.
+    void saveKeepsTheFile() {
+        TableWindow& window = open(Kept);
+        editOne(window);  // 200>31 becomes 77>31, its LF kept
+        window.Grid->setCurrentIndex(window.Grid->model()->index(0, 0));
+        QTest::keyClick(window.Grid, Qt::Key_Delete);
+        type(window, 1, "3");  // a new pair
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
+        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(urcFor(31), "77");
+        QCOMPARE(urcFor(1), "3");
+    }
+
+    void aLinkStaysALink() {
+        if (!QFile::link("target.dat", folder_.filePath("link.dat"))) QSKIP("no symbolic links here");
+        writeFile(folder_.filePath("target.dat"), "7>0\r\n200>31\r\n");
+        TableWindow& window = open({}, folder_.filePath("link.dat"));
+        editOne(window);
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymLink());
+        QCOMPARE(contentsOf(folder_.filePath("target.dat")), QByteArray("7>0\r\n77>31\r\n"));
+    }
+
+    // Closing the table window, or the program, with unsaved edits asks;
+    // Cancel keeps both open and the edits, Discard goes back to the file,
+    // Save writes it.
+    void closingAsks_data() {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<Host::Unsaved>("answer");
+        for (const bool program : {false, true}) {
+            const char* what = program ? "program" : "table window";
+            QTest::addRow("%s, Cancel", what) << program << Host::Unsaved::Cancel;
+            QTest::addRow("%s, Discard", what) << program << Host::Unsaved::Discard;
+            QTest::addRow("%s, Save", what) << program << Host::Unsaved::Save;
+        }
+    }
+    void closingAsks() {
+        QFETCH(bool, program);
+        QFETCH(Host::Unsaved, answer);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        host_.unsaved = answer;
+        QWidget& closing = program ? static_cast<QWidget&>(*form_) : window;
+        QCOMPARE(closing.close(), answer != Host::Unsaved::Cancel);
+        QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
+        if (!program) QCOMPARE(window.isVisible(), answer == Host::Unsaved::Cancel);
+        QCOMPARE(contentsOf(tablePath()), answer == Host::Unsaved::Save ? QByteArray("7>0\r\n77>31\r\n")
+                                                                         : QByteArray("7>0\r\n200>31\r\n"));
+        QCOMPARE(urcFor(31), answer == Host::Unsaved::Discard ? "200" : "77");
+        // without edits, nothing is asked
+        host_.questions.clear();
+        if (answer != Host::Unsaved::Cancel && !program) {
+            window.show();
+            QVERIFY(window.close());
+            QVERIFY(host_.questions.isEmpty());
+        }
+    }
+
+    // Open table with unsaved edits asks first; Cancel opens nothing.
+    void openTableAsksFirst() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        writeFile(folder_.filePath("other.dat"), "5>31\r\n");
+        host_.chosen = pathOf(folder_.filePath("other.dat"));
+        form_->OpenTable();
+        QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(urcFor(31), "77");
+        host_.unsaved = Host::Unsaved::Discard;
+        form_->OpenTable();
+        QTRY_COMPARE(urcFor(31), "5");
+        QCOMPARE(window.windowTitle(), "other.dat");
+    }
+
+    // A save that cannot be written says why and keeps the edits unsaved
+    // and the file as it was. Where the tests run as root, only a file
+    // system mounted read-only stops a write: tests/read_only.sh makes one.
+    void aFailedSaveKeepsAll() {
+        QString file = qEnvironmentVariable("IRURC_READ_ONLY_TABLE");
+        if (file.isEmpty()) {
+            file = folder_.filePath("locked.dat");
+            writeFile(file, "7>0\r\n200>31\r\n");
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+            if (QFileInfo(file).isWritable()) QSKIP("this user writes read-only files; tests/read_only.sh has a read-only file system");
+        }
+        const QByteArray before = contentsOf(file);
+        TableWindow& window = open({}, file);
+        editOne(window);
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(host_.messages, QStringList{QFileInfo(file).fileName() + " was not saved"});
+        QVERIFY(host_.details.front().contains("The edits are kept, unsaved; the file is as it was."));
+        QCOMPARE(window.windowTitle(), QFileInfo(file).fileName() + "*");
+        QCOMPARE(contentsOf(file), before);
+        QCOMPARE(cell(window, 31), "77");
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+    }
+
+    // The file changed on disk while edits are unsaved: asked which to keep.
+    // The edits kept, the next save writes them over it; the file taken, the
+    // edits go.
+    void changedOnDiskWhileEdited_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("keep my edits") << true;
+        QTest::newRow("use the file") << false;
+    }
+    void changedOnDiskWhileEdited() {
+        QFETCH(bool, keep);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        host_.answer = keep;
+        writeFile(tablePath(), "7>0\r\n123>31\r\n");
+        QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
+        QVERIFY(host_.questions.front().startsWith("_urc.dat changed on disk while your edits to it are unsaved."));
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(cell(window, 31), keep ? "77" : "123");
+        QCOMPARE(urcFor(31), keep ? "77" : "123");
+        QCOMPARE(window.windowTitle(), keep ? "_urc.dat*" : "_urc.dat");
+        if (keep) {
+            QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
+        } else {
+            QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
+            QCOMPARE(cell(window, 31), "123");
+        }
+        QCOMPARE(host_.choices.size(), 1);  // asked once
+    }
+
+    // Ctrl+N: an empty table, edited and saved as a new file with CR LF
+    // line ends; the converter then uses that file and follows it.
+    void aNewTableSavedAs() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        QTest::keyClick(window.Grid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), "New table");
+        QCOMPARE(cell(window, 31), "");
+        type(window, 31, "5");
+        type(window, 0, "6");
+        QCOMPARE(window.windowTitle(), "New table*");
+        QCOMPARE(urcFor(31), "5");
+        const QString saved = folder_.filePath("mine.dat");
+        host_.savedAs = pathOf(saved);
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
+        QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
+        QCOMPARE(window.windowTitle(), "mine.dat");
+        QCOMPARE(form_->tableFile(), pathOf(saved));
+        writeFile(saved, "9>31\r\n");
+        QTRY_COMPARE(urcFor(31), "9");
+        QCOMPARE(cell(window, 31), "9");
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n"));
+    }
+
+    // Save as writes the table, edits and all, to another file, which
+    // becomes the table; the first file stays as it was.
+    void saveAsAnotherFile() {
+        TableWindow& window = open(Kept);
+        editOne(window);
+        host_.savedAs = pathOf(folder_.filePath("copy.dat"));
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(contentsOf(folder_.filePath("copy.dat")),
+                 QByteArray("\xEF\xBB\xBF; my remote\r\n7>0\r\n77>31\nno pair here\r\n12>5"));
+        QCOMPARE(contentsOf(tablePath()), Kept);
+        QCOMPARE(window.windowTitle(), "copy.dat");
+        host_.savedAs.clear();  // changed their mind: nothing happens
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.windowTitle(), "copy.dat");
+    }
+
+    // A 257th pair is refused, and says so.
+    void aFullTableTakesNoNewPair() {
+        QByteArray full;
+        for (int code = 0; code < 256; ++code) full += QByteArray::number(code) + ">" + QByteArray::number(code) + "\r\n";
+        TableWindow& window = open(full);
+        type(window, 0, "1");  // IR 0 pairs URC 1 now: URC 0 has no pair, and 256 pairs are loaded
+        window.ByUrc->setChecked(true);
+        QCOMPARE(cell(window, 0), "");
+        type(window, 0, "5");
+        QCOMPARE(cell(window, 0), "");
+        QVERIFY(window.Message->text().startsWith("The table is full"));
+        window.ByUrc->setChecked(false);
+        QCOMPARE(cell(window, 0), "1");  // the edit before stands
+    }
+};
+
+QTEST_MAIN(TableEditingTest)
+#include "test_table_editing.moc"
