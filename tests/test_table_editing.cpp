@@ -218,12 +218,16 @@ private slots:
     }
 
     void aLinkStaysALink() {
-        if (!QFile::link("target.dat", folder_.filePath("link.dat"))) QSKIP("no symbolic links here");
+        // (a Windows shortcut is no symbolic link)
+        if (!QFile::link("target.dat", folder_.filePath("link.dat")) ||
+            !QFileInfo(folder_.filePath("link.dat")).isSymbolicLink()) {
+            QSKIP("no symbolic links here");
+        }
         writeFile(folder_.filePath("target.dat"), "7>0\r\n200>31\r\n");
         TableWindow& window = open({}, folder_.filePath("link.dat"));
         editOne(window);
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymLink());
+        QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymbolicLink());
         QCOMPARE(contentsOf(folder_.filePath("target.dat")), QByteArray("7>0\r\n77>31\r\n"));
     }
 
