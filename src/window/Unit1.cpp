@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <QClipboard>
 #include <QAction>
 #include <QDir>
@@ -243,6 +244,14 @@ void TForm1::connectHandlers() {
     connect(source_, &TableSource::readAgain, this, &TForm1::tableReadAgain);
     connect(source_, &TableSource::opened, this, &TForm1::tableOpened);
     connect(document_, &TableDocument::changed, this, &TForm1::tableEdited);
+#if QT_CONFIG(sessionmanager)
+    // The desktop session ending asks about unsaved edits as closing does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!tableWindow_ || !document_->isModified() || !session.allowsInteraction()) return;
+        if (!tableWindow_->settleEdits()) session.cancel();
+        session.release();
+    });
+#endif
     // Enter in any field converts, as the button does; any change of a
     // field takes back a "no pair"
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {

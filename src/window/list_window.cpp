@@ -61,7 +61,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     table_ = table;
-    const QString name = textOf(file.filename());
+    const QString name = file.empty() ? QStringLiteral("New table") : textOf(file.filename());
     setWindowTitle(QStringLiteral("List \u2013 ") + name);
     setAccessibleName(QStringLiteral("List of codes converted by the table %1").arg(name));
     convert();
