@@ -40,39 +40,10 @@ const QByteArray Kept = "\xEF\xBB\xBF; my remote\r\n7>0\r\n200>31\nno pair here\
 
 }  // namespace
 
-class TableEditingTest : public QObject {
+class TableEditingTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    std::unique_ptr<TForm1> form_;
-
-    QString tablePath() const { return folder_.filePath("_urc.dat"); }
-
-    // The converter on `table` (or on the file named), with its table window.
-    TableWindow& open(const QByteArray& table, const QString& file = {}) {
-        if (file.isEmpty()) writeFile(tablePath(), table);
-        host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_, file.isEmpty() ? fs::path() : pathOf(file));
-        form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
-        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
-        TableWindow* window = form_->tableWindow();
-        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
-        return *window;
-    }
-
-    // What the converter answers for IR code `ir`.
-    QString urcFor(int ir) {
-        TForm1& form = *form_;
-        form.RB1->setChecked(true);
-        form.ChkHD->setChecked(true);
-        form.Edit_HEX->setText(QString::number(ir, 16));
-        form.ButtonConClick();
-        return form.Edit_URC->text();
-    }
-
     static QString cell(const TableWindow& window, int code) {
         const int columns = window.ByUrc->isChecked() ? 10 : 16;
         return window.Grid->model()->index(code / columns, code % columns).data().toString();

@@ -43,51 +43,13 @@ using irurc::TableWindow;
 
 Q_DECLARE_METATYPE(irurc::Placement)
 
-class TableWindowTest : public QObject {
+class TableWindowTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    std::unique_ptr<TForm1> form_;
-
-    QString tablePath() const { return folder_.filePath("_urc.dat"); }
-
-    // The converter on `table` (as _urc.dat beside the program, or as
-    // `tableFile` when named), and its table window opened by Ctrl+T.
-    TableWindow& open(const QByteArray& table, const QString& tableFile = {}) {
-        startConverter(table, tableFile);
-        return openTableWindow();
-    }
-
-    void startConverter(const QByteArray& table, const QString& tableFile = {}) {
-        writeFile(tableFile.isEmpty() ? tablePath() : tableFile, table);
-        host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
-        form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
-    }
-
-    TableWindow& openTableWindow() {
-        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
-        TableWindow* window = form_->tableWindow();
-        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
-        return *window;
-    }
-
     // The cell of IR code 31 in the IR grid.
     static QString cellOf31(const TableWindow& window) {
         return window.Grid->model()->index(1, 15).data().toString();
-    }
-
-    // What the converter answers for IR code `ir` (hex mode).
-    QString urcFor(int ir) {
-        TForm1& form = *form_;
-        form.RB1->setChecked(true);
-        form.ChkHD->setChecked(true);
-        form.Edit_HEX->setText(QString::number(ir, 16));
-        form.ButtonConClick();
-        return form.Edit_URC->text();
     }
 
     // A click on the switch itself (the box stretches far past it).

@@ -4,17 +4,22 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QtTest>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "window/Unit1.hpp"
 #include "window/host.hpp"
+#include "window/table_window.hpp"
 
 namespace fs = std::filesystem;
 
@@ -113,3 +118,46 @@ inline QPalette darkPalette() {
     p.setColor(QPalette::Shadow, Qt::black);
     return p;
 }
+
+// The converter on a table in a folder of its own, and its table window.
+class ConverterAtHand {
+protected:
+    QTemporaryDir folder_;
+    RecordingHost host_;
+    std::unique_ptr<irurc::TForm1> form_;
+
+    QString tablePath() const { return folder_.filePath("_urc.dat"); }
+
+    // The converter on `table` (as _urc.dat beside the program, or as
+    // `tableFile` when named; a null `table` leaves that file as it is),
+    // and its table window opened by Ctrl+T.
+    irurc::TableWindow& open(const QByteArray& table, const QString& tableFile = {}) {
+        startConverter(table, tableFile);
+        return openTableWindow();
+    }
+
+    void startConverter(const QByteArray& table, const QString& tableFile = {}) {
+        if (!table.isNull()) writeFile(tableFile.isEmpty() ? tablePath() : tableFile, table);
+        host_.folder = pathOf(folder_.path());
+        form_ = std::make_unique<irurc::TForm1>(host_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
+        form_->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    irurc::TableWindow& openTableWindow() {
+        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        irurc::TableWindow* window = form_->tableWindow();
+        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
+        return *window;
+    }
+
+    // What the converter answers for IR code `ir` (hex mode).
+    QString urcFor(int ir) {
+        irurc::TForm1& form = *form_;
+        form.RB1->setChecked(true);
+        form.ChkHD->setChecked(true);
+        form.Edit_HEX->setText(QString::number(ir, 16));
+        form.ButtonConClick();
+        return form.Edit_URC->text();
+    }
+};
