@@ -8,7 +8,7 @@ program=$1
 shift
 place=$(mktemp -d)
 trap 'rmdir "$place"' EXIT
-if unshare --mount true 2>/dev/null; then
+if unshare --mount sh -c 'mount -t tmpfs irurc-probe "$1"' sh "$place" 2>/dev/null; then
     unshare --mount sh -eu -c '
         place=$1 program=$2
         shift 2
