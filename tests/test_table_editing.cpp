@@ -259,7 +259,8 @@ private slots:
     void aFailedSaveKeepsAll() {
         QString file = qEnvironmentVariable("IRURC_READ_ONLY_TABLE");
         if (file.isEmpty()) {
-            file = folder_.filePath("locked.dat");
+            QVERIFY(QDir(folder_.path()).mkpath("locked"));
+            file = folder_.filePath("locked/locked.dat");
             writeFile(file, "7>0\r\n200>31\r\n");
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
             if (QFileInfo(file).isWritable()) QSKIP("this user writes read-only files; tests/read_only.sh has a read-only file system");
