@@ -60,10 +60,21 @@ struct Data {
     std::size_t end = 0;  // at the Ctrl-Z that ends it, or the end of the file
     bool empty = true;
     LineEnd lastEnd = LineEnd::None;
+    std::size_t cr = 0;  // lines with each end
+    std::size_t lf = 0;
+    std::size_t crlf = 0;
+
+    LineEnd usualEnd() const {
+        if (cr > lf && cr > crlf) return LineEnd::CR;
+        if (lf > cr && lf > crlf) return LineEnd::LF;
+        return LineEnd::CRLF;
+    }
 };
 
 // Hands each line of the data to `visit`, found by the reader LoadTable
-// uses, so that an edit sees exactly the lines the table came from.
+// uses, so that an edit sees exactly the lines the table came from; until
+// `visit` returns false, when the rest need not be read. `Data` is the whole
+// data's only if every line was seen.
 template <typename Visit>
 Data forEachLine(std::string_view file, Visit&& visit) {
     ViewBuffer buffer(file);
@@ -74,10 +85,13 @@ Data forEachLine(std::string_view file, Visit&& visit) {
     DataLine read;
     while (reader.next(read)) {
         const Line line{offset, static_cast<std::size_t>(read.length), read.end, ParsePair(read.text)};
-        visit(line);
+        if (!visit(line)) break;
         offset = line.next();
         data.empty = false;
         data.lastEnd = line.end;
+        data.cr += line.end == LineEnd::CR;
+        data.lf += line.end == LineEnd::LF;
+        data.crlf += line.end == LineEnd::CRLF;
     }
     data.end = offset;
     return data;
@@ -88,9 +102,9 @@ EditOutcome pair(std::string& file, Side side, Code code, Code partner) {
     std::size_t loaded = 0;
     std::optional<Line> deciding;  // the last loaded line with the code
     const Data data = forEachLine(file, [&](const Line& line) {
-        if (!line.pair || loaded == CodeTable::Slots) return;
-        ++loaded;
+        if (!line.pair) return true;
         if (codeOn(*line.pair, side) == code) deciding = line;
+        return ++loaded < CodeTable::Slots;
     });
 
     if (deciding) {
@@ -101,8 +115,9 @@ EditOutcome pair(std::string& file, Side side, Code code, Code partner) {
     }
     if (loaded == CodeTable::Slots) return EditOutcome::TableFull;
 
-    // Fewer than 256 pairs in the whole data: a line at its end is loaded.
-    const std::string_view end = textOf(UsualLineEnd(file));
+    // Fewer than 256 pairs in the whole data, all of it read: a line at its
+    // end is loaded.
+    const std::string_view end = textOf(data.usualEnd());
     const std::string line = textOf(wanted);
     const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
     file.insert(data.end, lastLineOpen ? std::string(end) + line : line + std::string(end));
@@ -115,11 +130,8 @@ EditOutcome unpair(std::string& file, Side side, Code code) {
     std::size_t kept = 0;    // pairs kept so far
     bool removed = false;
     forEachLine(file, [&](const Line& line) {
-        if (!line.pair || kept == CodeTable::Slots) return;
-        if (codeOn(*line.pair, side) != code) {
-            ++kept;
-            return;
-        }
+        if (!line.pair) return true;
+        if (codeOn(*line.pair, side) != code) return ++kept < CodeTable::Slots;
         if (!removed) result.reserve(file.size());
         removed = true;
         result.append(file, copied, line.offset - copied);
@@ -132,6 +144,7 @@ EditOutcome unpair(std::string& file, Side side, Code code) {
             (result.empty() && after.starts_with(ByteOrderMark))) {
             result += "\r\n";
         }
+        return true;
     });
     if (!removed) return EditOutcome::Unchanged;
     result.append(file, copied);
@@ -152,17 +165,7 @@ EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits) {
 }
 
 LineEnd UsualLineEnd(std::string_view file) {
-    std::size_t cr = 0;
-    std::size_t lf = 0;
-    std::size_t crlf = 0;
-    forEachLine(file, [&](const Line& line) {
-        cr += line.end == LineEnd::CR;
-        lf += line.end == LineEnd::LF;
-        crlf += line.end == LineEnd::CRLF;
-    });
-    if (cr > lf && cr > crlf) return LineEnd::CR;
-    if (lf > cr && lf > crlf) return LineEnd::LF;
-    return LineEnd::CRLF;
+    return forEachLine(file, [](const Line&) { return true; }).usualEnd();
 }
 
 }  // namespace irurc
