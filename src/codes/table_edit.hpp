@@ -50,7 +50,10 @@ struct EditedFile {
 //
 // No partner: every line that pairs the code and is loaded goes, with its
 // end; a line past the 256th pair that moves up into the table in its place
-// and pairs the code goes too.
+// and pairs the code goes too. Where the lines around one that goes would
+// read as one (a bare CR, then an empty line ended by LF) or the next would
+// lose its first bytes as a byte-order mark, an empty line ended by CR LF
+// stays in its place.
 //
 // LoadTable reads the result as the table the edits describe.
 EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits);
