@@ -496,12 +496,11 @@ void TForm1::tableEdited(const std::shared_ptr<const TableReading>& reading) {
     useTable(reading);
 }
 
-// Saved: the file saved to is the table's file, and followed from its
-// saved state on.
+// Saved: the file saved to is the table's file (the table itself came with
+// the save), followed from its saved state on.
 void TForm1::tableSaved() {
     const auto reading = document_->reading();
     source_->follow(reading);
-    useTable(reading);
     note(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(reading->file.filename())),
          shown(reading->file));
 }
