@@ -307,6 +307,30 @@ private slots:
         QCOMPARE(host_.choices.size(), 1);  // asked once
     }
 
+    // The file changes while a code is being typed into a cell: the digits
+    // typed stay in the open cell, and Enter pairs them in the file's new
+    // table.
+    void changedOnDiskWhileTyping() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        window.Grid->setFocus();
+        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
+        QTest::keyClick(window.Grid, '7');
+        const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        writeFile(tablePath(), "7>0\r\n123>31\r\n9>1\r\n");
+        QTRY_COMPARE(cell(window, 1), "9");
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QTest::keyClick(editor, '7');
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(window, 31), "77");
+        QCOMPARE(urcFor(1), "9");
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n9>1\r\n"));
+        QVERIFY(host_.choices.isEmpty());
+    }
+
     // Ctrl+N: an empty table, edited and saved as a new file with CR LF
     // line ends; the converter then uses that file and follows it.
     void aNewTableSavedAs() {

@@ -25,6 +25,15 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
     return editor;
 }
 
+// An open cell shows the code it had when it opened; from then on what
+// is in it is the person's, and a table that changes meanwhile (its file
+// saved elsewhere) does not write over it.
+void CodeCell::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor == filled_) return;
+    filled_ = editor;
+    FocusFrame::setEditorData(editor, index);
+}
+
 void CodeCell::commitOpenEditor() {
     if (!open_) return;
     QLineEdit* editor = open_;

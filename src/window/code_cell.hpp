@@ -20,6 +20,7 @@ public:
     void setForm(CodeForm form) { form_ = form; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
     // An edit under way is taken as it stands (before a save, say).
     void commitOpenEditor();
@@ -30,6 +31,7 @@ protected:
 private:
     CodeForm form_ = CodeForm::Decimal;
     mutable QPointer<QLineEdit> open_;
+    mutable QPointer<QWidget> filled_;
 };
 
 }  // namespace irurc

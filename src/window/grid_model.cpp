@@ -32,12 +32,14 @@ QColor GridModel::markColour(const QPalette& palette) {
     return standingOut(amber, base.lightnessF() > amber.lightnessF() ? Qt::black : Qt::white, base, 3);
 }
 
+// The grid keeps its shape whatever the table, so a new table is every
+// cell changed, not a reset: the current cell, the selection and a cell
+// being typed into stay as they are.
 void GridModel::setTable(const CodeTable& table, std::set<Code> irRepeated, std::set<Code> urcRepeated) {
-    beginResetModel();
     table_ = table;
     irRepeated_ = std::move(irRepeated);
     urcRepeated_ = std::move(urcRepeated);
-    endResetModel();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columns() - 1));
 }
 
 void GridModel::setByUrc(bool byUrc) {

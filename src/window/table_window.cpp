@@ -309,9 +309,7 @@ void TableWindow::showTable(const TableReading& reading) {
     }
     listFindings(reading.findings, reading.findingsNotShown);
     Summary->setText(shownSummary(reading.summary));
-    const auto current = model_->codeAt(Grid->currentIndex());
     model_->setTable(reading.table(), std::move(irRepeated), std::move(urcRepeated));
-    if (current) makeCurrent(model_->cellOf(*current));
 }
 
 // One row a finding: its line (none for the whole table) and its text,
