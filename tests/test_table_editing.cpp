@@ -331,6 +331,32 @@ private slots:
         QVERIFY(host_.choices.isEmpty());
     }
 
+    // The file changes while edits are unsaved and a code is being typed:
+    // the question waits for the cell, whose code then is one of the edits
+    // it asks about.
+    void changedOnDiskWhileTypingAnEdit() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        host_.answer = true;  // keep my edits
+        window.Grid->setCurrentIndex(window.Grid->model()->index(0, 1));
+        QTest::keyClick(window.Grid, '5');
+        const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        writeFile(tablePath(), "7>0\r\n123>31\r\n");
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTest::qWait(50);
+        QVERIFY(host_.choices.isEmpty());
+        QVERIFY(editor);
+        QTest::keyClick(editor, '5');
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
+        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(cell(window, 1), "55");
+        QCOMPARE(cell(window, 31), "77");
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
+    }
+
     // Ctrl+N: an empty table, edited and saved as a new file with CR LF
     // line ends; the converter then uses that file and follows it.
     void aNewTableSavedAs() {

@@ -535,6 +535,15 @@ bool TForm1::keepEditsOver(const std::shared_ptr<const TableReading>& reading) {
     return keep;
 }
 
+// A question about the file waited for the cell being typed into: the
+// file is read again now, as it is by then.
+void TForm1::typingEnded() {
+    if (!std::exchange(changedWhileTyping_, false)) return;
+    if (const auto& reading = document_->fileReading(); reading && reading->file == source_->file()) {
+        source_->follow(reading);
+    }
+}
+
 // The file changed on disk. A file that no longer reads, or that holds no
 // pair (saved empty, or saved half-way), is no table: the converter keeps
 // the one it has. A state of the file the table window already holds (its
@@ -556,6 +565,10 @@ void TForm1::tableReadAgain(const std::shared_ptr<const TableReading>& reading) 
     if (reading->table().size() == 0) {
         return note(MessageBar::Kind::Warning,
                     QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where);
+    }
+    if (document_->isModified() && tableWindow_ && tableWindow_->typing()) {
+        changedWhileTyping_ = true;  // asked once the code typed is in
+        return;
     }
     if (document_->isModified()) {
         const bool kept = keepEditsOver(reading);
@@ -590,6 +603,7 @@ void TForm1::ShowTable() {
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
         connect(tableWindow_, &TableWindow::saved, this, &TForm1::tableSaved);
         connect(tableWindow_, &TableWindow::revertAsked, this, &TForm1::revertTable);
+        connect(tableWindow_, &TableWindow::typingEnded, this, &TForm1::typingEnded);
         if (reading_) tableWindow_->showTable(*reading_);
         if (note_) tableWindow_->Message->say(note_->kind, note_->text, note_->detail);
     }

@@ -131,6 +131,7 @@ private:
     void tableEdited(const std::shared_ptr<const TableReading>& reading);
     void tableSaved();
     void revertTable();
+    void typingEnded();
     void tableOpened(const std::shared_ptr<const TableReading>& reading);
     void note(MessageBar::Kind kind, const QString& text, const QString& detail);
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
@@ -151,6 +152,7 @@ private:
     TableDocument* document_;  // the table in use, as the table window edits it
     bool askingAboutEdits_ = false;
     std::shared_ptr<const TableReading> waitingReading_;  // read again while that was asked
+    bool changedWhileTyping_ = false;  // the file changed while edits were unsaved and a cell open
     std::error_code folderError_;  // why ExeDir is not known
     CodeTable codeTable_;
     std::shared_ptr<const TableReading> reading_;  // the one codeTable_ came from

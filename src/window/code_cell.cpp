@@ -21,6 +21,9 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
                                  : QString::fromStdString(DecimalCode::Kept(editor->text().toStdString()));
         if (kept != editor->text()) editor->setText(kept);
     });
+    connect(this, &CodeCell::closeEditor, editor, [this, editor](QWidget* closed) {
+        if (closed == editor && open_ == editor) open_ = nullptr;
+    });
     open_ = editor;
     return editor;
 }

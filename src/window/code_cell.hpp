@@ -24,6 +24,8 @@ public:
 
     // An edit under way is taken as it stands (before a save, say).
     void commitOpenEditor();
+    // A cell is open, being typed into.
+    bool editing() const { return !open_.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,6 +85,8 @@ TableWindow::TableWindow(Host& host, TableDocument& document, QWidget* parent)
     Grid->setModel(model_);
     cells_ = new CodeCell(Grid);
     Grid->setItemDelegate(cells_);
+    // queued as the typed code is, so after its edit
+    connect(cells_, &CodeCell::closeEditor, this, &TableWindow::typingEnded, Qt::QueuedConnection);
     // a code typed or F2 edits a cell; a double click converts
     Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -270,6 +272,8 @@ void TableWindow::newTable() {
     if (!settleEdits()) return;
     document_.startNew();
 }
+
+bool TableWindow::typing() const { return cells_->editing(); }
 
 bool TableWindow::settleEdits() {
     cells_->commitOpenEditor();

@@ -60,6 +60,8 @@ public:
     // Unsaved edits saved or discarded, as the person says; false when they
     // stay (Cancel, or a save that failed).
     bool settleEdits();
+    // A code is being typed into a cell.
+    bool typing() const;
 
 signals:
     // A cell chosen (double click, Enter): its code, in the grid's direction.
@@ -68,6 +70,9 @@ signals:
     // to its file as it is: the table in use either way.
     void saved();
     void revertAsked();
+    // The cell typed into has closed, and what was typed is an edit (if
+    // anything was).
+    void typingEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
