@@ -14,6 +14,7 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
     editor->setFrame(false);
     editor->setValidator(new PasteValidator(editor, form_));
     editor->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
+    editor->setText(index.data(Qt::EditRole).toString());
     const CodeForm form = form_;
     connect(editor, &QLineEdit::textEdited, editor, [editor, form] {
         const QString kept = form == CodeForm::Hex
@@ -26,15 +27,6 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
     });
     open_ = editor;
     return editor;
-}
-
-// An open cell shows the code it had when it opened; from then on what
-// is in it is the person's, and a table that changes meanwhile (its file
-// saved elsewhere) does not write over it.
-void CodeCell::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (editor == filled_) return;
-    filled_ = editor;
-    FocusFrame::setEditorData(editor, index);
 }
 
 void CodeCell::commitOpenEditor() {

@@ -20,7 +20,10 @@ public:
     void setForm(CodeForm form) { form_ = form; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // An open cell shows the code it had when it opened; from then on what
+    // is in it is the person's, and a table that changes meanwhile (its
+    // file saved elsewhere) does not write over it.
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
 
     // An edit under way is taken as it stands (before a save, say).
     void commitOpenEditor();
@@ -33,7 +36,6 @@ protected:
 private:
     CodeForm form_ = CodeForm::Decimal;
     mutable QPointer<QLineEdit> open_;
-    mutable QPointer<QWidget> filled_;
 };
 
 }  // namespace irurc
