@@ -29,6 +29,14 @@ const char* pastRun(const char* from, const char* to, char c) {
 
 }  // namespace
 
+std::string PairText(const CodePair& pair) { return std::to_string(pair.urc) + '>' + std::to_string(pair.ir); }
+
+BytesBuffer::BytesBuffer(std::string_view bytes) {
+    // the get area is only ever read
+    char* begin = const_cast<char*>(bytes.data());
+    setg(begin, begin, begin + bytes.size());
+}
+
 std::optional<CodePair> ParsePair(std::string_view line) {
     const std::size_t split = line.find('>');
     const std::string_view left = split == std::string_view::npos ? line.substr(0, 1)

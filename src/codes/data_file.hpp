@@ -13,6 +13,8 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <streambuf>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -33,6 +35,9 @@ struct CodePair {
 // character, as URC code, with the whole line, as IR code ("12" is 1 > 12).
 std::optional<CodePair> ParsePair(std::string_view line);
 
+// A pair as a line of the file writes it: "URC>IR" in decimal, no line end.
+std::string PairText(const CodePair& pair);
+
 enum class LineEnd : std::uint8_t { None, CR, LF, CRLF };
 
 struct DataLine {
@@ -46,6 +51,13 @@ struct DataLine {
     std::string_view head;     // the line's first bytes as they stand
     std::uint64_t length = 0;  // the line's bytes, without its end
     LineEnd end = LineEnd::None;
+};
+
+// Bytes already in memory read as a stream in place, without a copy (a
+// table's file being edited).
+class BytesBuffer final : public std::streambuf {
+public:
+    explicit BytesBuffer(std::string_view bytes);
 };
 
 class DataReader {

@@ -1,7 +1,6 @@
 #include "table_edit.hpp"
 
 #include <istream>
-#include <streambuf>
 #include <utility>
 
 #include "codes/code_table.hpp"
@@ -10,17 +9,6 @@ namespace irurc {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// The file's bytes read as a stream in place: a table's file may be large,
-// and each edit reads it once more.
-class ViewBuffer : public std::streambuf {
-public:
-    explicit ViewBuffer(std::string_view bytes) {
-        // the get area is only ever read
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
-};
 
 std::size_t bytesOf(LineEnd end) {
     switch (end) {
@@ -41,8 +29,6 @@ std::string_view textOf(LineEnd end) {
     }
     return "\r\n";
 }
-
-std::string textOf(const CodePair& pair) { return std::to_string(pair.urc) + ">" + std::to_string(pair.ir); }
 
 Code codeOn(const CodePair& pair, Side side) { return side == Side::URC ? pair.urc : pair.ir; }
 
@@ -77,7 +63,8 @@ struct Data {
 // data's only if every line was seen.
 template <typename Visit>
 Data forEachLine(std::string_view file, Visit&& visit) {
-    ViewBuffer buffer(file);
+    // read in place: a table's file may be large, and each edit reads it
+    BytesBuffer buffer(file);
     std::istream in(&buffer);
     DataReader reader(in);
     Data data;
@@ -110,7 +97,7 @@ EditOutcome pair(std::string& file, Side side, Code code, Code partner) {
     if (deciding) {
         // a code written another way ("$10") keeps its form
         if (deciding->pair->urc == wanted.urc && deciding->pair->ir == wanted.ir) return EditOutcome::Unchanged;
-        file.replace(deciding->offset, deciding->length, textOf(wanted));
+        file.replace(deciding->offset, deciding->length, PairText(wanted));
         return EditOutcome::Changed;
     }
     if (loaded == CodeTable::Slots) return EditOutcome::TableFull;
@@ -118,7 +105,7 @@ EditOutcome pair(std::string& file, Side side, Code code, Code partner) {
     // Fewer than 256 pairs in the whole data, all of it read: a line at its
     // end is loaded.
     const std::string_view end = textOf(data.usualEnd());
-    const std::string line = textOf(wanted);
+    const std::string line = PairText(wanted);
     const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
     file.insert(data.end, lastLineOpen ? std::string(end) + line : line + std::string(end));
     return EditOutcome::Changed;
@@ -162,6 +149,14 @@ EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits) {
                                                : unpair(edited.bytes, edit.side, edit.code));
     }
     return edited;
+}
+
+std::string TableText(const CodeTable& table) {
+    std::string text;
+    for (std::size_t slot = 0; slot < table.size(); ++slot) {
+        text += PairText(CodePair{table.urc(slot), table.ir(slot)}) + "\r\n";
+    }
+    return text;
 }
 
 LineEnd UsualLineEnd(std::string_view file) {

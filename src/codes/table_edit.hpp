@@ -58,6 +58,10 @@ struct EditedFile {
 // LoadTable reads the result as the table the edits describe.
 EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits);
 
+// A file that holds `table`'s pairs, in its order, each on a line of its
+// own ended by CR LF.
+std::string TableText(const CodeTable& table);
+
 // The line end most lines of `file` have (CR LF on a tie, and where no line
 // has one).
 LineEnd UsualLineEnd(std::string_view file);

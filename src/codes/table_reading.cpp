@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <iterator>
-#include <sstream>
 #include <streambuf>
 
 #include "codes/data_file.hpp"
@@ -83,7 +82,8 @@ TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& 
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
-    std::istringstream in{std::string(bytes)};
+    BytesBuffer buffer(bytes);
+    std::istream in(&buffer);
     reading.summary = CheckTable(in, keeperFor(reading));
     return reading;
 }

@@ -68,13 +68,13 @@ private:
     class Step;
 
     std::optional<QString> takeBytes();
-    std::string edited() const;
     void refresh();
 
     std::filesystem::path file_;
     Reading fileReading_;
     Reading current_;
     std::optional<std::string> bytes_;  // the file as the edits start from
+    std::string edited_;                // bytes_ with the edits of the steps done
     sys::FileIdentity identity_;        // the file as bytes_ came from it
     std::vector<TableEdit> applied_;    // the edits of the steps done
     std::vector<sys::FileIdentity> known_;

@@ -207,18 +207,24 @@ void TableWindow::showTitle() {
 // loses its pair.
 void TableWindow::cellTyped(Code code, const QString& text) {
     const bool byUrc = model_->byUrc();
+    const auto named = [](bool urc, Code c) {
+        return urc ? QStringLiteral("URC %1").arg(c)
+                   : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(c)));
+    };
     const Side side = byUrc ? Side::URC : Side::IR;
-    const QString own = byUrc ? QStringLiteral("URC %1").arg(code) : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(code)));
-    if (text.isEmpty()) return makeEdits({{side, code, std::nullopt}}, QStringLiteral("Clear ") + own);
-    const CodeReading read = ReadCode(byUrc ? CodeForm::Hex : CodeForm::Decimal, text.toStdString());
+    if (text.isEmpty()) return makeEdits({{side, code, std::nullopt}}, QStringLiteral("Clear ") + named(byUrc, code));
+    const CodeReading read = ReadCode(cellForm(), text.toStdString());
     if (!read.code) {
         return Message->say(MessageBar::Kind::Warning,
                             QStringLiteral("'%1' %2").arg(text, QString::fromStdString(std::string(read.why))), {});
     }
-    const QString partner = byUrc ? QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(*read.code)))
-                                  : QStringLiteral("URC %1").arg(*read.code);
-    makeEdits({{side, code, read.code}}, QStringLiteral("Pair %1 with %2").arg(own, partner));
+    makeEdits({{side, code, read.code}},
+              QStringLiteral("Pair %1 with %2").arg(named(byUrc, code), named(!byUrc, *read.code)));
 }
+
+// The cells hold the partners: IR codes in hex by URC code, URC codes in
+// decimal by IR code.
+CodeForm TableWindow::cellForm() const { return model_->byUrc() ? CodeForm::Hex : CodeForm::Decimal; }
 
 // Delete: every selected cell with a pair loses it, in one step.
 void TableWindow::clearSelectedCells() {
@@ -380,7 +386,7 @@ void TableWindow::turn(bool byUrc) {
     const auto code = model_->codeAt(current);
     const auto partner = model_->partnerAt(current);
     model_->setByUrc(byUrc);
-    cells_->setForm(byUrc ? CodeForm::Hex : CodeForm::Decimal);
+    cells_->setForm(cellForm());
     if (code) makeCurrent(model_->cellOf(partner ? *partner : *code));
 }
 
@@ -425,10 +431,9 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         const QString text = key->text();
         if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            const bool digit = model_->byUrc() ? QStringLiteral("0123456789abcdefABCDEF").contains(text[0])
-                                               : text[0].isDigit();
-            if (!digit) return true;
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !ReadCode(cellForm(), text.toStdString()).code) {
+            return true;  // a digit of the form, alone, reads as a code
         }
     }
     return QWidget::eventFilter(watched, event);

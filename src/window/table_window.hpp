@@ -13,6 +13,7 @@
 #include "codes/code_table.hpp"
 #include "codes/table_check.hpp"
 #include "codes/table_edit.hpp"
+#include "numtext/code_forms.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -89,6 +90,7 @@ private:
     void makeActions();
     void showTitle();
     QString tableName() const;
+    CodeForm cellForm() const;
     void cellTyped(Code code, const QString& text);
     void clearSelectedCells();
     void makeEdits(const std::vector<TableEdit>& edits, const QString& name);
