@@ -21,10 +21,10 @@
 #include <fstream>
 #include <string>
 
-#include "window/Unit1.hpp"
-#include "window/host.hpp"
-#include "window/message_bar.hpp"
-#include "window/table_window.hpp"
+#include "window/converter/Unit1.hpp"
+#include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
+#include "window/table/table_window.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "system/system.hpp"
-#include "window/Unit1.hpp"
-#include "window/command_line.hpp"
-#include "window/host.hpp"
+#include "window/converter/Unit1.hpp"
+#include "window/shared/command_line.hpp"
+#include "window/shared/host.hpp"
 
 namespace {
 

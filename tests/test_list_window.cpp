@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "code_texts.hpp"
-#include "window/list_window.hpp"
+#include "window/list/list_window.hpp"
 #include "window_support.hpp"
 
 using irurc::ListWindow;

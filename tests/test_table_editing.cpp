@@ -15,10 +15,10 @@
 
 #include <memory>
 
-#include "window/message_bar.hpp"
-#include "window/table_document.hpp"
-#include "window/table_source.hpp"
-#include "window/table_window.hpp"
+#include "window/shared/message_bar.hpp"
+#include "window/table/table_document.hpp"
+#include "window/table/table_source.hpp"
+#include "window/table/table_window.hpp"
 #include "window_support.hpp"
 
 using irurc::Host;

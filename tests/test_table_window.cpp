@@ -29,13 +29,13 @@
 
 #include "codes/data_file.hpp"
 #include "codes/table_reading.hpp"
-#include "window/grid_model.hpp"
-#include "window/placement.hpp"
-#include "window/host.hpp"
-#include "window/message_bar.hpp"
-#include "window/table_document.hpp"
-#include "window/table_source.hpp"
-#include "window/table_window.hpp"
+#include "window/table/grid_model.hpp"
+#include "window/shared/placement.hpp"
+#include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
+#include "window/table/table_document.hpp"
+#include "window/table/table_source.hpp"
+#include "window/table/table_window.hpp"
 #include "window_support.hpp"
 
 using irurc::TForm1;

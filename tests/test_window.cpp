@@ -24,10 +24,10 @@
 #include <memory>
 
 #include "system/system.hpp"
-#include "window/TUpDown.hpp"
-#include "window/Unit1.hpp"
-#include "window/command_line.hpp"
-#include "window/host.hpp"
+#include "window/converter/TUpDown.hpp"
+#include "window/converter/Unit1.hpp"
+#include "window/shared/command_line.hpp"
+#include "window/shared/host.hpp"
 #include "window_support.hpp"
 
 using irurc::TForm1;

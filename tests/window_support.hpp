@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "window/Unit1.hpp"
-#include "window/host.hpp"
-#include "window/table_window.hpp"
+#include "window/converter/Unit1.hpp"
+#include "window/shared/host.hpp"
+#include "window/table/table_window.hpp"
 
 namespace fs = std::filesystem;
 

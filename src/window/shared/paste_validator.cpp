@@ -1,4 +1,4 @@
-#include "paste_validator.hpp"
+#include "window/shared/paste_validator.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TUpDown.hpp"
+#include "window/converter/TUpDown.hpp"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "focus_frame.hpp"
+#include "window/shared/focus_frame.hpp"
 
 #include <QPainter>
 

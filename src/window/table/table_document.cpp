@@ -1,4 +1,4 @@
-#include "table_document.hpp"
+#include "window/table/table_document.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QUndoStack>
 
-#include "path_text.hpp"
+#include "window/shared/path_text.hpp"
 
 namespace irurc {
 

@@ -1,4 +1,4 @@
-#include "command_line.hpp"
+#include "window/shared/command_line.hpp"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "Unit1.hpp"
+#include "window/converter/Unit1.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,18 +21,18 @@
 
 #include "codes/data_file.hpp"
 #include "codes/table_reading.hpp"
-#include "colours.hpp"
-#include "host.hpp"
-#include "list_window.hpp"
+#include "window/shared/colours.hpp"
+#include "window/shared/host.hpp"
+#include "window/list/list_window.hpp"
 #include "numtext/code_forms.hpp"
-#include "placement.hpp"
+#include "window/shared/placement.hpp"
 #include "numtext/numtext.hpp"
-#include "paste_validator.hpp"
-#include "path_text.hpp"
-#include "TUpDown.hpp"
-#include "table_document.hpp"
-#include "table_source.hpp"
-#include "table_window.hpp"
+#include "window/shared/paste_validator.hpp"
+#include "window/shared/path_text.hpp"
+#include "window/converter/TUpDown.hpp"
+#include "window/table/table_document.hpp"
+#include "window/table/table_source.hpp"
+#include "window/table/table_window.hpp"
 
 namespace irurc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "focus_frame.hpp"
+#include "window/shared/focus_frame.hpp"
 #include "numtext/code_forms.hpp"
 
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "host.hpp"
+#include "window/shared/host.hpp"
 
 #include <QApplication>
 #include <QFile>

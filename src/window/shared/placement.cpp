@@ -1,4 +1,4 @@
-#include "placement.hpp"
+#include "window/shared/placement.hpp"
 
 #include <algorithm>
 

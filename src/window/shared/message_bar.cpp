@@ -1,4 +1,4 @@
-#include "message_bar.hpp"
+#include "window/shared/message_bar.hpp"
 
 #include <QAccessible>
 #include <QAccessibleEvent>

@@ -1,4 +1,4 @@
-#include "list_window.hpp"
+#include "window/list/list_window.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "path_text.hpp"
+#include "window/shared/path_text.hpp"
 
 namespace irurc {
 namespace {

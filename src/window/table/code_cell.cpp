@@ -1,9 +1,9 @@
-#include "code_cell.hpp"
+#include "window/table/code_cell.hpp"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "paste_validator.hpp"
+#include "window/shared/paste_validator.hpp"
 
 namespace irurc {
 

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "codes/code_table.hpp"
-#include "message_bar.hpp"
+#include "window/shared/message_bar.hpp"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "colours.hpp"
+#include "window/shared/colours.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "grid_model.hpp"
+#include "window/table/grid_model.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QBrush>
 #include <QPalette>
 
-#include "colours.hpp"
+#include "window/shared/colours.hpp"
 #include "numtext/numtext.hpp"
 
 namespace irurc {

@@ -1,4 +1,4 @@
-#include "table_window.hpp"
+#include "window/table/table_window.hpp"
 
 #include <algorithm>
 
@@ -17,14 +17,14 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "code_cell.hpp"
+#include "window/table/code_cell.hpp"
 #include "codes/table_reading.hpp"
-#include "colours.hpp"
-#include "grid_model.hpp"
-#include "host.hpp"
-#include "message_bar.hpp"
-#include "path_text.hpp"
-#include "table_document.hpp"
+#include "window/shared/colours.hpp"
+#include "window/table/grid_model.hpp"
+#include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
+#include "window/shared/path_text.hpp"
+#include "window/table/table_document.hpp"
 
 namespace irurc {
 namespace {

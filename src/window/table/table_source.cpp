@@ -1,4 +1,4 @@
-#include "table_source.hpp"
+#include "window/table/table_source.hpp"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "path_text.hpp"
+#include "window/shared/path_text.hpp"
 
 namespace irurc {
 namespace {
