@@ -15,6 +15,9 @@ public:
     std::string message(int condition) const override {
         switch (static_cast<FileError>(condition)) {
             case FileError::NotRegular: return "not a regular file";
+            case FileError::NotTheTable: return "no longer the file that was read";
+            case FileError::ReadOnly: return "the file is read-only";
+            case FileError::InUse: return "another program is using the file";
         }
         return "unknown error";
     }

@@ -48,7 +48,12 @@ struct FileIdentity {
 FileIdentity IdentityOf(const std::filesystem::path& name);
 
 // Errors of our own beside the system's.
-enum class FileError { NotRegular = 1 };
+enum class FileError {
+    NotRegular = 1,
+    NotTheTable,  // the name no longer stands for the file that was read
+    ReadOnly,     // the file is marked read-only (Windows)
+    InUse,        // another program holds the file open (Windows)
+};
 const std::error_category& FileCategory();
 std::error_code make_error_code(FileError e);
 

@@ -1,0 +1,496 @@
+// Saving a table file: what stands at the name decides what is written, the
+// file keeps what it was, and a save that fails leaves everything as it was.
+// Tests that need a file system of their own run under small_fs.sh or
+// read_only.sh and skip without them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "system/save_file.hpp"
+#include "temp_folder.hpp"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using irurc::sys::FileError;
+using irurc::sys::FileIdentity;
+using irurc::sys::IdentityOf;
+using irurc::sys::Saved;
+using irurc::sys::SaveFile;
+using irurc::sys::SaveMode;
+
+const std::string Old = "7>0\r\n200>31\r\n";
+const std::string New = "7>0\r\n201>31\r\n5>9\r\n";
+const std::string Other = "1>1\n";
+
+void put(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.flush()) << file;
+}
+
+std::string text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// One entry of a folder as a test sees it: its kind, which file it is (for
+// a regular file) and what it holds or where it leads.
+struct Entry {
+    fs::file_type type;
+    std::uint64_t file = 0;
+    std::string holds;
+    bool operator==(const Entry&) const = default;
+};
+
+std::map<std::string, Entry> entries(const fs::path& folder) {
+    std::map<std::string, Entry> found;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        Entry entry{item.symlink_status().type(), 0, {}};
+        if (entry.type == fs::file_type::regular) {
+            entry.file = IdentityOf(item.path()).file;
+            entry.holds = text(item.path());
+        } else if (entry.type == fs::file_type::symlink) {
+            entry.holds = fs::read_symlink(item.path()).string();
+        }
+        found.emplace(item.path().filename().string(), entry);
+    }
+    return found;
+}
+
+// What stands at the name when the table, read from table.dat, is saved.
+enum class Kind { Table, LinkToTable, HardLink, LinkToOther, RenamedOver, Fifo, Folder, Missing, LinkLoop, Dangling };
+
+struct Case {
+    std::string name;
+    Kind kind;
+    SaveMode mode;
+    std::error_code error;
+    std::string written;  // the entry that holds the new bytes afterwards
+};
+
+const std::error_code Loop = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+const std::error_code NotTheTable = FileError::NotTheTable;
+const std::error_code NotRegular = FileError::NotRegular;
+constexpr auto Same = SaveMode::SameFile;
+constexpr auto As = SaveMode::SaveAs;
+constexpr auto Over = SaveMode::OverName;
+
+const Case Cases[] = {
+    {"Table_SameFile", Kind::Table, Same, {}, "table.dat"},
+    {"Table_SaveAs", Kind::Table, As, {}, "table.dat"},
+    {"Table_OverName", Kind::Table, Over, {}, "table.dat"},
+    {"RenamedOver_SameFile", Kind::RenamedOver, Same, NotTheTable, ""},
+    {"RenamedOver_SaveAs", Kind::RenamedOver, As, {}, "table.dat"},
+    {"RenamedOver_OverName", Kind::RenamedOver, Over, {}, "table.dat"},
+    {"Folder_SameFile", Kind::Folder, Same, NotTheTable, ""},
+    {"Folder_SaveAs", Kind::Folder, As, NotRegular, ""},
+    {"Folder_OverName", Kind::Folder, Over, NotRegular, ""},
+    {"Missing_SameFile", Kind::Missing, Same, NotTheTable, ""},
+    {"Missing_SaveAs", Kind::Missing, As, {}, "name.dat"},
+    {"Missing_OverName", Kind::Missing, Over, {}, "name.dat"},
+#ifndef _WIN32
+    {"LinkToTable_SameFile", Kind::LinkToTable, Same, {}, "table.dat"},
+    {"LinkToTable_SaveAs", Kind::LinkToTable, As, {}, "table.dat"},
+    {"LinkToTable_OverName", Kind::LinkToTable, Over, {}, "name.dat"},
+    {"HardLink_SameFile", Kind::HardLink, Same, {}, "name.dat"},
+    {"HardLink_SaveAs", Kind::HardLink, As, {}, "name.dat"},
+    {"HardLink_OverName", Kind::HardLink, Over, {}, "name.dat"},
+    {"LinkToOther_SameFile", Kind::LinkToOther, Same, NotTheTable, ""},
+    {"LinkToOther_SaveAs", Kind::LinkToOther, As, {}, "other.dat"},
+    {"LinkToOther_OverName", Kind::LinkToOther, Over, {}, "name.dat"},
+    {"Fifo_SameFile", Kind::Fifo, Same, NotTheTable, ""},
+    {"Fifo_SaveAs", Kind::Fifo, As, NotRegular, ""},
+    {"Fifo_OverName", Kind::Fifo, Over, {}, "name.dat"},
+    {"LinkLoop_SameFile", Kind::LinkLoop, Same, NotTheTable, ""},
+    {"LinkLoop_SaveAs", Kind::LinkLoop, As, Loop, ""},
+    {"LinkLoop_OverName", Kind::LinkLoop, Over, {}, "name.dat"},
+    {"Dangling_SameFile", Kind::Dangling, Same, NotTheTable, ""},
+    {"Dangling_SaveAs", Kind::Dangling, As, {}, "gone.dat"},
+    {"Dangling_OverName", Kind::Dangling, Over, {}, "name.dat"},
+#endif
+};
+
+class SaveKinds : public TempFolderTest, public testing::WithParamInterface<Case> {};
+
+// Every entry but the one written (and, followed, the other names of its
+// file) stays as it was, a link stays a link where links are followed, a
+// hard-linked file stays one file, and nothing is left beside.
+TEST_P(SaveKinds, WritesWhatTheNameStandsFor) {
+    const Case& c = GetParam();
+    const fs::path table = folder_ / "table.dat";
+    fs::path name = folder_ / "name.dat";
+    put(table, Old);
+    put(folder_ / "other.dat", Other);
+    const FileIdentity read = IdentityOf(table);
+    switch (c.kind) {
+        case Kind::Table: name = table; break;
+        case Kind::RenamedOver:
+            name = table;
+            put(folder_ / "new.dat", Other);
+            fs::rename(folder_ / "new.dat", table);
+            break;
+        case Kind::Folder: fs::create_directory(name); break;
+        case Kind::Missing: break;
+        case Kind::LinkToTable: fs::create_symlink("table.dat", name); break;  // relative to its folder
+        case Kind::HardLink: fs::create_hard_link(table, name); break;
+        case Kind::LinkToOther: fs::create_symlink(folder_ / "other.dat", name); break;
+        case Kind::LinkLoop:
+            fs::create_symlink("loop.dat", name);
+            fs::create_symlink("name.dat", folder_ / "loop.dat");
+            break;
+        case Kind::Dangling: fs::create_symlink("gone.dat", name); break;
+        case Kind::Fifo:
+#ifndef _WIN32
+            ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+#endif
+            break;
+    }
+    const auto before = entries(folder_);
+
+    const Saved result = SaveFile(name, New, c.mode, read);
+
+    EXPECT_EQ(result.error, c.error) << result.error.message();
+    EXPECT_EQ(result.blame, Saved::Blame::File);
+    const auto after = entries(folder_);
+    if (c.error) {
+        EXPECT_EQ(after, before);
+        return;
+    }
+    const fs::path written = folder_ / c.written;
+    EXPECT_EQ(result.written, written);
+    EXPECT_EQ(result.identity, IdentityOf(written));
+    const auto was = before.find(c.written);
+    const bool inPlace = was != before.end() && was->second.type == fs::file_type::regular &&
+                         fs::hard_link_count(written) > 1;
+    std::map<std::string, Entry> expected = before;
+    for (auto& [leaf, entry] : expected) {
+        const bool sameFile = was != before.end() && entry.type == fs::file_type::regular &&
+                              entry.file == was->second.file && c.mode != Over;
+        if (leaf == c.written || sameFile) {
+            entry.type = fs::file_type::regular;
+            entry.holds = New;
+            if (!inPlace) entry.file = after.count(leaf) ? after.at(leaf).file : 0;
+        }
+    }
+    if (was == before.end()) expected[c.written] = {fs::file_type::regular, IdentityOf(written).file, New};
+    EXPECT_EQ(after, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveKinds, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+class SaveFileTest : public TempFolderTest {};
+
+#ifdef _WIN32
+
+// A file marked read-only is not written unasked; saved over, it is.
+TEST_F(SaveFileTest, ReadOnlyFileIsAskedAbout) {
+    const fs::path table = folder_ / "table.dat";
+    put(table, Old);
+    ASSERT_TRUE(::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Saved refused = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+    EXPECT_EQ(refused.error, make_error_code(FileError::ReadOnly));
+    EXPECT_EQ(text(table), Old);
+    const Saved over = SaveFile(table, New, SaveMode::OverName);
+    EXPECT_TRUE(over.ok()) << over.error.message();
+    EXPECT_EQ(text(table), New);
+    EXPECT_EQ(entries(folder_).size(), 1U);
+}
+
+// Another program holding the table open without letting it be replaced.
+TEST_F(SaveFileTest, FileHeldOpenIsInUse) {
+    const fs::path table = folder_ / "table.dat";
+    put(table, Old);
+    const HANDLE held = ::CreateFileW(table.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+    ::CloseHandle(held);
+    EXPECT_EQ(result.error, make_error_code(FileError::InUse)) << result.error.message();
+    EXPECT_EQ(text(table), Old);
+    for (const auto& [leaf, entry] : entries(folder_)) EXPECT_EQ(leaf, "table.dat") << entry.holds;
+}
+
+TEST_F(SaveFileTest, DeviceNameIsNotRegular) {
+    EXPECT_EQ(SaveFile("NUL", New, SaveMode::SaveAs).error, make_error_code(FileError::NotRegular));
+    EXPECT_EQ(SaveFile("CON", New, SaveMode::OverName).error, make_error_code(FileError::NotRegular));
+}
+
+#else
+
+std::string attribute(const fs::path& file, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(file.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return size < 0 ? "(none)" : value;
+}
+
+// An access list as the kernel keeps it in system.posix_acl_*: the owner
+// rw, one more user r, the group r, nobody else.
+std::string accessList(std::uint32_t user) {
+    std::string list;
+    const auto add = [&](auto value) { list.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto entry = [&](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+        add(tag), add(permissions), add(id);
+    };
+    add(std::uint32_t{2});
+    entry(0x01, 6, ~0U);
+    entry(0x02, 4, user);
+    entry(0x04, 4, ~0U);
+    entry(0x10, 4, ~0U);
+    entry(0x20, 0, ~0U);
+    return list;
+}
+
+// Owner, group, mode bits, extended attributes and the access list stay; a
+// default access list of the folder does not come onto a file without one.
+TEST_F(SaveFileTest, KeepsOwnerModeAndAttributes) {
+    const fs::path table = folder_ / "table.dat";
+    const fs::path plain = folder_ / "plain.dat";
+    put(table, Old);
+    put(plain, Old);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(table.c_str(), 12345, 23456), 0);
+    }
+    const mode_t mode = root ? 02640 : 0640;
+    ASSERT_EQ(::chmod(table.c_str(), mode), 0);
+    const std::string list = accessList(12346);
+    if (::setxattr(table.c_str(), "user.irurc", "kept", 4, 0) != 0 ||
+        ::setxattr(table.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0 ||
+        ::setxattr(folder_.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "no extended attributes or access lists here";
+    }
+    struct stat was;
+    ASSERT_EQ(::stat(table.c_str(), &was), 0);
+
+    for (const fs::path& file : {table, plain}) {
+        const Saved result = SaveFile(file, New, SaveMode::SameFile, IdentityOf(file));
+        ASSERT_TRUE(result.ok()) << result.error.message();
+    }
+
+    struct stat now;
+    ASSERT_EQ(::stat(table.c_str(), &now), 0);
+    EXPECT_EQ(text(table), New);
+    EXPECT_EQ(now.st_uid, was.st_uid);
+    EXPECT_EQ(now.st_gid, was.st_gid);
+    EXPECT_EQ(now.st_mode, was.st_mode);
+    EXPECT_EQ(attribute(table, "user.irurc"), "kept");
+    EXPECT_EQ(attribute(table, "system.posix_acl_access"), list);
+    EXPECT_EQ(attribute(plain, "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(entries(folder_).size(), 2U);
+}
+
+// What SaveFile gave in a child process running as the user nobody.
+std::string asNobody(const std::function<Saved()>& save) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string said = "no change of user";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const Saved result = save();
+            said = result.error.message() + (result.blame == Saved::Blame::Folder ? " in " + result.folder.string() : "");
+        }
+        [[maybe_unused]] const ssize_t put = ::write(pipe[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    char block[512];
+    for (ssize_t got; (got = ::read(pipe[0], block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+// A table of root's that another user may write, in a folder that user may
+// write too: a new file could not be given root as owner, so the file is
+// written in place, and stays root's and the same file.
+TEST_F(SaveFileTest, OwnerThatCannotBeGivenIsKeptInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user's";
+    const fs::path table = folder_ / "table.dat";
+    put(table, Old);
+    ASSERT_EQ(::chmod(table.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const FileIdentity read = IdentityOf(table);
+
+    const std::string said = asNobody([&] { return SaveFile(table, New, SaveMode::SameFile, read); });
+    EXPECT_EQ(said, "Success");
+
+    struct stat now;
+    ASSERT_EQ(::stat(table.c_str(), &now), 0);
+    EXPECT_EQ(text(table), New);
+    EXPECT_EQ(now.st_uid, 0U);
+    EXPECT_EQ(now.st_ino, read.file);
+    EXPECT_EQ(entries(folder_).size(), 1U);
+}
+
+// A folder that takes no new file is named as the reason, even one whose
+// name is no UTF-8; the table, writable itself, is left as it was.
+TEST_F(SaveFileTest, FolderThatCannotBeWrittenIsBlamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away";
+    const fs::path locked = folder_ / "locked-\xff\xfe";
+    fs::create_directory(locked);
+    const fs::path table = locked / "table.dat";
+    put(table, Old);
+    ASSERT_EQ(::chmod(table.c_str(), 0666), 0);
+    const FileIdentity read = IdentityOf(table);
+
+    const std::string said = asNobody([&] { return SaveFile(table, New, SaveMode::SameFile, read); });
+    EXPECT_EQ(said, "Permission denied in " + locked.string());
+    EXPECT_EQ(text(table), Old);
+    EXPECT_EQ(entries(locked).size(), 1U);
+}
+
+// A read-only file system: the folder is the reason (read_only.sh).
+TEST_F(SaveFileTest, ReadOnlyFileSystemBlamesTheFolder) {
+    const char* place = std::getenv("IRURC_READ_ONLY_TABLE");
+    if (!place) GTEST_SKIP() << "runs under read_only.sh";
+    const fs::path table = place;
+    const std::string was = text(table);
+    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+    EXPECT_EQ(result.error, std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_EQ(result.blame, Saved::Blame::Folder);
+    EXPECT_EQ(result.folder, table.parent_path());
+    EXPECT_EQ(text(table), was);
+}
+
+// The file system of small_fs.sh, a folder of its own in it for each test.
+fs::path smallFolder() {
+    const char* place = std::getenv("IRURC_SMALL_FS");
+    if (!place) return {};
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const fs::path folder = fs::path(place) / name;
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    return folder;
+}
+
+// A device node is never opened nor written through; saved over, its entry
+// gives way to a file. Made only in the test's own file system.
+TEST(SaveDevice, IsNeverWrittenThrough) {
+    const fs::path folder = smallFolder();
+    if (folder.empty()) GTEST_SKIP() << "runs under small_fs.sh";
+    const fs::path device = folder / "device";
+    const fs::path link = folder / "link";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    fs::create_symlink("device", link);
+    put(folder / "table.dat", Old);
+    const FileIdentity table = IdentityOf(folder / "table.dat");
+
+    EXPECT_EQ(SaveFile(device, New, SaveMode::SameFile, table).error, NotTheTable);
+    EXPECT_EQ(SaveFile(link, New, SaveMode::SameFile, table).error, NotTheTable);
+    EXPECT_EQ(SaveFile(device, New, SaveMode::SaveAs).error, NotRegular);
+    EXPECT_EQ(SaveFile(link, New, SaveMode::SaveAs).error, NotRegular);
+    EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character);
+
+    const Saved over = SaveFile(link, New, SaveMode::OverName);
+    EXPECT_TRUE(over.ok()) << over.error.message();
+    EXPECT_EQ(text(link), New);
+    EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character);
+    fs::remove_all(folder);
+}
+
+struct Fill {
+    std::size_t bytes;
+    bool hardLinked;  // written in place
+};
+
+class SaveFullDisk : public testing::TestWithParam<Fill> {};
+
+std::string tableOf(std::size_t bytes, char mark) {
+    std::string table;
+    for (int line = 0; table.size() < bytes; ++line) table += std::to_string(line % 256) + ">" + mark + "\r\n";
+    table.resize(bytes);
+    return table;
+}
+
+// A file that takes every free block of its file system, then gives back
+// `room` bytes of them.
+void fillUp(const fs::path& filler, std::size_t room) {
+    const int file = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    const std::string block(4096, 'f');
+    while (::write(file, block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(errno, ENOSPC);
+    struct stat info;
+    ASSERT_EQ(::fstat(file, &info), 0);
+    ASSERT_EQ(::ftruncate(file, std::max<off_t>(0, info.st_size - static_cast<off_t>(room))), 0);
+    ::close(file);
+}
+
+// One block short of what the save needs, it fails with the system's reason
+// and the old file is whole; with just what it needs, it succeeds and the
+// file holds every new byte.
+TEST_P(SaveFullDisk, FailsWholeOrSucceedsWhole) {
+    const fs::path folder = smallFolder();
+    if (folder.empty()) GTEST_SKIP() << "runs under small_fs.sh";
+    const Fill fill = GetParam();
+    const fs::path table = folder / "table.dat";
+    const fs::path filler = folder / "filler";
+    const std::string old = tableOf(fill.bytes / 4, 'o');
+    const std::string now = tableOf(fill.bytes, 'n');
+    put(table, old);
+    if (fill.hardLinked) fs::create_hard_link(table, folder / "alias.dat");
+    const FileIdentity read = IdentityOf(table);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto pages = [&](std::size_t bytes) { return (bytes + page - 1) / page * page; };
+    // a new file, or the old bytes kept beside and the file grown
+    const std::size_t needed = fill.hardLinked ? pages(old.size()) + pages(now.size()) - pages(old.size())
+                                               : pages(now.size());
+
+    fillUp(filler, needed - page);
+    const Saved failed = SaveFile(table, now, SaveMode::SameFile, read);
+    EXPECT_EQ(failed.error, std::make_error_code(std::errc::no_space_on_device)) << failed.error.message();
+    EXPECT_EQ(text(table), old);
+    EXPECT_EQ(IdentityOf(table), read);
+    EXPECT_EQ(entries(folder).size(), fill.hardLinked ? 3U : 2U);
+
+    fillUp(filler, needed);
+    const Saved saved = SaveFile(table, now, SaveMode::SameFile, read);
+    EXPECT_TRUE(saved.ok()) << saved.error.message();
+    EXPECT_EQ(text(table), now);
+    if (fill.hardLinked) {
+        EXPECT_EQ(text(folder / "alias.dat"), now);
+    }
+    EXPECT_EQ(saved.identity, IdentityOf(table));
+    EXPECT_EQ(entries(folder).size(), fill.hardLinked ? 3U : 2U);
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SaveFullDisk,
+                         testing::Values(Fill{2'000, false}, Fill{20'000, false}, Fill{70'000, false},
+                                         Fill{2'000, true}, Fill{20'000, true}, Fill{70'000, true}),
+                         [](const testing::TestParamInfo<Fill>& info) {
+                             return std::to_string(info.param.bytes) + (info.param.hardLinked ? "_InPlace" : "_NewFile");
+                         });
+
+#endif
+
+}  // namespace
