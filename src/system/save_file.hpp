@@ -18,9 +18,10 @@ enum class SaveMode {
     // symbolic links followed) still stands for that very regular file,
     // else FileError::NotTheTable and nothing written.
     SameFile,
-    // A name the user chose: nothing there is created; a regular file there,
-    // or the one a symbolic link leads to, is written as SameFile writes it;
-    // anything else (a folder, a FIFO, a device) is FileError::NotRegular.
+    // A name the user chose: where nothing is, a new file is made; a regular
+    // file there, or the one a symbolic link leads to, is written as
+    // SameFile writes it; anything else (a folder, a FIFO, a device) is
+    // FileError::NotRegular, and a loop of links the system's ELOOP.
     SaveAs,
     // After the user agreed to save over what stands at the name: whatever
     // is there (a symbolic link itself too, never what it leads to) gives way
@@ -48,6 +49,6 @@ struct Saved {
 // file took its place). `expected` counts only for SameFile, and of it only
 // the device and file number: the file may have been written since.
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
-                     const FileIdentity& expected = {});
+               const FileIdentity& expected = {});
 
 }  // namespace irurc::sys

@@ -517,7 +517,7 @@ bool Save::writeInPlace() {
 }  // namespace
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
-                     const FileIdentity& expected) {
+               const FileIdentity& expected) {
     Saved result;
     Save(bytes, result).run(name, mode, expected);
     return result;

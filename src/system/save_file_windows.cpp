@@ -143,7 +143,7 @@ bool aboutTheFolder(const std::error_code& error) {
 }  // namespace
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
-                     const FileIdentity& expected) {
+               const FileIdentity& expected) {
     Saved result;
     const auto fail = [&](std::error_code error, Saved::Blame blame = Saved::Blame::File) {
         result.error = error;
