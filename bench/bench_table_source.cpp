@@ -22,6 +22,7 @@
 #include <string>
 
 #include "window/converter/Unit1.hpp"
+#include "window/table/table_session.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_window.hpp"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     QuietHost host;
     QElapsedTimer clock;
     clock.start();
-    irurc::TForm1 form(host, file);
+    irurc::TableSession session(host);
+    irurc::TForm1 form(host, session, file);
     form.show();  // the first load, before the window is used
     std::printf("first load (on the window's thread, at start-up): %lld ms\n",
                 static_cast<long long>(clock.elapsed()));

@@ -4,6 +4,7 @@
 
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
+#include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(IRURC_VERSION));
     irurc::ApplicationHost host;
-    irurc::TForm1 Form1(host, commandLine.tableFile());
+    irurc::TableSession session(host);  // outlives every window
+    irurc::TForm1 Form1(host, session, commandLine.tableFile());
     Form1.show();  // loads the code table, or says it cannot
     if (const auto code = host.haltCode()) return *code;
     return application.exec();

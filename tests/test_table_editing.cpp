@@ -104,7 +104,7 @@ private slots:
         type(window, code, keys, Qt::Key(end));
         QCOMPARE(cell(window, code), shown);
         QVERIFY(window.isVisible());  // Escape in a cell closes no window
-        QCOMPARE(window.windowTitle(), urcOf31 == "200" ? "_urc.dat" : "_urc.dat*");
+        QCOMPARE(shownTitle(window), urcOf31 == "200" ? "_urc.dat" : "_urc.dat*");
         QCOMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n"));  // nothing saved yet
     }
@@ -140,11 +140,11 @@ private slots:
         QTest::keyClick(window.Grid, Qt::Key_Delete);
         QCOMPARE(cell(window, 0), "");
         QCOMPARE(cell(window, 31), "");
-        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QCOMPARE(shownTitle(window), "_urc.dat*");
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 0), "8");
         QCOMPARE(cell(window, 31), "200");
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
     }
 
     // Undo and redo by their keys; the title's mark goes when undo comes
@@ -154,21 +154,21 @@ private slots:
         editOne(window);
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "200");
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(cell(window, 31), "77");
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "77");
-        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QCOMPARE(shownTitle(window), "_urc.dat*");
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window.windowTitle(), "_urc.dat*");
+        QCOMPARE(shownTitle(window), "_urc.dat*");
         QCOMPARE(cell(window, 31), "200");
         QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
         QVERIFY(host_.questions.isEmpty());  // its own save is no change on disk to ask about
     }
 
@@ -182,8 +182,8 @@ private slots:
         type(window, 1, "3");  // a new pair
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
-        QCOMPARE(window.windowTitle(), "_urc.dat");
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QCOMPARE(shownTitle(window), "_urc.dat");
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(urcFor(31), "77");
         QCOMPARE(urcFor(1), "3");
     }
@@ -245,12 +245,12 @@ private slots:
         host_.chosen = pathOf(folder_.filePath("other.dat"));
         form_->OpenTable();
         QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(urcFor(31), "77");
         host_.unsaved = Host::Unsaved::Discard;
         form_->OpenTable();
         QTRY_COMPARE(urcFor(31), "5");
-        QCOMPARE(window.windowTitle(), "other.dat");
+        QCOMPARE(shownTitle(window), "other.dat");
     }
 
     // A save that cannot be written says why and keeps the edits unsaved
@@ -271,7 +271,7 @@ private slots:
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(host_.messages, QStringList{QFileInfo(file).fileName() + " was not saved"});
         QVERIFY(host_.details.front().contains("The edits are kept, unsaved; the file is as it was."));
-        QCOMPARE(window.windowTitle(), QFileInfo(file).fileName() + "*");
+        QCOMPARE(shownTitle(window), QFileInfo(file).fileName() + "*");
         QCOMPARE(contentsOf(file), before);
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
@@ -293,11 +293,17 @@ private slots:
         writeFile(tablePath(), "7>0\r\n123>31\r\n");
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
         QVERIFY(host_.questions.front().startsWith("_urc.dat changed on disk while your edits to it are unsaved."));
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(cell(window, 31), keep ? "77" : "123");
         QCOMPARE(urcFor(31), keep ? "77" : "123");
-        QCOMPARE(window.windowTitle(), keep ? "_urc.dat*" : "_urc.dat");
+        QCOMPARE(shownTitle(window), keep ? "_urc.dat*" : "_urc.dat");
         if (keep) {
+            // undone back to the table read before, the edits are still no
+            // state of the file on disk
+            QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(cell(window, 31), "200");
+            QCOMPARE(shownTitle(window), "_urc.dat*");
+            QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
             QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         } else {
@@ -343,14 +349,14 @@ private slots:
         const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         writeFile(tablePath(), "7>0\r\n123>31\r\n");
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QTest::qWait(50);
         QVERIFY(host_.choices.isEmpty());
         QVERIFY(editor);
         QTest::keyClick(editor, '5');
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(cell(window, 1), "55");
         QCOMPARE(cell(window, 31), "77");
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
@@ -362,17 +368,17 @@ private slots:
     void aNewTableSavedAs() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         QTest::keyClick(window.Grid, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(window.windowTitle(), "New table");
+        QCOMPARE(shownTitle(window), "New table");
         QCOMPARE(cell(window, 31), "");
         type(window, 31, "5");
         type(window, 0, "6");
-        QCOMPARE(window.windowTitle(), "New table*");
+        QCOMPARE(shownTitle(window), "New table*");
         QCOMPARE(urcFor(31), "5");
         const QString saved = folder_.filePath("mine.dat");
         host_.savedAs = pathOf(saved);
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
-        QCOMPARE(window.windowTitle(), "mine.dat");
+        QCOMPARE(shownTitle(window), "mine.dat");
         QCOMPARE(form_->tableFile(), pathOf(saved));
         writeFile(saved, "9>31\r\n");
         QTRY_COMPARE(urcFor(31), "9");
@@ -390,10 +396,89 @@ private slots:
         QCOMPARE(contentsOf(folder_.filePath("copy.dat")),
                  QByteArray("\xEF\xBB\xBF; my remote\r\n7>0\r\n77>31\nno pair here\r\n12>5"));
         QCOMPARE(contentsOf(tablePath()), Kept);
-        QCOMPARE(window.windowTitle(), "copy.dat");
+        QCOMPARE(shownTitle(window), "copy.dat");
         host_.savedAs.clear();  // changed their mind: nothing happens
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(window.windowTitle(), "copy.dat");
+        QCOMPARE(shownTitle(window), "copy.dat");
+    }
+
+    // A code still being typed into a cell is what the window shows, so
+    // each action that would pass it by takes it first, as an edit: a save
+    // writes it (and only then says "saved"); closing, quitting and a new
+    // table ask about it; the grid turned shows it.
+    void aTypedCodeIsTakenFirst_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Ctrl+S") << "Ctrl+S";
+        QTest::newRow("Ctrl+W") << "Ctrl+W";
+        QTest::newRow("Ctrl+N") << "Ctrl+N";
+        QTest::newRow("quit") << "quit";
+        QTest::newRow("turn the grid") << "turn";
+    }
+    void aTypedCodeIsTakenFirst() {
+        QFETCH(QString, action);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        window.Grid->setFocus();
+        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
+        QTest::keyClick(window.Grid, '7');
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, '7');  // no Enter
+        host_.unsaved = Host::Unsaved::Cancel;
+        if (action == "Ctrl+S") {
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
+            QCOMPARE(shownTitle(window), "_urc.dat");
+            QCOMPARE(window.Message->text(), "_urc.dat saved");
+        } else if (action == "Ctrl+W" || action == "Ctrl+N") {
+            QTest::keyClick(editor, action == "Ctrl+W" ? Qt::Key_W : Qt::Key_N, Qt::ControlModifier);
+            QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
+            QVERIFY(window.isVisible());
+            QCOMPARE(shownTitle(window), "_urc.dat*");
+        } else if (action == "quit") {
+            QVERIFY(!form_->close());
+            QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
+        } else {
+            window.ByUrc->setChecked(true);
+            QCOMPARE(cell(window, 77), "1F");
+        }
+        QCOMPARE(urcFor(31), "77");
+    }
+
+    // What the converter shows is converted again whenever the table in
+    // use changes: an edit, its undo, the file changed on disk. Enter that
+    // ends a cell's edit is that edit's, and converts nothing by itself.
+    void theConverterFollowsTheTable() {
+        TableWindow& window = open("7>0\r\n");
+        QCOMPARE(urcFor(31), "");  // 1F has no pair yet
+        type(window, 31, "200");
+        QTRY_COMPARE(fieldsOf(*form_), QStringList({"1F", "31", "200"}));
+        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(1, 15));
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(fieldsOf(*form_), QStringList({"1F", "31", ""}));
+        QCOMPARE(form_->Edit_URC->placeholderText(), "no pair");
+        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(form_->Edit_URC->text(), "200");
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        writeFile(tablePath(), "9>31\r\n");
+        QTRY_COMPARE(form_->Edit_URC->text(), "9");
+        // the converter on URC to IR, the table edited by IR
+        form_->RB2->setChecked(true);
+        form_->Edit_URC->setText("9");
+        form_->ButtonConClick();
+        type(window, 0, "9");  // now URC 9 is on two lines, and the later one wins
+        QTRY_COMPARE(fieldsOf(*form_), QStringList({"0", "0", "9"}));
+    }
+
+    // A message about a state goes with that state: "saved" once an undo
+    // makes the table unsaved again, "full" once the table changes.
+    void messagesGoWithTheirState() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window.Message->text(), "_urc.dat saved");
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.Message->text(), "");
+        QVERIFY(window.Message->isHidden());
     }
 
     // A 257th pair is refused, and says so.
@@ -409,6 +494,8 @@ private slots:
         QVERIFY(window.Message->text().startsWith("The table is full"));
         window.ByUrc->setChecked(false);
         QCOMPARE(cell(window, 0), "1");  // the edit before stands
+        type(window, 0, "0");  // mended: the message goes with the fault
+        QCOMPARE(window.Message->text(), "");
     }
 };
 

@@ -122,7 +122,7 @@ private slots:
 
     void opensByShortcutAndContextMenu() {
         TableWindow& window = open(fullTable());
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
         QVERIFY(!window.isModal());
         QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QStringList menu;
@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(lines[26], "250" + QString("\t").repeated(6));
     }
 
-    // Where the table window goes, for screens of a few sizes (frames,
-    // free areas of the screen).
+    // Where the table window goes at its size, for screens of a few sizes
+    // (frames, free areas of the screen); test_placement has the rules.
     void placesBesideTheConverter_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("converter");
@@ -306,11 +306,12 @@ private slots:
                                               << QSize(700, 800) << irurc::Placement{{2000, 100}, {2409, 100}};
         QTest::newRow("1080x1920 upright, below") << QRect(0, 0, 1080, 1920) << QRect(339, 200, 401, 420)
                                                   << QSize(700, 800) << irurc::Placement{{339, 200}, {339, 628}};
-        QTest::newRow("1280x1024 centred: side by side") << QRect(0, 0, 1280, 1024) << QRect(439, 302, 401, 420)
-                                                         << QSize(700, 800) << irurc::Placement{{85, 302}, {494, 224}};
-        QTest::newRow("1280x1024 near the edge: side by side")
+        QTest::newRow("1280x1024 centred: too small, over it least")
+            << QRect(0, 0, 1280, 1024) << QRect(439, 302, 401, 420) << QSize(700, 800)
+            << irurc::Placement{{439, 302}, {580, 224}};
+        QTest::newRow("1280x1024 near the edge: left, closer than the gap")
             << QRect(0, 0, 1280, 1024) << QRect(700, 302, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{171, 302}, {580, 224}};
+            << irurc::Placement{{700, 302}, {0, 224}};
         QTest::newRow("1024x768: too small, over it") << QRect(0, 0, 1024, 768) << QRect(311, 174, 401, 420)
                                                       << QSize(700, 700) << irurc::Placement{{311, 174}, {324, 68}};
     }
@@ -323,19 +324,14 @@ private slots:
         const irurc::Placement got = irurc::PlaceBeside(screen, converter, table);
         QCOMPARE(got.converter, placed.converter);
         QCOMPARE(got.table, placed.table);
-        const QRect converterThere(got.converter, converter.size()), tableThere(got.table, table);
-        if (converter.width() + table.width() <= screen.width()) QVERIFY(!converterThere.intersects(tableThere));
-        QVERIFY(screen.contains(converterThere));
-        QVERIFY(screen.contains(tableThere));
+        QCOMPARE(got.converter, converter.topLeft());  // the converter stays
+        QVERIFY(screen.contains(QRect(got.table, table)));
     }
 
     // At its first size, every row of either grid shows whole.
     void showsEveryRow() {
-        irurc::TableDocument document;
-        TableWindow window(host_, document);
-        irurc::TableReading reading;
-        reading.file = pathOf(tablePath());
-        window.showTable(reading);
+        irurc::TableSession session(host_);
+        TableWindow window(session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const bool byUrc : {false, true}) {
@@ -566,7 +562,7 @@ private slots:
         QVERIFY(QDir(folder_.path()).mkdir("_urc.dat"));
         QTRY_VERIFY(window.Message->text().contains("not a regular file"));
         QCOMPARE(urcFor(31), "77");
-        QVERIFY(!form_->tableSource()->watched().contains(tablePath()));  // a watch would hold the folder
+        QVERIFY(!form_->session().source()->watched().contains(tablePath()));  // a watch would hold the folder
         QVERIFY(host_.messages.isEmpty());
         QVERIFY(!host_.exitCode);
 
@@ -593,7 +589,7 @@ private slots:
         QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(urcFor(31), "5");
         QCOMPARE(host_.messages.size(), 1);
-        QCOMPARE(window.windowTitle(), "remote.dat");
+        QCOMPARE(shownTitle(window), "remote.dat");
         QCOMPARE(form_->tableFile(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
@@ -632,14 +628,14 @@ private slots:
         host_.chosen = pathOf(other.filePath("notes.md"));
         host_.answer = answer;
         QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(host_.messages, box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(host_.questions, question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(urcFor(31), urc);
         QCOMPARE(cellOf31(window), urc);
         const bool kept = urc == "200";
         QCOMPARE(form_->tableFile(), kept ? pathOf(tablePath()) : host_.chosen);
-        QCOMPARE(window.windowTitle(), kept ? "_urc.dat" : "notes.md");
+        QCOMPARE(shownTitle(window), kept ? "_urc.dat" : "notes.md");
     }
 
     // The question itself: No is the default, and Escape says No too.
@@ -692,13 +688,13 @@ private slots:
     // the converter still uses, and that its file has gone.
     void showsTheTableInUseWhateverBecameOfTheFile() {
         startConverter(fullTable());
-        QSignalSpy read(form_->tableSource(), &irurc::TableSource::readAgain);
+        QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
         QVERIFY(QFile::remove(tablePath()));
         QTRY_COMPARE(read.count(), 1);
         TableWindow& window = openTableWindow();
         QCOMPARE(cellOf31(window), "200");
         QVERIFY(window.Summary->text().startsWith("256 pairs loaded"));
-        QCOMPARE(window.windowTitle(), "_urc.dat");
+        QCOMPARE(shownTitle(window), "_urc.dat");
         QVERIFY(window.Message->isVisible());
         QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
         QCOMPARE(window.Message->text(),
@@ -712,12 +708,12 @@ private slots:
     // nothing of the stale reading reaches the converter.
     void aChangeDuringALongReadEndsOnTheNewestFile() {
         TableWindow& window = open(fullTable());
-        QSignalSpy read(form_->tableSource(), &irurc::TableSource::readAgain);
+        QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
         const QString slow = folder_.filePath("slow.dat"), last = folder_.filePath("b.dat");
         writeFile(slow, QByteArray("x\n").repeated(5'000'000) + "50>31\r\n");
         writeFile(last, "9>31\r\njunk\r\n");
         fs::rename(pathOf(slow), pathOf(tablePath()));
-        QTRY_VERIFY(form_->tableSource()->busy());
+        QTRY_VERIFY(form_->session().source()->busy());
         // Windows lets no file being read be replaced by another: there the
         // newest table is written into it instead.
         if (std::error_code refused; fs::rename(pathOf(last), pathOf(tablePath()), refused), refused) {
@@ -726,7 +722,7 @@ private slots:
             writeFile(tablePath(), from.readAll());
         }
         QTRY_COMPARE(urcFor(31), "9");
-        QTRY_VERIFY(!form_->tableSource()->busy());
+        QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(cellOf31(window), "9");
         QVERIFY(window.Summary->text().startsWith("1 pair loaded, 1 line skipped"));
         QCOMPARE(findingsOf(window).first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");
@@ -745,13 +741,13 @@ private slots:
         TableWindow& window = open("5>31\r\n", table);
         QVERIFY(QDir(sub).removeRecursively());
         QTRY_VERIFY(window.Message->text().contains("No such file or directory"));
-        QTRY_VERIFY(form_->tableSource()->watched().contains(folder_.path()));  // the nearest folder there
+        QTRY_VERIFY(form_->session().source()->watched().contains(folder_.path()));  // the nearest folder there
         QCOMPARE(urcFor(31), "5");
 
         QVERIFY(QDir(folder_.path()).mkdir("sub"));
         writeFile(table, "6>31\r\n");
         QTRY_COMPARE(urcFor(31), "6");
-        QTRY_VERIFY(form_->tableSource()->watched().contains(table));
+        QTRY_VERIFY(form_->session().source()->watched().contains(table));
 
         writeFile(table + ".swp", "7>31\r\n");
         fs::rename(pathOf(table + ".swp"), pathOf(table));

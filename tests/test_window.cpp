@@ -38,6 +38,7 @@ class WindowTest : public QObject {
 private:
     QTemporaryDir folder_;
     RecordingHost host_;
+    std::unique_ptr<irurc::TableSession> session_;
     std::unique_ptr<TForm1> form_;
 
     // Writes `table` as _urc.dat into the program's folder (none when null)
@@ -45,7 +46,9 @@ private:
     TForm1& open(const QByteArray& table = fullTable(), const fs::path& tableFile = {}) {
         if (!table.isNull()) writeFile(folder_.filePath("_urc.dat"), table);
         if (host_.folder.empty()) host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_, tableFile);
+        form_.reset();
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        form_ = std::make_unique<TForm1>(host_, *session_, tableFile);
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
         return *form_;

@@ -19,6 +19,7 @@
 
 #include "window/converter/Unit1.hpp"
 #include "window/shared/host.hpp"
+#include "window/table/table_session.hpp"
 #include "window/table/table_window.hpp"
 
 namespace fs = std::filesystem;
@@ -81,6 +82,13 @@ inline QByteArray fullTable() {
     return text;
 }
 
+// A window's title as the desktop shows it: the unsaved mark "[*]" shown as
+// "*" while the window is modified, and not at all otherwise.
+inline QString shownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 inline QStringList fieldsOf(const irurc::TForm1& form) {
     return {form.Edit_HEX->text(), form.Edit_DEC->text(), form.Edit_URC->text()};
 }
@@ -124,6 +132,7 @@ class ConverterAtHand {
 protected:
     QTemporaryDir folder_;
     RecordingHost host_;
+    std::unique_ptr<irurc::TableSession> session_;  // outlives the windows
     std::unique_ptr<irurc::TForm1> form_;
 
     QString tablePath() const { return folder_.filePath("_urc.dat"); }
@@ -139,7 +148,9 @@ protected:
     void startConverter(const QByteArray& table, const QString& tableFile = {}) {
         if (!table.isNull()) writeFile(tableFile.isEmpty() ? tablePath() : tableFile, table);
         host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<irurc::TForm1>(host_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
+        form_.reset();
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        form_ = std::make_unique<irurc::TForm1>(host_, *session_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
     }

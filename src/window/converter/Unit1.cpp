@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QShowEvent>
 
 #include "codes/data_file.hpp"
-#include "codes/table_reading.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/list/list_window.hpp"
@@ -30,8 +30,7 @@
 #include "window/shared/paste_validator.hpp"
 #include "window/shared/path_text.hpp"
 #include "window/converter/TUpDown.hpp"
-#include "window/table/table_document.hpp"
-#include "window/table/table_source.hpp"
+#include "window/table/table_session.hpp"
 #include "window/table/table_window.hpp"
 
 namespace irurc {
@@ -97,19 +96,10 @@ void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(
 // A path as the system writes it to a person.
 QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
 
-// "1 pair", "2 findings".
-QString counted(std::uint64_t n, const QString& thing) {
-    return QString::number(n) + QLatin1Char(' ') + thing + (n == 1 ? QString() : QStringLiteral("s"));
-}
-
 }  // namespace
 
-TForm1::TForm1(Host& host, std::filesystem::path tableFile, QWidget* parent)
-    : QWidget(parent),
-      host_(host),
-      tableFile_(std::move(tableFile)),
-      source_(new TableSource(this)),
-      document_(new TableDocument(this)) {
+TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFile, QWidget* parent)
+    : QWidget(parent), host_(host), session_(session), tableFile_(std::move(tableFile)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -241,15 +231,22 @@ void TForm1::connectHandlers() {
     }
     connect(ButtonClearIR, &QPushButton::clicked, this, &TForm1::ButtonClearIRClick);
     connect(ButtonClearURC, &QPushButton::clicked, this, &TForm1::ButtonClearURCClick);
-    connect(source_, &TableSource::readAgain, this, &TForm1::tableReadAgain);
-    connect(source_, &TableSource::opened, this, &TForm1::tableOpened);
-    connect(document_, &TableDocument::changed, this, &TForm1::tableEdited);
+    // What the converter shows always comes from the table in use.
+    // (Queued: a lookup handles pending events, which must not run inside
+    // the change itself.)
+    connect(&session_, &TableSession::tableChanged, this, &TForm1::convertAgain, Qt::QueuedConnection);
+    session_.setQuestionsGoTo([this]() -> QWidget* {
+        if (tableWindow_ && tableWindow_->isVisible()) return tableWindow_;
+        return this;
+    });
 #if QT_CONFIG(sessionmanager)
     // The desktop session ending asks about unsaved edits as closing does.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        if (!tableWindow_ || !document_->isModified() || !session.allowsInteraction()) return;
-        if (!tableWindow_->settleEdits()) session.cancel();
-        session.release();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& desktop) {
+        if (!desktop.allowsInteraction()) return;
+        if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
+            desktop.cancel();
+        }
+        desktop.release();
     });
 #endif
     // Enter in any field converts, as the button does; any change of a
@@ -269,7 +266,9 @@ QColor TForm1::clLime() { return QColor(0, 255, 0); }
 
 // The program does not end with edits unsaved unless the person says so.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (tableWindow_ && !tableWindow_->settleEdits()) return event->ignore();
+    if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
+        return event->ignore();
+    }
     QWidget::closeEvent(event);
 }
 
@@ -392,7 +391,7 @@ void TForm1::showUrcOfDecimalIr() {
     const auto urc = IRtoURC(*ir);
     if (!urc) return showNoPair({Edit_URC});
     write(Edit_URC, IntToText(*urc));
-    if (tableWindow_) tableWindow_->showPair(*ir, *urc);
+    if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
 }
 
 void TForm1::convertUrcToIr() {
@@ -402,7 +401,7 @@ void TForm1::convertUrcToIr() {
     if (!urc) return;
     const auto ir = URCtoIR(*urc);
     if (!ir) return showNoPair({Edit_HEX, Edit_DEC});
-    if (tableWindow_) tableWindow_->showPair(*ir, *urc);
+    if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
     write(Edit_DEC, IntToText(*ir));
     const auto shown = numberIn(Edit_DEC);
     if (!shown) return;
@@ -443,14 +442,29 @@ void TForm1::ButtonClearIRClick() {
 
 void TForm1::ButtonClearURCClick() { write(Edit_URC, QString()); }
 
+const CodeTable& TForm1::table() const { return session_.table(); }
+const std::filesystem::path& TForm1::tableFile() const { return session_.file(); }
+
+// The table is read when the lookup is made, after the pending events
+// (which may change it).
 std::optional<Code> TForm1::IRtoURC(Code ir) {
     QCoreApplication::processEvents();
-    return codeTable_.IRtoURC(ir);
+    return session_.table().IRtoURC(ir);
 }
 
 std::optional<Code> TForm1::URCtoIR(Code urc) {
     QCoreApplication::processEvents();
-    return codeTable_.URCtoIR(urc);
+    return session_.table().URCtoIR(urc);
+}
+
+// The table in use changed: what the fields show is converted again by it,
+// when the field converted from holds a code.
+// The grid's current cell stays where the person left it.
+void TForm1::convertAgain() {
+    if (!shown_ || sourceField()->text().isEmpty()) return;
+    const bool moved = std::exchange(showInGrid_, false);
+    ButtonConClick();
+    showInGrid_ = moved;
 }
 
 // The table comes from the program's own folder, whatever the folder the
@@ -462,132 +476,11 @@ void TForm1::ReadFile() {
     if (!error) std::filesystem::current_path(ExeDir, error);
     if (!tableFile_.empty()) error.clear();
     const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
-    if (!error) {
-        const auto reading = source_->start(file);
-        error = reading->error;
-        if (!error) useFile(reading);
-    }
+    if (!error) error = session_.start(file)->error;
     if (error) {
         sayNotFound(file, error);
         host_.halt(1);
     }
-}
-
-// The one place the converter's table is replaced: at start, by Open table
-// and when its file changes. Whatever shows the table takes it from here.
-void TForm1::useTable(const std::shared_ptr<const TableReading>& reading) {
-    reading_ = reading;
-    codeTable_ = reading->table();
-    tableFile_ = reading->file;
-    if (tableWindow_) tableWindow_->showTable(*reading_);
-    if (listWindow_) listWindow_->setTable(codeTable_, tableFile_);
-}
-
-// A file's table as it stands: no edits on it yet.
-void TForm1::useFile(const std::shared_ptr<const TableReading>& reading) {
-    document_->setReading(reading);
-    useTable(reading);
-}
-
-// The table window's edits (and a new table) are the table in use at
-// once; a new table has no file to follow.
-void TForm1::tableEdited(const std::shared_ptr<const TableReading>& reading) {
-    if (reading->file.empty()) source_->stop();
-    useTable(reading);
-}
-
-// Saved: the file saved to is the table's file (the table itself came with
-// the save), followed from its saved state on.
-void TForm1::tableSaved() {
-    const auto reading = document_->reading();
-    source_->follow(reading);
-    note(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(reading->file.filename())),
-         shown(reading->file));
-}
-
-// The edits are dropped: the table is its file's again, as the file is now.
-void TForm1::revertTable() {
-    const auto reading = document_->fileReading();
-    if (!reading) return;
-    useFile(reading);
-    source_->follow(reading);
-}
-
-// The file changed on disk while the table window holds unsaved edits:
-// the person says which to keep, and neither goes unasked. True when the
-// edits stay.
-bool TForm1::keepEditsOver(const std::shared_ptr<const TableReading>& reading) {
-    const QString name = shown(reading->file.filename());
-    askingAboutEdits_ = true;
-    const bool keep = host_.choose(
-        tableWindow_ ? static_cast<QWidget*>(tableWindow_) : this,
-        QStringLiteral("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
-            .arg(name),
-        QStringLiteral("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
-        QStringLiteral("Keep my edits"), QStringLiteral("Use the file"));
-    askingAboutEdits_ = false;
-    if (keep) {
-        document_->keepOver(reading->identity);
-        note(MessageBar::Kind::Warning,
-             QStringLiteral("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
-             shown(reading->file));
-    }
-    return keep;
-}
-
-// A question about the file waited for the cell being typed into: the
-// file is read again now, as it is by then.
-void TForm1::typingEnded() {
-    if (!std::exchange(changedWhileTyping_, false)) return;
-    if (const auto& reading = document_->fileReading(); reading && reading->file == source_->file()) {
-        source_->follow(reading);
-    }
-}
-
-// The file changed on disk. A file that no longer reads, or that holds no
-// pair (saved empty, or saved half-way), is no table: the converter keeps
-// the one it has. A state of the file the table window already holds (its
-// own save, say) is nothing new.
-void TForm1::tableReadAgain(const std::shared_ptr<const TableReading>& reading) {
-    if (askingAboutEdits_) {
-        waitingReading_ = reading;
-        return;
-    }
-    if (reading->file != document_->file() || document_->knows(reading->identity)) return;
-    const QString name = shown(reading->file.filename());
-    const QString where = shown(reading->file);
-    if (reading->error) {
-        return note(MessageBar::Kind::Warning,
-                    QStringLiteral("%1 no longer reads (%2); the converter keeps the table it had.")
-                        .arg(name, QString::fromStdString(reading->error.message())),
-                    where);
-    }
-    if (reading->table().size() == 0) {
-        return note(MessageBar::Kind::Warning,
-                    QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where);
-    }
-    if (document_->isModified() && tableWindow_ && tableWindow_->typing()) {
-        changedWhileTyping_ = true;  // asked once the code typed is in
-        return;
-    }
-    if (document_->isModified()) {
-        const bool kept = keepEditsOver(reading);
-        if (!kept) document_->setReading(reading);
-        // changed again while the question was open: that is the newer state
-        if (auto waiting = std::exchange(waitingReading_, nullptr)) return tableReadAgain(waiting);
-        if (kept) return;
-    }
-    useFile(reading);
-    note(MessageBar::Kind::Information,
-         QStringLiteral("%1 read again: %2, %3")
-             .arg(name, counted(reading->table().size(), QStringLiteral("pair")),
-                  counted(reading->findingCount(), QStringLiteral("finding"))),
-         where);
-}
-
-void TForm1::note(MessageBar::Kind kind, const QString& text, const QString& detail) {
-    note_ = Note{kind, text, detail};
-    if (tableWindow_) tableWindow_->Message->say(kind, text, detail);
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
@@ -599,13 +492,8 @@ void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_cod
 // since, and what did.
 void TForm1::ShowTable() {
     if (!tableWindow_) {
-        tableWindow_ = new TableWindow(host_, *document_, this);
+        tableWindow_ = new TableWindow(session_, this);
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
-        connect(tableWindow_, &TableWindow::saved, this, &TForm1::tableSaved);
-        connect(tableWindow_, &TableWindow::revertAsked, this, &TForm1::revertTable);
-        connect(tableWindow_, &TableWindow::typingEnded, this, &TForm1::typingEnded);
-        if (reading_) tableWindow_->showTable(*reading_);
-        if (note_) tableWindow_->Message->say(note_->kind, note_->text, note_->detail);
     }
     if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) tableWindow_->showPair(*ir, *urc);
     if (!tableWindow_->isVisible()) PlaceBeside(this, tableWindow_);
@@ -614,43 +502,15 @@ void TForm1::ShowTable() {
     tableWindow_->activateWindow();
 }
 
-// The chosen file is read away from the window; tableOpened() takes it up.
-void TForm1::OpenTable() {
-    if (tableWindow_ && !tableWindow_->settleEdits()) return;
-    const std::filesystem::path file = host_.chooseTableFile(this, tableFile_);
-    if (file.empty()) return;
-    source_->open(file.is_absolute() ? file : std::filesystem::current_path() / file);
-}
-
-// A file chosen by Open table becomes the table when it reads and holds a
-// pair; one with more lines that are no pair than pairs (a text that is no
-// table, most likely) only when the person says so.
-void TForm1::tableOpened(const std::shared_ptr<const TableReading>& reading) {
-    if (reading->error) return sayNotFound(reading->file, reading->error);
-    const QString name = shown(reading->file.filename());
-    const std::size_t pairs = reading->table().size();
-    if (pairs == 0) {
-        host_.showMessage(this, QStringLiteral("%1 holds no pair; the converter keeps the table it has").arg(name),
-                          shown(reading->file) + QLatin1Char('\n') +
-                              QString::fromStdString(reading->summary.describe()));
-        return;
-    }
-    if (reading->summary.skipped > pairs &&
-        !host_.ask(this, QStringLiteral("%1: %2, %3 lines that are no pair. Use it as the table?")
-                             .arg(name, counted(pairs, QStringLiteral("pair")),
-                                  QString::number(reading->summary.skipped)))) {
-        return;
-    }
-    source_->follow(reading);
-    useFile(reading);
-    note_.reset();
-    if (tableWindow_) tableWindow_->Message->clear();
-}
+// The chosen file is read away from the window; the session takes it up.
+void TForm1::OpenTable() { session_.open(this); }
 
 void TForm1::ConvertList() {
     if (!listWindow_) {
         listWindow_ = new ListWindow(this);
-        listWindow_->setTable(codeTable_, tableFile_);
+        listWindow_->setTable(session_.table(), session_.file());
+        connect(&session_, &TableSession::tableChanged, listWindow_,
+                [this] { listWindow_->setTable(session_.table(), session_.file()); });
     }
     listWindow_->setList(ListWindow::linesOf(QGuiApplication::clipboard()->text()),
                          RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
@@ -661,8 +521,8 @@ void TForm1::ConvertList() {
     listWindow_->activateWindow();
 }
 
-void TForm1::ConvertFromTable(bool byUrc, Code code) {
-    if (byUrc) {
+void TForm1::ConvertFromTable(Side side, Code code) {
+    if (side == Side::URC) {
         RB2->setChecked(true);
         write(Edit_URC, IntToText(code));
     } else {

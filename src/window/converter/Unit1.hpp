@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "codes/code_table.hpp"
-#include "window/shared/message_bar.hpp"
+#include "codes/table_check.hpp"
 
 class QCheckBox;
 class QGroupBox;
@@ -27,20 +27,18 @@ namespace irurc {
 
 class Host;
 class ListWindow;
-class TableDocument;
-class TableSource;
+class TableSession;
 class TableWindow;
 class TUpDown;
-struct TableReading;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::string_view KeypadKeys = "0123456789ABCDEF";
 
-    // `tableFile`: the code table to load, an absolute path; empty for
-    // _urc.dat in the program's folder.
-    explicit TForm1(Host& host, std::filesystem::path tableFile = {}, QWidget* parent = nullptr);
+    // The table in use comes from `session`; `tableFile` is the one to
+    // load, an absolute path, or empty for _urc.dat in the program's folder.
+    TForm1(Host& host, TableSession& session, std::filesystem::path tableFile = {}, QWidget* parent = nullptr);
 
     // The controls, in the order the window holds them; made by the
     // constructor.
@@ -63,7 +61,7 @@ public:
     TUpDown* UD_URC;
 
     std::filesystem::path ExeDir;  // the program's folder, with its trailing separator
-    const CodeTable& table() const { return codeTable_; }
+    const CodeTable& table() const;
 
     // A control's background colour, and the colours the window gives.
     static QColor colour(const QWidget* control);
@@ -90,22 +88,20 @@ public:
     void ShowTable();
     void OpenTable();
     // A code chosen in the table window: into the source field of its
-    // direction (switching modes if need be), then converted.
-    void ConvertFromTable(bool byUrc, Code code);
+    // side (switching modes if need be), then converted.
+    void ConvertFromTable(Side side, Code code);
     TableWindow* tableWindow() const { return tableWindow_; }
     // The lines on the clipboard converted as a list, in a window of its
     // own, by the switches as they stand.
     void ConvertList();
     ListWindow* listWindow() const { return listWindow_; }
-    const std::filesystem::path& tableFile() const { return tableFile_; }
-    TableSource* tableSource() const { return source_; }
+    const std::filesystem::path& tableFile() const;
+    TableSession& session() const { return session_; }
 
     // Lookups in the code table, after the window's pending events.
     std::optional<Code> IRtoURC(Code ir);
     std::optional<Code> URCtoIR(Code urc);
     void ReadFile();
-
-    TableDocument* tableDocument() const { return document_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -124,40 +120,17 @@ private:
     void convertDecToUrc();
     void showUrcOfDecimalIr();
     void convertUrcToIr();
-    void useTable(const std::shared_ptr<const TableReading>& reading);
-    void useFile(const std::shared_ptr<const TableReading>& reading);
-    void tableReadAgain(const std::shared_ptr<const TableReading>& reading);
-    bool keepEditsOver(const std::shared_ptr<const TableReading>& reading);
-    void tableEdited(const std::shared_ptr<const TableReading>& reading);
-    void tableSaved();
-    void revertTable();
-    void typingEnded();
-    void tableOpened(const std::shared_ptr<const TableReading>& reading);
-    void note(MessageBar::Kind kind, const QString& text, const QString& detail);
+    void convertAgain();
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
 
-    // What became of the table's file since the table window last heard:
-    // the table window's message.
-    struct Note {
-        MessageBar::Kind kind;
-        QString text;
-        QString detail;
-    };
-
     Host& host_;
-    std::filesystem::path tableFile_;  // the table in use (before the load: the one asked for)
+    TableSession& session_;
+    std::filesystem::path tableFile_;  // the table asked for at start (empty: the program's own)
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
-    TableSource* source_;
-    TableDocument* document_;  // the table in use, as the table window edits it
-    bool askingAboutEdits_ = false;
-    std::shared_ptr<const TableReading> waitingReading_;  // read again while that was asked
-    bool changedWhileTyping_ = false;  // the file changed while edits were unsaved and a cell open
     std::error_code folderError_;  // why ExeDir is not known
-    CodeTable codeTable_;
-    std::shared_ptr<const TableReading> reading_;  // the one codeTable_ came from
-    std::optional<Note> note_;
     bool shown_ = false;
+    bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell
 };
 
 }  // namespace irurc

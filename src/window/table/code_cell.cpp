@@ -23,17 +23,24 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
         if (kept != editor->text()) editor->setText(kept);
     });
     connect(this, &CodeCell::closeEditor, editor, [this, editor](QWidget* closed) {
-        if (closed == editor && open_ == editor) open_ = nullptr;
+        if (closed == editor && open_ == editor) setOpen(nullptr);
     });
-    open_ = editor;
+    setOpen(editor);
     return editor;
 }
 
+void CodeCell::setOpen(QLineEdit* editor) const {
+    const bool was = !open_.isNull();
+    open_ = editor;
+    if (typingTold_ && was != (editor != nullptr)) typingTold_(editor != nullptr);
+}
+
+// The code typed is an edit before this returns.
 void CodeCell::commitOpenEditor() {
     if (!open_) return;
     QLineEdit* editor = open_;
-    open_ = nullptr;
     emit commitData(editor);
+    setOpen(nullptr);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 

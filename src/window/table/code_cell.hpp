@@ -2,6 +2,8 @@
 // field of the same form keeps it, typed or pasted.
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 
 #include "window/shared/focus_frame.hpp"
@@ -27,6 +29,8 @@ public:
 
     // An edit under way is taken as it stands (before a save, say).
     void commitOpenEditor();
+    // Told when a cell opens (true) and when it closes.
+    void onTyping(std::function<void(bool)> told) { typingTold_ = std::move(told); }
     // A cell is open, being typed into.
     bool editing() const { return !open_.isNull(); }
 
@@ -35,7 +39,10 @@ protected:
 
 private:
     CodeForm form_ = CodeForm::Decimal;
+    void setOpen(QLineEdit* editor) const;
+
     mutable QPointer<QLineEdit> open_;
+    std::function<void(bool)> typingTold_;
 };
 
 }  // namespace irurc

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "window/shared/colours.hpp"
+#include "window/table/table_session.hpp"
 #include "numtext/numtext.hpp"
 
 namespace irurc {
@@ -101,11 +102,29 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return codeAt(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
 }
 
+// A code typed into a cell becomes its code's partner, and an emptied cell
+// loses its pair: one undo step, made before this returns. The grid shows
+// the table that comes of it as the session announces it.
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const auto code = codeAt(index);
     if (!code || role != Qt::EditRole) return false;
-    emit typed(*code, value.toString().trimmed());
-    return false;
+    const QString text = value.toString().trimmed();
+    const auto named = [](Side side, Code c) {
+        return side == Side::URC ? QStringLiteral("URC %1").arg(c)
+                                 : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(c)));
+    };
+    const Side own = side();
+    const Side other = own == Side::URC ? Side::IR : Side::URC;
+    if (text.isEmpty()) {
+        return session_.edit({{own, *code, std::nullopt}}, QStringLiteral("Clear ") + named(own, *code));
+    }
+    const CodeReading read = ReadCode(partnerForm(), text.toStdString());
+    if (!read.code) {
+        session_.refuse(QStringLiteral("'%1' %2").arg(text, QString::fromStdString(std::string(read.why))));
+        return false;
+    }
+    return session_.edit({{own, *code, read.code}},
+                         QStringLiteral("Pair %1 with %2").arg(named(own, *code), named(other, *read.code)));
 }
 
 QString GridModel::cellText(const QModelIndex& index) const {

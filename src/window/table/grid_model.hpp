@@ -13,19 +13,29 @@
 #include <QColor>
 
 #include "codes/code_table.hpp"
+#include "codes/table_check.hpp"
+#include "numtext/code_forms.hpp"
 
 class QPalette;
 
 namespace irurc {
 
+class TableSession;
+
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // Edits typed into the cells go to `session`.
+    explicit GridModel(TableSession& session, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), session_(session) {}
 
     void setTable(const CodeTable& table, std::set<Code> irRepeated, std::set<Code> urcRepeated);
     void setByUrc(bool byUrc);
     bool byUrc() const { return byUrc_; }
+    // The side whose codes the grid is laid out by, and the form its cells
+    // write the partners in: IR codes in hex, URC codes in decimal.
+    Side side() const { return byUrc_ ? Side::URC : Side::IR; }
+    CodeForm partnerForm() const { return byUrc_ ? CodeForm::Hex : CodeForm::Decimal; }
 
     // The code a cell stands for in the grid's direction; nothing for the
     // cells of the last URC row past 255.
@@ -46,8 +56,6 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    // A cell typed into: typed() says what, and the table that comes of it
-    // comes back through setTable().
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -56,16 +64,12 @@ public:
     static QColor hatchColour(const QPalette& palette);
     static QColor markColour(const QPalette& palette);
 
-signals:
-    // A cell's text as typed: its code in the grid's direction, and the
-    // partner's text (empty when the cell was emptied).
-    void typed(irurc::Code code, const QString& text);
-
 private:
     int columns() const { return byUrc_ ? 10 : 16; }
     QString cellText(const QModelIndex& index) const;
     QString rowLabel(int row) const;
 
+    TableSession& session_;
     CodeTable table_;
     std::set<Code> irRepeated_;
     std::set<Code> urcRepeated_;

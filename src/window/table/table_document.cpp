@@ -10,29 +10,22 @@
 
 namespace irurc {
 
-// One edit of the grid (or several cells cleared at once). Done, it is
-// made on the bytes as edited (the first time it comes made); undone, the
-// steps before it are made again on the file's bytes.
+// One edit of the grid (or several cells cleared at once), kept as the
+// change it made to the file's bytes: where, what stood there, and what
+// stands there now. Done and undone, it costs the size of that change.
 class TableDocument::Step final : public QUndoCommand {
 public:
-    Step(TableDocument& document, std::vector<TableEdit> edits, std::string made, const QString& name)
-        : QUndoCommand(name), document_(document), edits_(std::move(edits)), made_(std::move(made)) {}
+    Step(TableDocument& document, std::size_t at, std::string before, std::string after, const QString& name)
+        : QUndoCommand(name), document_(document), at_(at), before_(std::move(before)), after_(std::move(after)) {}
 
-    void redo() override {
-        document_.applied_.insert(document_.applied_.end(), edits_.begin(), edits_.end());
-        document_.edited_ = made_ ? *std::exchange(made_, std::nullopt) : EditTable(document_.edited_, edits_).bytes;
-        document_.refresh();
-    }
-    void undo() override {
-        document_.applied_.resize(document_.applied_.size() - edits_.size());
-        document_.edited_ = EditTable(*document_.bytes_, document_.applied_).bytes;
-        document_.refresh();
-    }
+    void redo() override { document_.splice(at_, before_.size(), after_); }
+    void undo() override { document_.splice(at_, after_.size(), before_); }
 
 private:
     TableDocument& document_;
-    std::vector<TableEdit> edits_;
-    std::optional<std::string> made_;
+    std::size_t at_;
+    std::string before_;
+    std::string after_;
 };
 
 TableDocument::TableDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {
@@ -45,20 +38,19 @@ bool TableDocument::isModified() const { return !undo_->isClean(); }
 void TableDocument::setReading(const Reading& reading) {
     file_ = reading->file;
     fileReading_ = current_ = reading;
-    bytes_.reset();
+    hasBytes_ = false;
     edited_.clear();
-    applied_.clear();
     known_ = {reading->identity};
     undo_->clear();
+    emit changed(current_);
 }
 
 void TableDocument::startNew() {
     file_.clear();
     current_ = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
-    bytes_ = std::string();
+    hasBytes_ = true;
     edited_.clear();
     identity_ = {};
-    applied_.clear();
     known_.clear();
     undo_->clear();
     emit changed(current_);
@@ -71,7 +63,7 @@ bool TableDocument::knows(const sys::FileIdentity& identity) const {
 // The file's bytes, read when the first edit needs them. A file that is
 // gone is written anew from the table as it was read.
 std::optional<QString> TableDocument::takeBytes() {
-    if (bytes_) return {};
+    if (hasBytes_) return {};
     FileBytes read = ReadFileBytes(file_, MostBytes);
     if (read.error == std::errc::no_such_file_or_directory && fileReading_) {
         read.bytes = TableText(fileReading_->table());
@@ -79,11 +71,22 @@ std::optional<QString> TableDocument::takeBytes() {
         return QStringLiteral("%1 cannot be edited here: %2")
             .arg(textOf(file_.filename()), QString::fromStdString(read.error.message()));
     }
-    bytes_ = std::move(read.bytes);
-    edited_ = *bytes_;  // no edits yet: the bytes are read at the first
+    edited_ = std::move(read.bytes);  // no edits yet: the bytes are read at the first
+    hasBytes_ = true;
     identity_ = read.identity;
     known_.push_back(identity_);
     return {};
+}
+
+void TableDocument::splice(std::size_t at, std::size_t length, const std::string& with) {
+    edited_.replace(at, length, with);
+    refresh();
+}
+
+void TableDocument::keepOver(const sys::FileIdentity& identity) {
+    known_.push_back(identity);
+    // the file on disk is no longer any state of the edits: none is saved
+    undo_->resetClean();
 }
 
 void TableDocument::refresh() {
@@ -103,7 +106,16 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
         return false;
     }
     if (std::ranges::all_of(outcomes, [](EditOutcome o) { return o == EditOutcome::Unchanged; })) return true;
-    undo_->push(new Step(*this, edits, std::move(result.bytes), name));
+    // the change as one span: the bytes before it and after it stay
+    const std::string& after = result.bytes;
+    const auto [from, to] = std::ranges::mismatch(edited_, after);
+    const std::size_t at = static_cast<std::size_t>(from - edited_.begin());
+    const std::size_t common = std::min(edited_.size(), after.size()) - at;
+    const auto tail = std::mismatch(edited_.rbegin(), edited_.rbegin() + static_cast<std::ptrdiff_t>(common),
+                                    after.rbegin());
+    const std::size_t kept = static_cast<std::size_t>(tail.first - edited_.rbegin());
+    undo_->push(new Step(*this, at, edited_.substr(at, edited_.size() - at - kept),
+                         after.substr(at, after.size() - at - kept), name));
     return true;
 }
 

@@ -57,7 +57,9 @@ public:
     // edited, a save of ours, or a change the edits were kept over.
     bool knows(const sys::FileIdentity& identity) const;
     // The file changed on disk while edits were unsaved, and they are kept.
-    void keepOver(const sys::FileIdentity& identity) { known_.push_back(identity); }
+    // The clean state is the file as it is on disk, so none of the edits'
+    // states is clean from now on.
+    void keepOver(const sys::FileIdentity& identity);
 
 signals:
     // The table as edited, after each edit, undo and redo.
@@ -68,15 +70,15 @@ private:
     class Step;
 
     std::optional<QString> takeBytes();
+    void splice(std::size_t at, std::size_t length, const std::string& with);
     void refresh();
 
     std::filesystem::path file_;
     Reading fileReading_;
     Reading current_;
-    std::optional<std::string> bytes_;  // the file as the edits start from
-    std::string edited_;                // bytes_ with the edits of the steps done
-    sys::FileIdentity identity_;        // the file as bytes_ came from it
-    std::vector<TableEdit> applied_;    // the edits of the steps done
+    bool hasBytes_ = false;       // the file's bytes are read (at the first edit)
+    std::string edited_;          // the file's bytes with the edits of the steps done
+    sys::FileIdentity identity_;  // the file as its bytes were read
     std::vector<sys::FileIdentity> known_;
     QUndoStack* undo_;
 };

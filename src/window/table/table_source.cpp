@@ -1,9 +1,9 @@
 #include "window/table/table_source.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include <QFileSystemWatcher>
-#include <QThread>
 #include <QTimer>
 
 #include "window/shared/path_text.hpp"
@@ -17,35 +17,55 @@ bool sameFile(const sys::FileIdentity& a, const sys::FileIdentity& b) {
 
 }  // namespace
 
-// A reading on its thread. The thread fills `reading`; whoever owns this
-// waits for the thread before it lets go of it.
+// A reading on its thread. The thread fills `reading` and `after` (the
+// file as it stood once read); the answer comes back through finish().
 struct TableSource::Running {
     Job job;
     std::uint64_t stamp;  // changes_ or opens_ when it started
     std::atomic<bool> stop{false};
     std::shared_ptr<TableReading> reading = std::make_shared<TableReading>();
-    std::unique_ptr<QThread> thread;
+    sys::FileIdentity after;
 };
 
 TableSource::TableSource(QObject* parent)
-    : QObject(parent), watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)), poll_(new QTimer(this)) {
+    : QObject(parent), watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
     settle_->setSingleShot(true);
     settle_->setInterval(50);
-    poll_->setInterval(1000);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
         fileTouched_ = true;
         settle_->start();
     });
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
-    connect(settle_, &QTimer::timeout, this, &TableSource::settle);
-    connect(poll_, &QTimer::timeout, this, &TableSource::settle);
+    connect(settle_, &QTimer::timeout, this, &TableSource::lookAgain);
+    // The look-out: the file as it stands, once a second (for what no watch
+    // reports: a name Qt cannot watch, a file system without events) and
+    // whenever asked.
+    threads_.run([this, lookout = lookout_](std::stop_token stop, const OffThread::Post& post) {
+        while (!stop.stop_requested()) {
+            Look look;
+            {
+                std::unique_lock lock(lookout->mutex);
+                lookout->asked.wait_for(lock, stop, std::chrono::seconds(1),
+                                        [&] { return lookout->wanted != lookout->taken; });
+                if (stop.stop_requested()) return;
+                lookout->taken = lookout->wanted;
+                look.file = lookout->file;
+            }
+            if (look.file.empty()) continue;
+            look.identity = sys::IdentityOf(look.file);
+            look.folder = look.file.parent_path();
+            std::error_code error;
+            while (!std::filesystem::is_directory(look.folder, error) && look.folder.has_relative_path()) {
+                look.folder = look.folder.parent_path();
+            }
+            post([this, look = std::move(look)] { looked(look); });
+        }
+    });
 }
 
 TableSource::~TableSource() {
-    if (running_) {
-        running_->stop = true;
-        running_->thread->wait();
-    }
+    if (running_) running_->stop = true;
+    threads_.letGo();
 }
 
 TableSource::Reading TableSource::start(const std::filesystem::path& file) {
@@ -61,9 +81,7 @@ void TableSource::follow(const Reading& reading) {
     followWaiting_ = false;
     fileTouched_ = false;
     if (running_ && running_->job == Job::Follow) running_->stop = true;
-    watch();
-    poll_->start();
-    if (sys::IdentityOf(file_) != seen_) changed();
+    lookAgain();  // a change since is read at once
 }
 
 void TableSource::stop() {
@@ -72,8 +90,8 @@ void TableSource::stop() {
     ++changes_;
     followWaiting_ = fileTouched_ = false;
     if (running_ && running_->job == Job::Follow) running_->stop = true;
-    poll_->stop();
-    watch();
+    lookAgain();
+    if (!watched().isEmpty()) watcher_->removePaths(watched());
 }
 
 void TableSource::open(const std::filesystem::path& file) {
@@ -87,20 +105,25 @@ bool TableSource::busy() const { return running_ || followWaiting_ || openWaitin
 
 QStringList TableSource::watched() const { return watcher_->files() + watcher_->directories(); }
 
-// Events have settled, or time has passed: the watch follows what became of
-// the file and its folders, and the file is read when it changed.
-void TableSource::settle() {
-    watch();
-    if (std::exchange(fileTouched_, false)) return changed();
-    check();
+// Events have settled, or a file is newly followed: the look-out looks.
+void TableSource::lookAgain() {
+    {
+        const std::lock_guard lock(lookout_->mutex);
+        lookout_->file = file_;
+        ++lookout_->wanted;
+    }
+    lookout_->asked.notify_all();
 }
 
-// Something in the folder changed, perhaps the file: read it again when it
-// is no longer the file its last reading found. A reading under way is
-// compared when it ends.
-void TableSource::check() {
-    if (file_.empty() || followWaiting_ || (running_ && running_->job == Job::Follow)) return;
-    if (sys::IdentityOf(file_) != seen_) changed();
+// What the look-out saw: the watch follows what became of the file and
+// its folders, and the file is read again when it changed. A reading under
+// way is compared when it ends.
+void TableSource::looked(const Look& look) {
+    if (look.file != file_ || file_.empty()) return;
+    watch(look);
+    if (std::exchange(fileTouched_, false)) return changed();
+    if (followWaiting_ || (running_ && running_->job == Job::Follow)) return;
+    if (look.identity != seen_) changed();
 }
 
 void TableSource::changed() {
@@ -114,30 +137,23 @@ void TableSource::changed() {
 // watches, and must not keep a folder of that name), and the nearest of its
 // folders that is there, to see the file (or a folder on the way to it)
 // removed, made again or renamed over. Paths already watched stay watched.
-void TableSource::watch() {
+void TableSource::watch(const Look& look) {
     QStringList wanted;
     bool renewFile = false;
-    if (!file_.empty()) {
-        const sys::FileIdentity identity = sys::IdentityOf(file_);
-        // a name Qt cannot spell only the poll sees
-        if (identity.regular && nameable(file_)) {
-            wanted << textOf(file_);
-            // a file renamed over the one watched is another file
-            renewFile = !sameFile(identity, fileWatched_);
-        }
-        fileWatched_ = identity;
-        // A watch holds its folder open, and on Windows a folder held open
-        // and removed lingers until let go: with the file gone, the folders
-        // are let go before the nearest one there is sought (the poll sees
-        // what happens meanwhile).
-        if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-        std::filesystem::path folder = file_.parent_path();
-        std::error_code error;
-        while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path()) {
-            folder = folder.parent_path();
-        }
-        if (nameable(folder)) wanted << textOf(folder);
+    const sys::FileIdentity& identity = look.identity;
+    // a name Qt cannot spell only the look-out sees
+    if (identity.regular && nameable(file_)) {
+        wanted << textOf(file_);
+        // a file renamed over the one watched is another file
+        renewFile = !sameFile(identity, fileWatched_);
     }
+    fileWatched_ = identity;
+    // A watch holds its folder open, and on Windows a folder held open
+    // and removed lingers until let go: with the file gone, the folders are
+    // let go before the nearest one there is watched (the look-out sees
+    // what happens meanwhile).
+    if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    if (nameable(look.folder)) wanted << textOf(look.folder);
     const QStringList now = watched();
     QStringList gone, missing;
     for (const QString& path : now) {
@@ -147,13 +163,13 @@ void TableSource::watch() {
         if (!now.contains(path) || gone.contains(path)) missing << path;
     }
     if (!gone.isEmpty()) watcher_->removePaths(gone);
-    if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the poll sees
+    if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the look-out sees
 }
 
 // One reading at a time; Open table goes first, as the person waits for it.
 void TableSource::startNext() {
     if (running_) return;
-    auto next = std::make_unique<Running>();
+    auto next = std::make_shared<Running>();
     std::filesystem::path file;
     if (openWaiting_) {
         next->job = Job::Open;
@@ -167,20 +183,21 @@ void TableSource::startNext() {
     } else {
         return;
     }
-    next->thread.reset(QThread::create(
-        [file, stop = &next->stop, reading = next->reading.get()] { *reading = ReadTable(file, stop); }));
-    connect(next->thread.get(), &QThread::finished, this, &TableSource::finish);
     running_ = std::move(next);
-    running_->thread->start();
+    threads_.run([this, running = running_, file](std::stop_token stop, const OffThread::Post& post) {
+        const std::stop_callback stopReading(stop, [&running] { running->stop = true; });
+        *running->reading = ReadTable(file, &running->stop);
+        running->after = sys::IdentityOf(file);
+        post([this, ended = running.get()] { finish(ended); });
+    });
 }
 
 // A reading has ended: passed on, unless something asked for since made it
 // stale. The file followed is compared with what the reading found, and
 // read again when it changed meanwhile.
-void TableSource::finish() {
-    if (!running_) return;
-    running_->thread->wait();
-    const std::unique_ptr<Running> done = std::move(running_);
+void TableSource::finish(const Running* ended) {
+    if (running_.get() != ended) return;
+    const std::shared_ptr<Running> done = std::move(running_);
     const Reading reading = std::move(done->reading);
     if (done->job == Job::Open) {
         startNext();
@@ -188,7 +205,7 @@ void TableSource::finish() {
         return;
     }
     if (done->stamp != changes_ || reading->file != file_) return startNext();
-    if (sys::IdentityOf(file_) != reading->identity) return changed();
+    if (done->after != reading->identity) return changed();
     seen_ = reading->identity;
     startNext();
     emit readAgain(reading);

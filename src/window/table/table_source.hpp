@@ -1,23 +1,26 @@
-// Where the converter's table comes from: the table's file, followed. Owns
-// the file's name, the watch on it and the readings. A reading after a
-// change, and one for Open table, run on a thread of their own, one at a
-// time, so that the window answers throughout; a reading that a later change
-// or a later Open table made stale is dropped.
+// Where the table in use comes from: the table's file, followed. Owns the
+// file's name, the watch on it and the readings. Every look at the file
+// system runs off the window's thread: a look at the file once a second and
+// after each event of the watch, and the readings (after a change, and for
+// Open table), one at a time; a reading that a later change or a later Open
+// table made stale is dropped. The window answers throughout, and a file
+// system that hangs holds neither the window nor the program's end.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <QObject>
 
 #include "codes/table_reading.hpp"
 #include "system/system.hpp"
+#include "window/table/off_thread.hpp"
 
 class QFileSystemWatcher;
-class QThread;
 class QTimer;
 
 namespace irurc {
@@ -28,7 +31,9 @@ public:
     using Reading = std::shared_ptr<const TableReading>;
 
     explicit TableSource(QObject* parent = nullptr);
-    ~TableSource() override;  // ends a reading under way, and waits for it
+    // Ends the looks and a reading under way; one held up by the system is
+    // left to end alone.
+    ~TableSource() override;
 
     // Reads `file` here and now (at start-up, before the window is used);
     // a file that reads is followed from then on.
@@ -62,13 +67,28 @@ signals:
 private:
     enum class Job { Follow, Open };
     struct Running;
+    // What a look at the file found.
+    struct Look {
+        std::filesystem::path file;
+        sys::FileIdentity identity;
+        std::filesystem::path folder;  // the nearest of its folders that is there
+    };
+    // The file to look at, and the looks asked for, shared with the thread
+    // that looks.
+    struct Lookout {
+        std::mutex mutex;
+        std::condition_variable_any asked;
+        std::filesystem::path file;
+        std::uint64_t wanted = 0;
+        std::uint64_t taken = 0;
+    };
 
-    void settle();
-    void check();
+    void lookAgain();
+    void looked(const Look& look);
     void changed();
-    void watch();
+    void watch(const Look& look);
     void startNext();
-    void finish();
+    void finish(const Running* ended);
 
     std::filesystem::path file_;
     sys::FileIdentity seen_;        // the file as its last reading found it
@@ -78,11 +98,12 @@ private:
     bool followWaiting_ = false;
     std::optional<std::filesystem::path> openWaiting_;
     bool fileTouched_ = false;      // the file itself (not its folder) reported a change
-    std::unique_ptr<Running> running_;
+    std::shared_ptr<Running> running_;  // shared with its thread
+    std::shared_ptr<Lookout> lookout_ = std::make_shared<Lookout>();
 
     QFileSystemWatcher* watcher_;
-    QTimer* settle_;  // one reading for the burst of events one save makes
-    QTimer* poll_;    // what no watch reports (a name Qt cannot watch, a file system without events)
+    QTimer* settle_;  // one look for the burst of events one save makes
+    OffThread threads_{this};  // last: let go before anything above
 };
 
 }  // namespace irurc

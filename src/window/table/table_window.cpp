@@ -24,7 +24,7 @@
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/shared/path_text.hpp"
-#include "window/table/table_document.hpp"
+#include "window/table/table_session.hpp"
 
 namespace irurc {
 namespace {
@@ -70,8 +70,8 @@ void keepSelectionReadable(QWidget* view) {
 
 }  // namespace
 
-TableWindow::TableWindow(Host& host, TableDocument& document, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), document_(document), model_(new GridModel(this)) {
+TableWindow::TableWindow(TableSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), model_(new GridModel(session, this)) {
     setObjectName(QStringLiteral("TableWindow"));
     ByUrc = new QCheckBox(QStringLiteral("Rows and columns by &URC code"), this);
     ByUrc->setObjectName(QStringLiteral("ByUrc"));
@@ -85,8 +85,10 @@ TableWindow::TableWindow(Host& host, TableDocument& document, QWidget* parent)
     Grid->setModel(model_);
     cells_ = new CodeCell(Grid);
     Grid->setItemDelegate(cells_);
-    // queued as the typed code is, so after its edit
-    connect(cells_, &CodeCell::closeEditor, this, &TableWindow::typingEnded, Qt::QueuedConnection);
+    // the session holds the code being typed: it is told when a cell opens
+    // and closes, and takes it whenever it needs it
+    cells_->onTyping([this](bool typing) { session_.setTyping(typing); });
+    connect(&session_, &TableSession::typingWanted, cells_, &CodeCell::commitOpenEditor);
     // a code typed or F2 edits a cell; a double click converts
     Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -133,14 +135,15 @@ TableWindow::TableWindow(Host& host, TableDocument& document, QWidget* parent)
     resize(width, layout->totalSizeHint().height() - Grid->sizeHint().height() + heightForAllRows());
 
     turn(false);
-    showTitle();
+    showTable();
+    showNote();
 
-    // taken up once the cell's editor has closed
-    connect(model_, &GridModel::typed, this, &TableWindow::cellTyped, Qt::QueuedConnection);
-    connect(&document_, &TableDocument::modifiedChanged, this, &TableWindow::showTitle);
+    connect(&session_, &TableSession::tableChanged, this, &TableWindow::showTable);
+    connect(&session_, &TableSession::noteChanged, this, &TableWindow::showNote);
+    connect(&session_, &TableSession::modifiedChanged, this, &TableWindow::showTitle);
     connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
     connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
-        if (const auto code = model_->codeAt(cell)) emit codeChosen(model_->byUrc(), *code);
+        if (const auto code = model_->codeAt(cell)) emit codeChosen(model_->side(), *code);
     });
     connect(Findings->header(), &QHeaderView::sortIndicatorChanged, Findings, &QTreeWidget::sortItems);
     connect(Findings, &QTreeWidget::itemClicked, this, &TableWindow::chooseFinding);
@@ -161,6 +164,7 @@ void TableWindow::makeActions() {
     };
     QMenu* file = menus->addMenu(QStringLiteral("&Table"));
     action(file, QStringLiteral("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable);
+    action(file, QStringLiteral("&Open table\u2026"), {}, [this] { session_.open(this); });
     action(file, QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save);
     action(file, QStringLiteral("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
            &TableWindow::saveAs);
@@ -169,7 +173,7 @@ void TableWindow::makeActions() {
            &QWidget::close);
 
     QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
-    QUndoStack* undo = document_.undoStack();
+    QUndoStack* undo = session_.undoStack();
     QAction* back = undo->createUndoAction(this, QStringLiteral("&Undo"));
     back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* again = undo->createRedoAction(this, QStringLiteral("&Redo"));
@@ -190,117 +194,40 @@ void TableWindow::makeActions() {
     gridKey(QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
 }
 
-QString TableWindow::tableName() const {
-    return document_.file().empty() ? QStringLiteral("New table") : textOf(document_.file().filename());
-}
-
 // The title names the table, with "*" while edits are unsaved.
 void TableWindow::showTitle() {
-    const QString name = tableName();
-    setWindowTitle(name + (document_.isModified() ? QStringLiteral("*") : QString()));
+    const QString name = session_.name();
+    setWindowTitle(name + QStringLiteral("[*]"));
+    setWindowModified(session_.isModified());
     setAccessibleName(QStringLiteral("Code table window: ") + name +
-                      (document_.isModified() ? QStringLiteral(", edited") : QString()));
-    setAccessibleDescription(document_.file().empty() ? name : textOf(document_.file()));
+                      (session_.isModified() ? QStringLiteral(", edited") : QString()));
+    setAccessibleDescription(session_.file().empty() ? name : textOf(session_.file()));
 }
-
-// What was typed into a cell becomes its code's partner; an emptied cell
-// loses its pair.
-void TableWindow::cellTyped(Code code, const QString& text) {
-    const bool byUrc = model_->byUrc();
-    const auto named = [](bool urc, Code c) {
-        return urc ? QStringLiteral("URC %1").arg(c)
-                   : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(c)));
-    };
-    const Side side = byUrc ? Side::URC : Side::IR;
-    if (text.isEmpty()) return makeEdits({{side, code, std::nullopt}}, QStringLiteral("Clear ") + named(byUrc, code));
-    const CodeReading read = ReadCode(cellForm(), text.toStdString());
-    if (!read.code) {
-        return Message->say(MessageBar::Kind::Warning,
-                            QStringLiteral("'%1' %2").arg(text, QString::fromStdString(std::string(read.why))), {});
-    }
-    makeEdits({{side, code, read.code}},
-              QStringLiteral("Pair %1 with %2").arg(named(byUrc, code), named(!byUrc, *read.code)));
-}
-
-// The cells hold the partners: IR codes in hex by URC code, URC codes in
-// decimal by IR code.
-CodeForm TableWindow::cellForm() const { return model_->byUrc() ? CodeForm::Hex : CodeForm::Decimal; }
 
 // Delete: every selected cell with a pair loses it, in one step.
 void TableWindow::clearSelectedCells() {
     std::vector<TableEdit> edits;
-    const Side side = model_->byUrc() ? Side::URC : Side::IR;
     QModelIndexList chosen = Grid->selectionModel()->selectedIndexes();
     if (chosen.isEmpty()) chosen << Grid->currentIndex();
     for (const QModelIndex& cell : chosen) {
         const auto code = model_->codeAt(cell);
-        if (code && model_->partnerAt(cell)) edits.push_back({side, *code, std::nullopt});
+        if (code && model_->partnerAt(cell)) edits.push_back({model_->side(), *code, std::nullopt});
     }
     if (edits.empty()) return;
-    makeEdits(edits, edits.size() == 1 ? QStringLiteral("Clear a cell") : QStringLiteral("Clear %1 cells").arg(edits.size()));
+    session_.edit(edits, edits.size() == 1 ? QStringLiteral("Clear a cell")
+                                           : QStringLiteral("Clear %1 cells").arg(edits.size()));
 }
 
-void TableWindow::makeEdits(const std::vector<TableEdit>& edits, const QString& name) {
-    QString why;
-    if (!document_.edit(edits, name, why)) Message->say(MessageBar::Kind::Warning, why, textOf(document_.file()));
-}
-
-bool TableWindow::save() {
-    cells_->commitOpenEditor();
-    if (document_.file().empty()) return saveAs();
-    return reportSave(document_.save(), document_.file());
-}
-
-bool TableWindow::saveAs() {
-    cells_->commitOpenEditor();
-    std::filesystem::path current = document_.file();
-    if (current.empty()) {
-        current = (document_.fileReading() ? document_.fileReading()->file.parent_path() : std::filesystem::path()) /
-                  "new.dat";
-    }
-    const std::filesystem::path file = host_.chooseSaveFile(this, current);
-    if (file.empty()) return false;
-    return reportSave(document_.save(file), file);
-}
-
-// A save that failed says why; the edits stay, unsaved, and the file as it was.
-bool TableWindow::reportSave(const std::optional<QString>& failure, const std::filesystem::path& file) {
-    if (failure) {
-        host_.showMessage(this, QStringLiteral("%1 was not saved").arg(textOf(file.filename())),
-                          *failure + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
-        return false;
-    }
-    emit saved();
-    return true;
-}
-
-void TableWindow::newTable() {
-    if (!settleEdits()) return;
-    document_.startNew();
-}
-
+bool TableWindow::save() { return session_.save(this); }
+bool TableWindow::saveAs() { return session_.saveAs(this); }
+void TableWindow::newTable() { session_.startNew(this); }
 bool TableWindow::typing() const { return cells_->editing(); }
 
-bool TableWindow::settleEdits() {
-    cells_->commitOpenEditor();
-    if (!document_.isModified()) return true;
-    switch (host_.askToSave(this, QStringLiteral("Save the edits to %1?").arg(tableName()))) {
-        case Host::Unsaved::Save:
-            return save();
-        case Host::Unsaved::Discard:
-            emit revertAsked();
-            return true;
-        case Host::Unsaved::Cancel:
-            break;
-    }
-    return false;
-}
-
 // Edits are never lost with the window; and a new table lives only in it,
-// so the converter goes back to its file's table.
+// so the table in use goes back to its file's.
 void TableWindow::closeEvent(QCloseEvent* event) {
-    if (!settleEdits()) return event->ignore();
-    if (document_.file().empty()) emit revertAsked();
+    if (!session_.settle(this)) return event->ignore();
+    if (session_.file().empty()) session_.revert();
     QWidget::closeEvent(event);
 }
 
@@ -309,7 +236,17 @@ int TableWindow::heightForAllRows() const {
            2 * Grid->frameWidth();
 }
 
-void TableWindow::showTable(const TableReading& reading) {
+// The message about the table's state, for as long as it stands.
+void TableWindow::showNote() {
+    if (const auto& note = session_.note()) {
+        Message->say(note->kind, note->text, note->detail);
+    } else {
+        Message->clear();
+    }
+}
+
+void TableWindow::showTable() {
+    const TableReading& reading = *session_.reading();
     showTitle();
     std::set<Code> irRepeated, urcRepeated;
     for (const Finding& f : reading.findings) {
@@ -380,13 +317,15 @@ void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
 
 void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
 
-// The grid turned the other way: the pair that was current stays current.
+// The grid turned the other way: the code being typed is taken first, and
+// the pair that was current stays current.
 void TableWindow::turn(bool byUrc) {
+    cells_->commitOpenEditor();
     const QModelIndex current = Grid->currentIndex();
     const auto code = model_->codeAt(current);
     const auto partner = model_->partnerAt(current);
     model_->setByUrc(byUrc);
-    cells_->setForm(cellForm());
+    cells_->setForm(model_->partnerForm());
     if (code) makeCurrent(model_->cellOf(partner ? *partner : *code));
 }
 
@@ -397,7 +336,7 @@ void TableWindow::makeCurrent(const QModelIndex& cell) {
 }
 
 void TableWindow::chooseCurrentCell() {
-    if (const auto code = model_->codeAt(Grid->currentIndex())) emit codeChosen(model_->byUrc(), *code);
+    if (const auto code = model_->codeAt(Grid->currentIndex())) emit codeChosen(model_->side(), *code);
 }
 
 void TableWindow::copySelection() {
@@ -418,7 +357,8 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            chooseCurrentCell();
+            // Enter that ends a cell's edit is that edit's alone
+            if (!cells_->editing()) chooseCurrentCell();
             return true;
         }
         if (key->matches(QKeySequence::Copy)) {
@@ -432,7 +372,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace() &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-            !ReadCode(cellForm(), text.toStdString()).code) {
+            !ReadCode(model_->partnerForm(), text.toStdString()).code) {
             return true;  // a digit of the form, alone, reads as a code
         }
     }

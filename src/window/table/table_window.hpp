@@ -27,19 +27,15 @@ class CodeCell;
 class GridModel;
 class Host;
 class MessageBar;
-class TableDocument;
+class TableSession;
 struct TableReading;
 
 class TableWindow final : public QWidget {
     Q_OBJECT
 public:
-    // Edits go to `document`, which holds the table in use; questions and
-    // the file to save as go to `host`.
-    TableWindow(Host& host, TableDocument& document, QWidget* parent = nullptr);
-
-    // Shows the table the converter uses, with the findings and the summary
-    // of the reading it came from.
-    void showTable(const TableReading& reading);
+    // Shows the table in use, and hears of every change of it, from
+    // `session`; edits go there too.
+    TableWindow(TableSession& session, QWidget* parent = nullptr);
 
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
@@ -58,22 +54,12 @@ public:
     bool save();
     bool saveAs();
     void newTable();
-    // Unsaved edits saved or discarded, as the person says; false when they
-    // stay (Cancel, or a save that failed).
-    bool settleEdits();
     // A code is being typed into a cell.
     bool typing() const;
 
 signals:
-    // A cell chosen (double click, Enter): its code, in the grid's direction.
-    void codeChosen(bool byUrc, irurc::Code code);
-    // The table was saved to its file (perhaps a new one), or is to go back
-    // to its file as it is: the table in use either way.
-    void saved();
-    void revertAsked();
-    // The cell typed into has closed, and what was typed is an edit (if
-    // anything was).
-    void typingEnded();
+    // A cell chosen (double click, Enter): its code, of the grid's side.
+    void codeChosen(irurc::Side side, irurc::Code code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +67,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTable();
+    void showNote();
     void listFindings(const std::vector<Finding>& found, std::uint64_t notShown);
     void chooseFinding(const QTreeWidgetItem* item);
     void turn(bool byUrc);
@@ -90,14 +78,9 @@ private:
     void makeActions();
     void showTitle();
     QString tableName() const;
-    CodeForm cellForm() const;
-    void cellTyped(Code code, const QString& text);
     void clearSelectedCells();
-    void makeEdits(const std::vector<TableEdit>& edits, const QString& name);
-    bool reportSave(const std::optional<QString>& failure, const std::filesystem::path& file);
 
-    Host& host_;
-    TableDocument& document_;
+    TableSession& session_;
     GridModel* model_;
     CodeCell* cells_;
     std::vector<Finding> findings_;  // as listed: each row holds its place here

@@ -1,0 +1,254 @@
+#include "window/table/table_session.hpp"
+
+#include <utility>
+
+#include <QDir>
+#include <QUndoStack>
+
+#include "window/shared/host.hpp"
+#include "window/shared/path_text.hpp"
+#include "window/table/table_document.hpp"
+#include "window/table/table_source.hpp"
+
+namespace irurc {
+namespace {
+
+// A path as the system writes it to a person.
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+
+// "1 pair", "2 findings".
+QString counted(std::uint64_t n, const QString& thing) {
+    return QString::number(n) + QLatin1Char(' ') + thing + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
+}  // namespace
+
+TableSession::TableSession(Host& host, QObject* parent)
+    : QObject(parent), host_(host), source_(new TableSource(this)), document_(new TableDocument(this)) {
+    connect(source_, &TableSource::readAgain, this, &TableSession::fileReadAgain);
+    connect(source_, &TableSource::opened, this, &TableSession::fileOpened);
+    connect(document_, &TableDocument::changed, this, &TableSession::tableEdited);
+    connect(document_, &TableDocument::modifiedChanged, this, &TableSession::modifiedChanged);
+}
+
+TableSession::~TableSession() = default;
+
+TableSession::Reading TableSession::start(const std::filesystem::path& file) {
+    const Reading reading = source_->start(file);
+    if (!reading->error) document_->setReading(reading);
+    return reading;
+}
+
+const TableSession::Reading& TableSession::reading() const { return document_->reading(); }
+const std::filesystem::path& TableSession::file() const { return document_->file(); }
+bool TableSession::isModified() const { return document_->isModified(); }
+QUndoStack* TableSession::undoStack() const { return document_->undoStack(); }
+
+QString TableSession::name() const {
+    return file().empty() ? QStringLiteral("New table") : textOf(file().filename());
+}
+
+QWidget* TableSession::questionsWindow() const { return questionsGoTo_ ? questionsGoTo_() : nullptr; }
+
+void TableSession::say(MessageBar::Kind kind, const QString& text, const QString& detail, Lasts lasts) {
+    note_ = Note{kind, text, detail};
+    noteLasts_ = lasts;
+    emit noteChanged();
+}
+
+void TableSession::unsay() {
+    if (!note_) return;
+    note_.reset();
+    emit noteChanged();
+}
+
+// Every change of the table in use comes through here: a new table has no
+// file to follow, and a message about the state before goes with it.
+void TableSession::tableEdited() {
+    if (file().empty()) source_->stop();
+    if (note_ && (noteLasts_ == Lasts::UntilChange || !isModified())) unsay();
+    emit tableChanged();
+}
+
+bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name) {
+    QString why;
+    if (document_->edit(edits, name, why)) return true;
+    say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
+    return false;
+}
+
+void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, why, {}, Lasts::UntilChange); }
+
+bool TableSession::save(QWidget* parent) {
+    emit typingWanted();
+    if (file().empty()) return saveAs(parent);
+    return saveTo(parent, file());
+}
+
+bool TableSession::saveAs(QWidget* parent) {
+    emit typingWanted();
+    std::filesystem::path current = file();
+    if (current.empty()) {
+        const auto& read = document_->fileReading();
+        current = (read ? read->file.parent_path() : std::filesystem::path()) / "new.dat";
+    }
+    const std::filesystem::path chosen = host_.chooseSaveFile(parent, current);
+    if (chosen.empty()) return false;
+    return saveTo(parent, chosen);
+}
+
+// A save that failed says why; the edits stay, unsaved, and the file as it
+// was. A saved file is the table's file, followed from its saved state on.
+bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target) {
+    if (const auto failure = document_->save(target)) {
+        host_.showMessage(parent, QStringLiteral("%1 was not saved").arg(shown(target.filename())),
+                          *failure + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
+        return false;
+    }
+    source_->follow(document_->reading());
+    say(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(file().filename())), shown(file()),
+        Lasts::UntilChange);
+    return true;
+}
+
+bool TableSession::settle(QWidget* parent) {
+    emit typingWanted();
+    if (!isModified()) return true;
+    switch (host_.askToSave(parent, QStringLiteral("Save the edits to %1?").arg(name()))) {
+        case Host::Unsaved::Save:
+            return save(parent);
+        case Host::Unsaved::Discard:
+            revert();
+            return true;
+        case Host::Unsaved::Cancel:
+            break;
+    }
+    return false;
+}
+
+void TableSession::startNew(QWidget* parent) {
+    if (!settle(parent)) return;
+    document_->startNew();
+}
+
+// The edits are dropped: the table is its file's again, as the file is now.
+void TableSession::revert() {
+    const auto reading = document_->fileReading();
+    if (!reading) return;
+    document_->setReading(reading);
+    source_->follow(reading);
+}
+
+void TableSession::open(QWidget* parent) {
+    if (!settle(parent)) return;
+    const std::filesystem::path chosen = host_.chooseTableFile(parent, file().empty() && document_->fileReading()
+                                                                           ? document_->fileReading()->file
+                                                                           : file());
+    if (chosen.empty()) return;
+    source_->open(chosen.is_absolute() ? chosen : std::filesystem::absolute(chosen));
+}
+
+// A file chosen by Open table becomes the table when it reads and holds a
+// pair; one with more lines that are no pair than pairs (a text that is no
+// table, most likely) only when the person says so.
+void TableSession::fileOpened(const Reading& reading) {
+    QWidget* parent = questionsWindow();
+    const QString name = shown(reading->file.filename());
+    if (reading->error) {
+        host_.showMessage(parent, QStringLiteral("Not Found File ") + name,
+                          shown(reading->file) + QLatin1Char('\n') + QString::fromStdString(reading->error.message()));
+        return emit openFailed();
+    }
+    const std::size_t pairs = reading->table().size();
+    if (pairs == 0) {
+        host_.showMessage(parent, QStringLiteral("%1 holds no pair; the converter keeps the table it has").arg(name),
+                          shown(reading->file) + QLatin1Char('\n') +
+                              QString::fromStdString(reading->summary.describe()));
+        return emit openFailed();
+    }
+    if (reading->summary.skipped > pairs &&
+        !host_.ask(parent, QStringLiteral("%1: %2, %3 lines that are no pair. Use it as the table?")
+                               .arg(name, counted(pairs, QStringLiteral("pair")),
+                                    QString::number(reading->summary.skipped)))) {
+        return;
+    }
+    unsay();
+    document_->setReading(reading);
+    source_->follow(reading);
+}
+
+void TableSession::setTyping(bool typing) {
+    typing_ = typing;
+    if (typing_ || !std::exchange(changedWhileTyping_, false)) return;
+    // A question about the file waited for the cell being typed into: the
+    // file is read again now, as it is by then.
+    if (const auto& reading = document_->fileReading(); reading && reading->file == source_->file()) {
+        source_->follow(reading);
+    }
+}
+
+// The file changed on disk while unsaved edits are made on it: the person
+// says which to keep, and neither goes unasked. True when the edits stay.
+bool TableSession::keepEditsOver(const Reading& reading) {
+    const QString name = shown(reading->file.filename());
+    askingAboutEdits_ = true;
+    const bool keep = host_.choose(
+        questionsWindow(),
+        QStringLiteral("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
+            .arg(name),
+        QStringLiteral("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
+        QStringLiteral("Keep my edits"), QStringLiteral("Use the file"));
+    askingAboutEdits_ = false;
+    if (keep) {
+        document_->keepOver(reading->identity);
+        say(MessageBar::Kind::Warning,
+            QStringLiteral("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
+            shown(reading->file), Lasts::UntilSettled);
+    }
+    return keep;
+}
+
+// The file changed on disk. A file that no longer reads, or that holds no
+// pair (saved empty, or saved half-way), is no table: the one in use stays.
+// A state of the file already held (our own save, say) is nothing new.
+void TableSession::fileReadAgain(const Reading& reading) {
+    if (askingAboutEdits_) {
+        waitingReading_ = reading;
+        return;
+    }
+    if (reading->file != file() || document_->knows(reading->identity)) return;
+    const QString name = shown(reading->file.filename());
+    const QString where = shown(reading->file);
+    if (reading->error) {
+        return say(MessageBar::Kind::Warning,
+                   QStringLiteral("%1 no longer reads (%2); the converter keeps the table it had.")
+                       .arg(name, QString::fromStdString(reading->error.message())),
+                   where, Lasts::UntilChange);
+    }
+    if (reading->table().size() == 0) {
+        return say(MessageBar::Kind::Warning,
+                   QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where,
+                   Lasts::UntilChange);
+    }
+    if (isModified() && typing_) {
+        changedWhileTyping_ = true;  // asked once the code typed is in
+        return;
+    }
+    if (isModified()) {
+        const bool kept = keepEditsOver(reading);
+        // changed again while the question was open: that is the newer state
+        if (auto waiting = std::exchange(waitingReading_, nullptr)) {
+            if (!kept) document_->setReading(reading);
+            return fileReadAgain(waiting);
+        }
+        if (kept) return;
+    }
+    document_->setReading(reading);
+    say(MessageBar::Kind::Information,
+        QStringLiteral("%1 read again: %2, %3")
+            .arg(name, counted(reading->table().size(), QStringLiteral("pair")),
+                 counted(reading->findingCount(), QStringLiteral("finding"))),
+        where, Lasts::UntilChange);
+}
+
+}  // namespace irurc

@@ -1,0 +1,138 @@
+// The table in use, from start to end of the program: its file, followed;
+// its edits, each an undo step; the code being typed into a cell; and the
+// message about its state. The one place where the table in use changes,
+// and where what a change on disk means for unsaved edits is decided. The
+// windows take the table from here and tell it what the person did; each
+// hears of every change through tableChanged().
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "codes/table_edit.hpp"
+#include "codes/table_reading.hpp"
+#include "window/shared/message_bar.hpp"
+
+class QUndoStack;
+class QWidget;
+
+namespace irurc {
+
+class Host;
+class TableDocument;
+class TableSource;
+
+class TableSession final : public QObject {
+    Q_OBJECT
+public:
+    using Reading = std::shared_ptr<const TableReading>;
+
+    // Questions and messages go to `host`.
+    explicit TableSession(Host& host, QObject* parent = nullptr);
+    ~TableSession() override;
+
+    // Reads `file` at start-up, before any window is used: a file that
+    // reads is the table in use, and followed. The reading either way.
+    Reading start(const std::filesystem::path& file);
+
+    // The table in use, as edited, with its findings and summary.
+    const Reading& reading() const;
+    const CodeTable& table() const { return reading()->table(); }
+    // Its file; empty for a new table not saved yet.
+    const std::filesystem::path& file() const;
+    // The file's name as a person reads it ("New table" for none).
+    QString name() const;
+    bool isModified() const;
+    QUndoStack* undoStack() const;
+
+    // What the person did. Each first takes the code being typed into a
+    // cell, so that it counts as an edit (or is refused, with why).
+    //
+    // Edits: one undo step. False (and the message says why) when refused.
+    bool edit(const std::vector<TableEdit>& edits, const QString& name);
+    // What was typed is no code: the message says why, until the table
+    // changes.
+    void refuse(const QString& why);
+    // Saves to the table's file (a new table asks for one); Save as asks.
+    // False when nothing was saved: the person changed their mind, or the
+    // save failed and said why.
+    bool save(QWidget* parent);
+    bool saveAs(QWidget* parent);
+    // Unsaved edits saved or discarded, as the person says; false when they
+    // stay (Cancel, or a save that failed).
+    bool settle(QWidget* parent);
+    // An empty table, once unsaved edits are settled.
+    void startNew(QWidget* parent);
+    // The table's file as it is now, the edits dropped.
+    void revert();
+    // Asks for a file and reads it (away from the window); it becomes the
+    // table in use when it reads and looks like a table.
+    void open(QWidget* parent);
+
+    // A code is being typed into a cell. While one is, a question about a
+    // change on disk waits for it.
+    void setTyping(bool typing);
+    bool typing() const { return typing_; }
+
+    // The message about the table's state, while that state lasts.
+    struct Note {
+        MessageBar::Kind kind;
+        QString text;
+        QString detail;
+    };
+    const std::optional<Note>& note() const { return note_; }
+
+    // Where questions about the table are asked: the table window when it
+    // is open, else the converter.
+    void setQuestionsGoTo(std::function<QWidget*()> window) { questionsGoTo_ = std::move(window); }
+
+    // For those who want to look inside (tests).
+    TableSource* source() const { return source_; }
+    TableDocument* document() const { return document_; }
+
+signals:
+    // The table in use changed: an edit, undo or redo, a save, the file
+    // read again, another file opened, a new table.
+    void tableChanged();
+    void modifiedChanged(bool modified);
+    void noteChanged();
+    // The code being typed into a cell is wanted now: taken as an edit (or
+    // refused) before this returns.
+    void typingWanted();
+    // A file read for Open table did not read, or holds no pair.
+    void openFailed();
+
+private:
+    // How long a message stands: until the table changes, or until the
+    // edits are saved or dropped.
+    enum class Lasts { UntilChange, UntilSettled };
+
+    void say(MessageBar::Kind kind, const QString& text, const QString& detail, Lasts lasts);
+    void unsay();
+    void tableEdited();
+    bool saveTo(QWidget* parent, const std::filesystem::path& file);
+    void fileReadAgain(const Reading& reading);
+    bool keepEditsOver(const Reading& reading);
+    void fileOpened(const Reading& reading);
+    QWidget* questionsWindow() const;
+
+    Host& host_;
+    TableSource* source_;
+    TableDocument* document_;
+    bool typing_ = false;
+    bool changedWhileTyping_ = false;  // the file changed while edits were unsaved and a cell open
+    bool askingAboutEdits_ = false;
+    Reading waitingReading_;  // read again while that was asked
+    std::optional<Note> note_;
+    Lasts noteLasts_ = Lasts::UntilChange;
+    std::function<QWidget*()> questionsGoTo_;
+};
+
+}  // namespace irurc
