@@ -2,6 +2,7 @@
 // in the words irurc-cli prints.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -122,6 +123,117 @@ INSTANTIATE_TEST_SUITE_P(
         CodesAbout{"duplicate_urc_partner_repeated", "3>1\r\n3>2\r\n3>1\r\n", 1, {1, 2}, {3}},
         CodesAbout{"ir_without_pair", allBut5And9(), 0, {5, 9}, {}},
         CodesAbout{"urc_without_pair", allBut5And9(), 1, {}, {5, 9}}),
+    [](const auto& info) { return info.param.name; });
+
+// "; n" lines, none a pair.
+std::string comments(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += "; " + std::to_string(n) + "\r\n";
+    return text;
+}
+
+// IR 46 on line 58 with URC 100 and on line 201 with URC 120; the duplicate
+// is found after the 199 comment lines.
+constexpr std::size_t Ir46Duplicate = 199;
+std::string ir46OnLines58And201() { return comments(57) + "100>46\r\n" + comments(142) + "120>46\r\n"; }
+
+// Pairs each code with itself, but for 0, 31-47 and 255.
+std::string allBut0And31To47And255() {
+    std::string text;
+    for (int code = 1; code < 255; ++code) {
+        if (code < 31 || code > 47) text += std::to_string(code) + ">" + std::to_string(code) + "\r\n";
+    }
+    return text;
+}
+
+// A finding in words as the table window lists it, by IR code in hex.
+struct InHex {
+    std::string name;
+    std::string file;
+    std::size_t finding;
+    std::string text;
+};
+
+void PrintTo(const InHex& c, std::ostream* os) { *os << c.name; }
+
+class HexNotationTest : public testing::TestWithParam<InHex> {};
+
+TEST_P(HexNotationTest, WritesIrCodesInHexWithTheirDecimal) {
+    const Checked c = check(GetParam().file);
+    ASSERT_LT(GetParam().finding, c.findings.size()) << c.text;
+    EXPECT_EQ(c.findings[GetParam().finding].describe(irurc::Notation::HexIR), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, HexNotationTest,
+    testing::Values(
+        InHex{"skipped", "1>1\r\nx>2\r\n", 0, "skipped, URC code: 'x' is not a number: 'x>2'"},
+        InHex{"ignored", fullTable() + "7>9\r\n", 0, "ignored, the table is full after 256 pairs: '7>9'"},
+        InHex{"read_without_gt", "46\r\n", 0, "no '>': read as URC 4 > IR 2E (46): '46'"},
+        InHex{"read_without_gt_ir_outside", "999\r\n", 0, "no '>': read as URC 9 > IR 999: '999'"},
+        InHex{"ir_outside", "5>-1\r\n", 0, "IR code -1 is outside 0-255, no field can ask for it"},
+        InHex{"urc_outside", "300>5\r\n", 0, "URC code 300 is outside 0-255, no field can ask for it"},
+        InHex{"text_after_ctrl_z", fullTable() + "\x1a" "1>1", 0, "ignored, text after a Ctrl-Z (end of data)"},
+        InHex{"duplicate_ir", ir46OnLines58And201(), Ir46Duplicate, "IR code 2E (46) is on lines 58, 201; line 201 wins (URC 120)"},
+        InHex{"duplicate_urc", "3>10\r\n3>1\r\n", 0, "URC code 3 is on lines 1, 2; line 2 wins (IR 01 (1))"},
+        InHex{"duplicate_ir_outside", "1>256\r\n2>256\r\n", 2, "IR code 256 is on lines 1, 2; line 2 wins (URC 2)"},
+        InHex{"ir_without_pair", allBut0And31To47And255(), 0,
+              "IR codes without a pair: 00 (0), 1F-2F (31-47), FF (255)"},
+        InHex{"urc_without_pair", allBut0And31To47And255(), 1, "URC codes without a pair: 0, 31-47, 255"}),
+    [](const auto& info) { return info.param.name; });
+
+// The lines of a duplicate whose pairs decide nothing: the mend drops them.
+struct Idle {
+    std::string name;
+    std::string file;
+    std::size_t finding;  // a duplicate
+    std::vector<std::uint64_t> lines;
+};
+
+void PrintTo(const Idle& c, std::ostream* os) { *os << c.name; }
+
+class IdleLinesTest : public testing::TestWithParam<Idle> {};
+
+TEST_P(IdleLinesTest, AreTheLinesDecidingNothing) {
+    const Checked c = check(GetParam().file);
+    ASSERT_LT(GetParam().finding, c.findings.size()) << c.text;
+    const auto* duplicate = std::get_if<Finding::Duplicate>(&c.findings[GetParam().finding].what);
+    ASSERT_NE(duplicate, nullptr) << c.text;
+    EXPECT_EQ(irurc::IdleLines(*duplicate, c.summary.table), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Duplicates, IdleLinesTest,
+    testing::Values(
+        Idle{"pure_duplicate_by_ir", "5>5\r\n6>6\r\n5>5\r\n", 0, {1}},
+        Idle{"pure_duplicate_by_urc", "5>5\r\n6>6\r\n5>5\r\n", 1, {1}},
+        Idle{"three_lines", "1>7\n2>7\n3>7\n1>1\n2>2\n", 0, {1, 2}},
+        Idle{"three_lines_middle_decides", "1>7\n2>7\n3>7\n1>1\n", 0, {1}},
+        Idle{"every_line_decides", ir46OnLines58And201(), Ir46Duplicate, {}},
+        // the duplicate's lines among others, each found by its place in the table
+        Idle{"among_other_pairs", "9>9\r\n4>2\r\n8>8\r\n4>1\r\n7>2\r\n4>3\r\n4>1\r\n", 2, {2, 4}},
+        // IR 5 stands again only past the 256th pair: line 1 still decides it
+        Idle{"line_past_the_table", "5>5\r\n5>9\r\n" + allBut5And9() + "5>5\r\n", 1, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Lines without '>' that were loaded as pairs, counted apart: a list of codes
+// one a line reads as such pairs.
+struct WithoutGt {
+    std::string name;
+    std::string file;
+    std::uint64_t count;
+};
+
+void PrintTo(const WithoutGt& c, std::ostream* os) { *os << c.name; }
+
+class WithoutGtTest : public testing::TestWithParam<WithoutGt> {};
+
+TEST_P(WithoutGtTest, CountsTheLoadedPairs) { EXPECT_EQ(check(GetParam().file).summary.withoutGt, GetParam().count); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WithoutGtTest,
+    testing::Values(WithoutGt{"none", fullTable(), 0}, WithoutGt{"list_of_codes", "1F\r\n46\r\n12\r\n7>7\r\n", 2},
+                    WithoutGt{"past_the_256th_pair", fullTable() + "12\r\n", 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -2,9 +2,12 @@
 // each one did.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codes/code_table.hpp"
@@ -22,16 +25,19 @@ using irurc::TableEdit;
 constexpr EditOutcome Changed = EditOutcome::Changed;
 constexpr EditOutcome Unchanged = EditOutcome::Unchanged;
 constexpr EditOutcome TableFull = EditOutcome::TableFull;
+constexpr EditOutcome ReplacedIdleLine = EditOutcome::ReplacedIdleLine;
 
 TableEdit urc(Code code, Code ir) { return {Side::URC, code, ir}; }
 TableEdit ir(Code code, Code urc) { return {Side::IR, code, urc}; }
 TableEdit noUrc(Code code) { return {Side::URC, code, std::nullopt}; }
 TableEdit noIr(Code code) { return {Side::IR, code, std::nullopt}; }
+TableEdit idleUrc(Code code) { return {Side::URC, code, std::nullopt, TableEdit::Kind::DropIdle}; }
+TableEdit idleIr(Code code) { return {Side::IR, code, std::nullopt, TableEdit::Kind::DropIdle}; }
 
-// "n>n\n" for each n in [from, to).
-std::string sameCodes(int from, int to) {
+// "n>n" and `end` for each n in [from, to).
+std::string sameCodes(int from, int to, const std::string& end = "\n") {
     std::string text;
-    for (int n = from; n < to; ++n) text += std::to_string(n) + ">" + std::to_string(n) + "\n";
+    for (int n = from; n < to; ++n) text += std::to_string(n) + ">" + std::to_string(n) + end;
     return text;
 }
 
@@ -96,7 +102,92 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"removed_nothing_code_on_other_side", "1>2\r\n", {noUrc(2), noIr(1)}, "1>2\r\n", {Unchanged, Unchanged}},
         EditCase{"unchanged_hex_same", "$10>$20\r\n", {urc(16, 32), ir(32, 16)}, "$10>$20\r\n", {Unchanged, Unchanged}},
         EditCase{"table_full", sameCodes(0, 256) + "256>5\n", {urc(256, 5), ir(256, 1), urc(3, 4)},
-                 sameCodes(0, 3) + "3>4\n" + sameCodes(4, 256) + "256>5\n", {TableFull, TableFull, Changed}}),
+                 sameCodes(0, 3) + "3>4\n" + sameCodes(4, 256) + "256>5\n", {TableFull, TableFull, Changed}},
+        // the new pair decides both its codes, so the next finds no room
+        EditCase{"table_full_one_idle_line_takes_one_new_pair", "5>5\n" + sameCodes(0, 255), {urc(300, 1), urc(301, 2)},
+                 "300>1\n" + sameCodes(0, 255), {ReplacedIdleLine, TableFull}}),
+    [](const auto& info) { return info.param.name; });
+
+irurc::EditResult resultOf(EditOutcome outcome, std::uint64_t replacedLine = 0,
+                           std::vector<std::uint64_t> linesGone = {}) {
+    irurc::EditResult result;
+    result.outcome = outcome;
+    result.replacedLine = replacedLine;
+    result.linesGone = std::move(linesGone);
+    return result;
+}
+irurc::EditResult replaced(std::uint64_t line) { return resultOf(ReplacedIdleLine, line); }
+irurc::EditResult gone(std::vector<std::uint64_t> lines) { return resultOf(Changed, 0, std::move(lines)); }
+
+// "; n" lines, none a pair.
+std::string comments(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += "; " + std::to_string(n) + "\r\n";
+    return text;
+}
+
+// One edit, and the lines of the file before it that it reached.
+struct ReachCase {
+    std::string name;
+    std::string file;
+    TableEdit edit;
+    std::string expected;
+    irurc::EditResult result;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class ReachTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachTest, ReachesExactlyTheseLines) {
+    const irurc::EditedFile edited = irurc::EditTable(GetParam().file, std::span(&GetParam().edit, 1));
+    EXPECT_EQ(edited.bytes, GetParam().expected);
+    ASSERT_EQ(edited.results.size(), 1U);
+    EXPECT_EQ(edited.results[0].outcome, GetParam().result.outcome);
+    EXPECT_EQ(edited.results[0].replacedLine, GetParam().result.replacedLine);
+    EXPECT_EQ(edited.results[0].linesGone, GetParam().result.linesGone);
+    EXPECT_EQ(edited.outcomes, std::vector<EditOutcome>{GetParam().result.outcome});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReachTest,
+    testing::Values(
+        // A full table: a new pair takes the place of the first loaded line
+        // whose codes both stand on a later loaded line, and keeps its end.
+        // Line 4 (1>1) decides nothing either, but line 2 comes first.
+        ReachCase{"full_crlf_first_idle_line_replaced", "; remote\r\n3>4\r\n" + sameCodes(0, 254, "\r\n") + "1>1\r\n",
+                  urc(254, 254), "; remote\r\n254>254\r\n" + sameCodes(0, 254, "\r\n") + "1>1\r\n", replaced(2)},
+        // the pair past the 256th stays out of the table
+        ReachCase{"full_lf_idle_line_keeps_its_own_end", "7>7\r\n" + sameCodes(0, 255) + "300>5\n", ir(255, 9),
+                  "9>255\r\n" + sameCodes(0, 255) + "300>5\n", replaced(1)},
+        // "$10>$10" decides 16 both ways, so the earlier 16>16 gives way
+        ReachCase{"full_cr_earlier_line_of_a_hex_pair_replaced",
+                  sameCodes(0, 20, "\r") + "$10>$10\r" + sameCodes(20, 255, "\r"), urc(255, 0),
+                  sameCodes(0, 16, "\r") + "255>0\r" + sameCodes(17, 20, "\r") + "$10>$10\r" + sameCodes(20, 255, "\r"),
+                  replaced(17)},
+        ReachCase{"full_crlf_every_line_decides", sameCodes(0, 256, "\r\n"), urc(256, 1), sameCodes(0, 256, "\r\n"),
+                  resultOf(TableFull)},
+        // URC 0 stands again on line 2, but IR 255 on no later line
+        ReachCase{"full_lf_line_deciding_one_side", "0>255\n" + sameCodes(0, 255), urc(300, 3),
+                  "0>255\n" + sameCodes(0, 255), resultOf(TableFull)},
+        ReachCase{"full_cr_every_line_decides", sameCodes(0, 256, "\r"), ir(256, 1), sameCodes(0, 256, "\r"),
+                  resultOf(TableFull)},
+
+        // Idle lines of a code dropped: the lines after them decide as before.
+        ReachCase{"idle_pure_duplicate", "5>5\r\n6>6\r\n5>5\r\n", idleUrc(5), "6>6\r\n5>5\r\n", gone({1})},
+        ReachCase{"idle_three_lines", "1>7\n2>7\n3>7\n1>1\n2>2\n", idleIr(7), "3>7\n1>1\n2>2\n", gone({1, 2})},
+        // line 2 is the last with URC 2
+        ReachCase{"idle_three_lines_middle_decides", "1>7\r2>7\r3>7\r1>1\r", idleIr(7), "2>7\r3>7\r1>1\r", gone({1})},
+        // line 58 still decides URC 100
+        ReachCase{"idle_none_every_line_decides", comments(57) + "100>46\r\n" + comments(142) + "120>46\r\n", idleIr(46),
+                  comments(57) + "100>46\r\n" + comments(142) + "120>46\r\n", resultOf(Unchanged)},
+        ReachCase{"idle_lines_counted_after_bom_and_comment", Bom + "; x\r\n2>2\r\n2>2\r\n", idleUrc(2),
+                  Bom + "; x\r\n2>2\r\n", gone({2})},
+        ReachCase{"idle_line_between_cr_and_lf_line", "0>0\r1>1\r\n\n1>1\n", idleUrc(1), "0>0\r\r\n\n1>1\n", gone({2})},
+        // as for any line that goes, the 257th pair moves up into the table
+        ReachCase{"idle_line_of_full_table", "5>5\n" + sameCodes(0, 255) + "9>300\n", idleUrc(5),
+                  sameCodes(0, 255) + "9>300\n", gone({1})},
+        ReachCase{"no_partner_names_every_line", "3>1\r\n1>1\r\n3>2\r\n3>3", noUrc(3), "1>1\r\n", gone({1, 3, 4})}),
     [](const auto& info) { return info.param.name; });
 
 struct EndCase {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <istream>
 #include <optional>
+#include <utility>
 
 namespace irurc {
 namespace {
@@ -103,6 +104,24 @@ std::string joined(const std::vector<std::uint64_t>& numbers) {
     return text;
 }
 
+// Codes in runs of consecutive ones, each as its first and last code.
+std::vector<std::pair<Code, Code>> runs(const std::vector<Code>& codes) {
+    std::vector<std::pair<Code, Code>> found;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
+        found.emplace_back(codes[i], codes[j]);
+        i = j + 1;
+    }
+    return found;
+}
+
+// A code 0-255 as the grid's IR labels write it: "0A".
+std::string twoHexDigits(Code code) {
+    const std::string digits = DecToHex(code);
+    return digits.size() < 2 ? '0' + digits : digits;
+}
+
 struct LoadedLine {
     std::uint64_t number;
     CodePair pair;
@@ -137,30 +156,60 @@ std::vector<Code> withoutPair(const CodeTable& table, Side side) {
 
 }  // namespace
 
-std::string Finding::describe() const {
+std::string Finding::describe(Notation notation) const {
     struct Words {
+        Notation notation;
+
+        // A code of `side` as `notation` writes it.
+        std::string code(Side side, Code c) const {
+            std::string text = std::to_string(c);
+            if (side == Side::IR && notation == Notation::HexIR && c >= 0 && c <= MaxCode) {
+                text = twoHexDigits(c) + " (" + text + ')';
+            }
+            return text;
+        }
+        // Codes of `side` as compact ranges; in hex, the decimal ranges after
+        // them: "0A (10), 1F-2F (31-47)".
+        std::string ranges(Side side, const std::vector<Code>& codes) const {
+            if (side == Side::URC || notation == Notation::Decimal) return Ranges(codes);
+            std::string text;
+            for (const auto& [first, last] : runs(codes)) {
+                if (!text.empty()) text += ", ";
+                if (first == last) {
+                    text += code(side, first);
+                } else if (first >= 0 && last <= MaxCode) {
+                    text += twoHexDigits(first) + '-' + twoHexDigits(last) + " (" + std::to_string(first) + '-' +
+                            std::to_string(last) + ')';
+                } else {
+                    text += std::to_string(first) + '-' + std::to_string(last);
+                }
+            }
+            return text;
+        }
+
         std::string operator()(const Skipped& f) const { return "skipped, " + f.why + ": " + inQuotes(f.text); }
         std::string operator()(const Ignored& f) const {
             return "ignored, the table is full after 256 pairs: " + inQuotes(f.text);
         }
         std::string operator()(const ReadWithoutGt& f) const {
-            return "no '>': read as URC " + std::to_string(f.pair.urc) + " > IR " + std::to_string(f.pair.ir) +
+            return "no '>': read as URC " + code(Side::URC, f.pair.urc) + " > IR " + code(Side::IR, f.pair.ir) +
                    ": " + inQuotes(f.text);
         }
         std::string operator()(const Outside& f) const {
-            return nameOf(f.side) + " code " + std::to_string(f.code) + " is outside 0-255, no field can ask for it";
+            return nameOf(f.side) + " code " + code(f.side, f.code) + " is outside 0-255, no field can ask for it";
         }
         std::string operator()(const TextAfterCtrlZ&) const { return "ignored, text after a Ctrl-Z (end of data)"; }
         std::string operator()(const Duplicate& f) const {
-            return nameOf(f.side) + " code " + std::to_string(f.code) + " is on lines " + joined(f.lines) +
-                   "; line " + std::to_string(f.lines.back()) + " wins (" + nameOf(otherSide(f.side)) + " " +
-                   std::to_string(f.partners.back()) + ")";
+            const Side other = otherSide(f.side);
+            return nameOf(f.side) + " code " + code(f.side, f.code) + " is on lines " + joined(f.lines) + "; line " +
+                   std::to_string(f.lines.back()) + " wins (" + nameOf(other) + " " + code(other, f.partners.back()) +
+                   ")";
         }
         std::string operator()(const WithoutPair& f) const {
-            return nameOf(f.side) + " codes without a pair: " + Ranges(f.codes);
+            return nameOf(f.side) + " codes without a pair: " + ranges(f.side, f.codes);
         }
     };
-    return std::visit(Words{}, what);
+    return std::visit(Words{notation}, what);
 }
 
 std::vector<Code> Finding::codesAbout(Side side) const {
@@ -226,6 +275,7 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
         }
         loaded.push_back({line.number, *pair});
         if (line.text.find('>') == std::string_view::npos) {
+            ++summary.withoutGt;
             uncounted = true;
             report({line.number, Finding::ReadWithoutGt{text, *pair}});
         }
@@ -284,15 +334,35 @@ std::string Printable(std::string_view text, std::size_t limit) {
 
 std::string Ranges(const std::vector<Code>& codes) {
     std::string text;
-    for (std::size_t i = 0; i < codes.size();) {
-        std::size_t j = i;
-        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
+    for (const auto& [first, last] : runs(codes)) {
         if (!text.empty()) text += ", ";
-        text += std::to_string(codes[i]);
-        if (j > i) text += '-' + std::to_string(codes[j]);
-        i = j + 1;
+        text += std::to_string(first);
+        if (last != first) text += '-' + std::to_string(last);
     }
     return text;
+}
+
+bool DecidesNothing(const CodeTable& table, std::size_t slot) {
+    bool urcLater = false;
+    bool irLater = false;
+    for (std::size_t later = slot + 1; later < table.size() && !(urcLater && irLater); ++later) {
+        urcLater = urcLater || table.urc(later) == table.urc(slot);
+        irLater = irLater || table.ir(later) == table.ir(slot);
+    }
+    return urcLater && irLater;
+}
+
+std::vector<std::uint64_t> IdleLines(const Finding::Duplicate& duplicate, const CodeTable& table) {
+    // The loaded lines with the code, in order, are the slots with it.
+    std::vector<std::uint64_t> idle;
+    std::size_t nth = 0;
+    for (std::size_t slot = 0; slot < table.size() && nth < duplicate.lines.size(); ++slot) {
+        const Code code = duplicate.side == Side::URC ? table.urc(slot) : table.ir(slot);
+        if (code != duplicate.code) continue;
+        if (DecidesNothing(table, slot)) idle.push_back(duplicate.lines[nth]);
+        ++nth;
+    }
+    return idle;
 }
 
 }  // namespace irurc

@@ -5,6 +5,7 @@
 // findings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,12 @@ namespace irurc {
 
 // Which column of the table a code stands in.
 enum class Side : std::uint8_t { IR, URC };
+
+// How a finding writes its codes: every code in decimal, as irurc-cli does;
+// or as the table window's grid by IR code shows them, an IR code as two hex
+// digits with its decimal after it ("2E (46)"), a URC code in decimal. An IR
+// code outside 0-255 is written in decimal either way.
+enum class Notation : std::uint8_t { Decimal, HexIR };
 
 // One thing the check found, with what it is about in fields of its own.
 struct Finding {
@@ -65,8 +72,8 @@ struct Finding {
     std::uint64_t line = 0;  // the line it is about (a duplicate's first); 0: the whole table
     What what;
 
-    // In words, as irurc-cli prints it after "FILE:LINE: ".
-    std::string describe() const;
+    // In words, as irurc-cli prints it after "FILE:LINE: " (in decimal).
+    std::string describe(Notation notation = Notation::Decimal) const;
 
     // The codes of `side` that the finding is about, in the order it names
     // them, each once; none for a line that is no pair.
@@ -82,6 +89,7 @@ struct CheckSummary {
     std::uint64_t skipped = 0;
     std::uint64_t ignored = 0;  // text after a Ctrl-Z counts as one
     std::uint64_t duplicates = 0;
+    std::uint64_t withoutGt = 0;  // loaded pairs read from lines without '>'
     std::size_t irWithoutPair = 0;
     std::size_t urcWithoutPair = 0;
     std::map<LineEnd, std::uint64_t> lineEnds;
@@ -97,6 +105,17 @@ struct CheckSummary {
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
 // The same for a file opened as ReadDataFile opens it (and throws).
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report);
+
+// Whether the pair in `slot` decides no lookup: a later slot pairs its URC
+// code, and a later slot its IR code (the last pair with a code wins). Such a
+// pair can go, or give way to another, and no lookup changes.
+bool DecidesNothing(const CodeTable& table, std::size_t slot);
+
+// The lines of `duplicate` whose pairs decide nothing, in order: the lines
+// an edit that drops the code's idle lines takes away; none when each of its
+// lines still decides a code. `table` is the one loaded by the same reading
+// as `duplicate`. Costs one pass over the table for each of its lines.
+std::vector<std::uint64_t> IdleLines(const Finding::Duplicate& duplicate, const CodeTable& table);
 
 // A text made safe for a terminal: control and non-ASCII bytes escaped,
 // cut to `limit` characters with "..." after.

@@ -1,5 +1,6 @@
 #include "table_edit.hpp"
 
+#include <algorithm>
 #include <istream>
 #include <utility>
 
@@ -34,6 +35,7 @@ Code codeOn(const CodePair& pair, Side side) { return side == Side::URC ? pair.u
 
 // A line as LoadTable reads it, and where its bytes stand in the file.
 struct Line {
+    std::uint64_t number = 0;
     std::size_t offset = 0;
     std::size_t length = 0;  // without its end
     LineEnd end = LineEnd::None;
@@ -71,7 +73,7 @@ Data forEachLine(std::string_view file, Visit&& visit) {
     std::size_t offset = file.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     DataLine read;
     while (reader.next(read)) {
-        const Line line{offset, static_cast<std::size_t>(read.length), read.end, ParsePair(read.text)};
+        const Line line{read.number, offset, static_cast<std::size_t>(read.length), read.end, ParsePair(read.text)};
         if (!visit(line)) break;
         offset = line.next();
         data.empty = false;
@@ -84,43 +86,31 @@ Data forEachLine(std::string_view file, Visit&& visit) {
     return data;
 }
 
-EditOutcome pair(std::string& file, Side side, Code code, Code partner) {
-    const CodePair wanted = side == Side::URC ? CodePair{code, partner} : CodePair{partner, code};
-    std::size_t loaded = 0;
-    std::optional<Line> deciding;  // the last loaded line with the code
-    const Data data = forEachLine(file, [&](const Line& line) {
+// The loaded lines, in order, and the table they load.
+struct Loaded {
+    std::vector<Line> lines;
+    CodeTable table;
+    Data data;  // the whole data's only if fewer than 256 pairs were loaded
+};
+
+Loaded loadedLines(std::string_view file) {
+    Loaded loaded;
+    loaded.lines.reserve(CodeTable::Slots);
+    loaded.data = forEachLine(file, [&](const Line& line) {
         if (!line.pair) return true;
-        if (codeOn(*line.pair, side) == code) deciding = line;
-        return ++loaded < CodeTable::Slots;
+        loaded.lines.push_back(line);
+        loaded.table.add(line.pair->urc, line.pair->ir);
+        return !loaded.table.full();
     });
-
-    if (deciding) {
-        // a code written another way ("$10") keeps its form
-        if (deciding->pair->urc == wanted.urc && deciding->pair->ir == wanted.ir) return EditOutcome::Unchanged;
-        file.replace(deciding->offset, deciding->length, PairText(wanted));
-        return EditOutcome::Changed;
-    }
-    if (loaded == CodeTable::Slots) return EditOutcome::TableFull;
-
-    // Fewer than 256 pairs in the whole data, all of it read: a line at its
-    // end is loaded.
-    const std::string_view end = textOf(data.usualEnd());
-    const std::string line = PairText(wanted);
-    const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
-    file.insert(data.end, lastLineOpen ? std::string(end) + line : line + std::string(end));
-    return EditOutcome::Changed;
+    return loaded;
 }
 
-EditOutcome unpair(std::string& file, Side side, Code code) {
+// `file` without `gone`, lines of it in order, each with its end.
+void removeLines(std::string& file, const std::vector<Line>& gone) {
     std::string result;
+    result.reserve(file.size());
     std::size_t copied = 0;  // the file's bytes before this are in `result`
-    std::size_t kept = 0;    // pairs kept so far
-    bool removed = false;
-    forEachLine(file, [&](const Line& line) {
-        if (!line.pair) return true;
-        if (codeOn(*line.pair, side) != code) return ++kept < CodeTable::Slots;
-        if (!removed) result.reserve(file.size());
-        removed = true;
+    for (const Line& line : gone) {
         result.append(file, copied, line.offset - copied);
         copied = line.next();
         // The lines on either side must stay lines of their own: a bare CR
@@ -131,22 +121,98 @@ EditOutcome unpair(std::string& file, Side side, Code code) {
             (result.empty() && after.starts_with(ByteOrderMark))) {
             result += "\r\n";
         }
-        return true;
-    });
-    if (!removed) return EditOutcome::Unchanged;
+    }
     result.append(file, copied);
     file = std::move(result);
-    return EditOutcome::Changed;
+}
+
+EditResult resultOf(EditOutcome outcome, std::uint64_t replacedLine = 0) {
+    EditResult result;
+    result.outcome = outcome;
+    result.replacedLine = replacedLine;
+    return result;
+}
+
+// `file` without `gone`, as an edit's result.
+EditResult removed(std::string& file, const std::vector<Line>& gone) {
+    if (gone.empty()) return resultOf(EditOutcome::Unchanged);
+    removeLines(file, gone);
+    EditResult result = resultOf(EditOutcome::Changed);
+    for (const Line& line : gone) result.linesGone.push_back(line.number);
+    return result;
+}
+
+EditResult pair(std::string& file, Side side, Code code, Code partner) {
+    const CodePair wanted = side == Side::URC ? CodePair{code, partner} : CodePair{partner, code};
+    const Loaded loaded = loadedLines(file);
+    // the last loaded line with the code decides it
+    const auto deciding = std::find_if(loaded.lines.rbegin(), loaded.lines.rend(),
+                                       [&](const Line& line) { return codeOn(*line.pair, side) == code; });
+
+    if (deciding != loaded.lines.rend()) {
+        // a code written another way ("$10") keeps its form
+        if (deciding->pair->urc == wanted.urc && deciding->pair->ir == wanted.ir) {
+            return resultOf(EditOutcome::Unchanged);
+        }
+        file.replace(deciding->offset, deciding->length, PairText(wanted));
+        return resultOf(EditOutcome::Changed);
+    }
+    if (loaded.table.full()) {
+        for (std::size_t slot = 0; slot < loaded.table.size(); ++slot) {
+            if (!DecidesNothing(loaded.table, slot)) continue;
+            const Line& idle = loaded.lines[slot];
+            file.replace(idle.offset, idle.length, PairText(wanted));
+            return resultOf(EditOutcome::ReplacedIdleLine, idle.number);
+        }
+        return resultOf(EditOutcome::TableFull);
+    }
+
+    // Fewer than 256 pairs in the whole data, all of it read: a line at its
+    // end is loaded.
+    const Data& data = loaded.data;
+    const std::string_view end = textOf(data.usualEnd());
+    const std::string line = PairText(wanted);
+    const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
+    file.insert(data.end, lastLineOpen ? std::string(end) + line : line + std::string(end));
+    return resultOf(EditOutcome::Changed);
+}
+
+// The lines that go are those loaded once the ones before them have gone.
+EditResult unpair(std::string& file, Side side, Code code) {
+    std::vector<Line> gone;
+    std::size_t kept = 0;  // pairs kept so far
+    forEachLine(file, [&](const Line& line) {
+        if (!line.pair) return true;
+        if (codeOn(*line.pair, side) != code) return ++kept < CodeTable::Slots;
+        gone.push_back(line);
+        return true;
+    });
+    return removed(file, gone);
+}
+
+EditResult dropIdle(std::string& file, Side side, Code code) {
+    const Loaded loaded = loadedLines(file);
+    std::vector<Line> gone;
+    for (std::size_t slot = 0; slot < loaded.lines.size(); ++slot) {
+        const Line& line = loaded.lines[slot];
+        if (codeOn(*line.pair, side) == code && DecidesNothing(loaded.table, slot)) gone.push_back(line);
+    }
+    return removed(file, gone);
 }
 
 }  // namespace
 
 EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits) {
-    EditedFile edited{std::string(file), {}};
+    EditedFile edited{std::string(file), {}, {}};
     edited.outcomes.reserve(edits.size());
+    edited.results.reserve(edits.size());
     for (const TableEdit& edit : edits) {
-        edited.outcomes.push_back(edit.partner ? pair(edited.bytes, edit.side, edit.code, *edit.partner)
-                                               : unpair(edited.bytes, edit.side, edit.code));
+        std::string& bytes = edited.bytes;
+        EditResult result = edit.kind == TableEdit::Kind::DropIdle ? dropIdle(bytes, edit.side, edit.code)
+                            : edit.partner ? pair(bytes, edit.side, edit.code, *edit.partner)
+                                           : unpair(bytes, edit.side, edit.code);
+        edited.outcomes.push_back(result.outcome);
+        edited.results.push_back(std::move(result));
     }
     return edited;
 }

@@ -1,5 +1,6 @@
 // Changes to a table's file as the table window makes them: a code of one
-// side given another partner, or losing its pair. The file's own bytes stay
+// side given another partner, or losing its pair, or its lines that decide
+// nothing. The file's own bytes stay
 // wherever no change reaches: its byte-order mark, comments, lines that are
 // no pair, the order of its lines, each line's own end, and whatever stands
 // after a Ctrl-Z.
@@ -17,25 +18,46 @@
 
 namespace irurc {
 
+// One edit of the table. A pair (the kind `{side, code, partner}` makes):
 // `code` of `side` is paired with `partner` from now on; without a partner
-// it is paired with nothing.
+// it is paired with nothing. DropIdle: the loaded lines that pair `code` of
+// `side` and decide nothing (DecidesNothing) go, which mends a duplicate
+// where it can; `partner` plays no part.
 struct TableEdit {
+    enum class Kind : std::uint8_t { Pair, DropIdle };
+
+    TableEdit() = default;
+    TableEdit(Side side, Code code, std::optional<Code> partner, Kind kind = Kind::Pair)
+        : side(side), code(code), partner(partner), kind(kind) {}
+
     Side side = Side::URC;
     Code code = 0;
     std::optional<Code> partner;
+    Kind kind = Kind::Pair;
 
     friend bool operator==(const TableEdit&, const TableEdit&) = default;
 };
 
 enum class EditOutcome : std::uint8_t {
     Changed,
-    Unchanged,  // the table already was so; not a byte changed
-    TableFull,  // a new pair, but 256 pairs are loaded: nothing changed
+    Unchanged,         // the table already was so; not a byte changed
+    TableFull,         // a new pair, but 256 pairs are loaded and each decides a code: nothing changed
+    ReplacedIdleLine,  // a new pair, 256 pairs loaded: it took the place of a line that decided nothing
+};
+
+// What one edit did, and to which lines of the file as it stood before it.
+struct EditResult {
+    EditOutcome outcome = EditOutcome::Unchanged;
+    std::uint64_t replacedLine = 0;        // ReplacedIdleLine: the line the new pair now stands on
+    std::vector<std::uint64_t> linesGone;  // the lines that went, in order
+
+    friend bool operator==(const EditResult&, const EditResult&) = default;
 };
 
 struct EditedFile {
     std::string bytes;
     std::vector<EditOutcome> outcomes;  // one for each edit, in order
+    std::vector<EditResult> results;    // the same, with the lines each one reached
 };
 
 // The file's bytes with `edits` made, one after the other, each on the file
@@ -46,7 +68,9 @@ struct EditedFile {
 // it) is written anew as "URC>IR" in decimal, keeping its own line end. A
 // code no loaded line pairs gets a new line at the end of the data (before
 // a Ctrl-Z), with the file's usual line end; a file that ends without a line
-// end still does.
+// end still does. When 256 pairs are loaded, it is written instead over the
+// first loaded line that decides nothing, keeping that line's end; with no
+// such line the table is full.
 //
 // No partner: every line that pairs the code and is loaded goes, with its
 // end; a line past the 256th pair that moves up into the table in its place
@@ -54,6 +78,10 @@ struct EditedFile {
 // read as one (a bare CR, then an empty line ended by LF) or the next would
 // lose its first bytes as a byte-order mark, an empty line ended by CR LF
 // stays in its place.
+//
+// Dropping idle lines: the loaded lines that pair the code and decide
+// nothing go, as lines go for no partner; lines past the 256th pair move up
+// into the table in their place as they are.
 //
 // LoadTable reads the result as the table the edits describe.
 EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits);
