@@ -1,6 +1,6 @@
-// A pasted list converted: Ctrl+Shift+V in the converter, the list window
-// against the same table of texts as irurc-cli, copy, the table changing,
-// closing by keyboard. Real widgets, real keys.
+// A pasted list converted: Ctrl+Shift+V in the converter, codes as people
+// write them in a list, the list's own direction, a long list, copy, the
+// table changing, closing by keyboard. Real widgets, real keys.
 #include <QtTest>
 
 #include <QAccessible>
@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -28,12 +31,15 @@ class ListWindowTest : public QObject {
 private:
     QTemporaryDir folder_;
     RecordingHost host_;
+    std::unique_ptr<irurc::TableSession> session_;
     std::unique_ptr<TForm1> form_;
 
     TForm1& open(const QByteArray& table) {
         writeFile(folder_.filePath("_urc.dat"), table);
         host_.folder = pathOf(folder_.path());
-        form_ = std::make_unique<TForm1>(host_);
+        form_.reset();
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        form_ = std::make_unique<TForm1>(host_, *session_);
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
         return *form_;
@@ -59,15 +65,25 @@ private:
         form_->ChkHD->setChecked(mode != "dec");
     }
 
-    // Each row as "text|IR hex|IR dec|URC|reason".
+
+    // Each row as "text|IR hex|IR dec|URC|reason", as the list shows it,
+    // once every line is read.
     static QStringList rowsOf(const ListWindow& window) {
+        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
         QStringList rows;
-        for (int row = 0; row < window.List->rowCount(); ++row) {
+        const QAbstractItemModel& model = *window.List->model();
+        for (int row = 0; row < model.rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < ListWindow::Columns; ++column) cells << window.List->item(row, column)->text();
+            for (int column = 0; column < ListWindow::Columns; ++column) cells << model.index(row, column).data().toString();
             rows << cells.join('|');
         }
         return rows;
+    }
+
+    static void copyAll(ListWindow& window) {
+        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
+        QTest::keyClick(window.List, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.List, Qt::Key_C, Qt::ControlModifier);
     }
 
 private slots:
@@ -76,55 +92,49 @@ private slots:
         host_ = RecordingHost{};
     }
 
-    void cleanup() { form_.reset(); }
-
-    // Every text of the table irurc-cli is tested with, pasted as one list
-    // a mode: each line converts as irurc-cli converts it, or says why not.
-    void convertsAsIrurcCli_data() {
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("IR hex") << "hex";
-        QTest::newRow("IR dec") << "dec";
-        QTest::newRow("URC") << "urc";
+    void cleanup() {
+        form_.reset();
+        QApplication::setPalette(QPalette());
     }
 
-    void convertsAsIrurcCli() {
-        QFETCH(QString, mode);
-        open(QByteArray::fromStdString(CodeTextsTable));
-        chooseMode(mode);
-        QStringList lines, expected;
-        for (const CodeText& c : CodeTexts()) {
-            if (c.fromIr != (mode != "urc") || (c.fromIr && c.hex != (mode == "hex"))) continue;
-            const QString text = QString::fromStdString(c.text);
-            lines << text;
-            const QString line = QString::fromStdString(c.line);
-            expected << text + '|' + (line.isEmpty() ? "||" : QString(line).replace('\t', '|')) + '|' +
-                            QString::fromStdString(c.why);
-        }
-        QVERIFY(lines.size() >= 7);
-        const ListWindow& window = convertList(lines.join("\r\n") + "\r\n");
-        QCOMPARE(rowsOf(window), expected);
-        QCOMPARE(window.windowTitle(), QString("List \u2013 _urc.dat"));
-        QVERIFY(window.isActiveWindow());
-    }
-
-    // Lines as they come from a spreadsheet or a code list: each pasted as
-    // a field takes a paste, shown as it came; a line of nothing says why.
-    void linesArePastedAsAFieldTakesThem_data() {
+    // Codes as people write them in a list, in each direction: blanks and
+    // tabs around, hex marked or bare, blank lines (no row), a heading; a
+    // code without a pair keeps the forms it has.
+    void readsCodesAsPeopleWriteThem_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("hex spreadsheet rows") << "hex" << "0x1F\t200\r\n$0a \r\n7\t\r\n"
-                                              << QStringList{"0x1F\t200|1F|31|200|", "$0a |A|10|21|", "7\t|7|7|5|"};
-        QTest::newRow("dec CR only, empty line") << "dec" << "31\r\r 7  \r"
-                                                 << QStringList{"31|1F|31|200|", "||||is not a number", " 7  |7|7|5|"};
-        QTest::newRow("urc LF, no last line end") << "urc" << "200\n5"
-                                                  << QStringList{"200|1F|31|200|", "5|7|7|5|"};
+        const QString notHex = "is not a hex code (one or two hex digits)";
+        QTest::newRow("hex 1F 0x1F $1F x1F 1Fh 0X1f")
+            << "hex" << "1F\n0x1F\n$1F\nx1F\n1Fh\n0X1f\n"
+            << QStringList{"1F|1F|31|200|",  "0x1F|1F|31|200|", "$1F|1F|31|200|",
+                           "x1F|1F|31|200|", "1Fh|1F|31|200|",  "0X1f|1F|31|200|"};
+        QTest::newRow("hex heading, ' 20 ', blank lines, tabs")
+            << "hex" << "IR code\r\n 20 \r\n\r\n  \r\n\t0a\t\r\n\t\r\n0x1F\t200\r\n"
+            << QStringList{"IR code||||" + notHex, " 20 |20|32||has no pair", " 0a |A|10|21|", "0x1F 200|1F|31|200|"};
+        QTest::newRow("hex 100, 0x, not Latin-1, partner outside")
+            << "hex" << "100\n0x\n1\u0416\n01\n"
+            << QStringList{"100||||" + notHex, "0x||||" + notHex, "1\u0416||||" + notHex,
+                           "01|1|1||is paired with URC code 300, outside 0-255"};
+        QTest::newRow("dec ' 20 ', 0x1F, 1Fh, 1F, 0031, 300")
+            << "dec" << " 20 \n0x1F\n1Fh\n1F\n0031\n300\n"
+            << QStringList{" 20 |14|20||has no pair", "0x1F|1F|31|200|", "1Fh|1F|31|200|",
+                           "1F||||is not a number",   "0031|1F|31|200|", "300||||is outside 0-255"};
+        QTest::newRow("urc heading, ' 200 ', ' 20 ', 0x1F, $C8, 1Fh, 256")
+            << "urc" << "URC\r\n 200 \r\n\r\n 20 \r\n0x1F\r\n$C8\r\n1Fh\r\n6\r\n256"
+            << QStringList{"URC||||is not a number",
+                           " 200 |1F|31|200|",
+                           " 20 |||20|has no pair",
+                           "0x1F||||is a hex code, not a decimal one",
+                           "$C8||||is a hex code, not a decimal one",
+                           "1Fh||||is a hex code, not a decimal one",
+                           "6|||6|is paired with IR code 300, outside 0-255",
+                           "256||||is outside 0-255"};
         QTest::newRow("nothing") << "hex" << "" << QStringList();
-        QTest::newRow("one line end") << "hex" << "\r\n" << QStringList{"||||is not a hex code (one or two hex digits)"};
-        QTest::newRow("hex not Latin-1") << "hex" << "1\u0416" << QStringList{"1\u0416||||is not a hex code (one or two hex digits)"};
+        QTest::newRow("blank lines alone") << "urc" << "\r\n \r\n\t\n" << QStringList();
     }
 
-    void linesArePastedAsAFieldTakesThem() {
+    void readsCodesAsPeopleWriteThem() {
         QFETCH(QString, mode);
         QFETCH(QString, pasted);
         QFETCH(QStringList, rows);
@@ -133,29 +143,153 @@ private slots:
         QCOMPARE(rowsOf(convertList(pasted)), rows);
     }
 
-    // Ctrl+A, Ctrl+C: the whole list, tab-separated, with a header row.
+    // The list has a direction of its own: the converter's when pasted,
+    // shown in its switches and its title; switched by a click or by its
+    // mnemonic, the list is read again that way.
+    void switchesItsOwnDirection() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        chooseMode("urc");
+        ListWindow& window = convertList("0x1F\n20\n");
+        QVERIFY(window.UrcToIr->isChecked());
+        QVERIFY(!window.InHex->isEnabled());
+        QCOMPARE(window.windowTitle(), QString("List \u2013 URC to IR \u2013 _urc.dat"));
+        QCOMPARE(rowsOf(window), QStringList({"0x1F||||is a hex code, not a decimal one", "20|||20|has no pair"}));
+
+        QTest::mouseClick(window.IrToUrc, Qt::LeftButton);
+        QCOMPARE(window.windowTitle(), QString("List \u2013 IR to URC \u2013 _urc.dat"));
+        QVERIFY(window.InHex->isEnabled() && window.InHex->isChecked());
+        QCOMPARE(rowsOf(window), QStringList({"0x1F|1F|31|200|", "20|20|32||has no pair"}));
+        QTest::mouseClick(window.InHex, Qt::LeftButton);
+        QCOMPARE(rowsOf(window), QStringList({"0x1F|1F|31|200|", "20|14|20||has no pair"}));
+        QVERIFY(form_->RB2->isChecked());  // the converter's switches stay as they were
+
+        QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(window.UrcToIr->isChecked());
+        QCOMPARE(window.windowTitle(), QString("List \u2013 URC to IR \u2013 _urc.dat"));
+        QCOMPARE(rowsOf(window), QStringList({"0x1F||||is a hex code, not a decimal one", "20|||20|has no pair"}));
+
+        // pasted again, the list starts from the converter's switches
+        chooseMode("dec");
+        convertList("31\n");
+        QVERIFY(window.IrToUrc->isChecked());
+        QVERIFY(!window.InHex->isChecked());
+        QCOMPARE(rowsOf(window), QStringList{"31|1F|31|200|"});
+    }
+
+    // A reason shows whole in its column, and in its tooltip.
+    void showsAReasonWhole() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("zz\n01\n");
+        QTRY_VERIFY(!window.model()->reading());
+        const QTableView& list = *window.List;
+        for (int row = 0; row < 2; ++row) {
+            const QString reason = list.model()->index(row, ListWindow::Reason).data().toString();
+            QVERIFY(list.columnWidth(ListWindow::Reason) > list.fontMetrics().horizontalAdvance(reason) + 8);
+        }
+        QCOMPARE(list.model()->index(1, ListWindow::Reason).data(Qt::ToolTipRole).toString(),
+                 "is paired with URC code 300, outside 0-255");
+    }
+
+    // A line of ten million characters: its cell and its tooltip show the
+    // start of it, the copy has it whole.
+    void showsAVeryLongLineShort() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        const QString line = QString("1F ").repeated(3'500'000);
+        ListWindow& window = convertList(line);
+        QTRY_VERIFY(!window.model()->reading());
+        const QModelIndex text = window.List->model()->index(0, ListWindow::Text);
+        QVERIFY(text.data().toString().startsWith("1F 1F"));
+        QVERIFY(text.data().toString().size() < 1000);
+        QVERIFY(text.data(Qt::ToolTipRole).toString().size() < 10'000);
+        copyAll(window);
+        QCOMPARE(QGuiApplication::clipboard()->text().section('\n', 1, 1),
+                 line + "\t\t\t\tis not a hex code (one or two hex digits)");
+    }
+
+    // A million lines: rows show while the rest is still being read, the
+    // window's events go on meanwhile, the copy has them all, and a closed
+    // list lets go of them.
+    void keepsTheWindowAliveWithAMillionLines() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        QString pasted;
+        for (int n = 0; n < 1'000'000; ++n) pasted += n % 2 ? QStringLiteral("0x1F\r\n") : QStringLiteral(" 7 \r\n");
+        QGuiApplication::clipboard()->setText(pasted);
+        form_->Edit_HEX->setFocus();
+        QTest::keyClick(form_->Edit_HEX, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ListWindow& window = *form_->listWindow();
+        const irurc::ListModel& model = *window.model();
+        QVERIFY(model.reading());
+        bool rowsWhileReading = false;
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { rowsWhileReading |= model.reading(); });
+        int turns = 0;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, [&] { turns += model.reading() ? 1 : 0; });
+        ticks.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.reading(), 60000);
+        QVERIFY(rowsWhileReading);
+        QVERIFY(turns > 1);
+        QCOMPARE(model.rowCount(), 1'000'000);
+        QCOMPARE(window.Summary->text(), "1,000,000 rows: 1,000,000 converted, 0 not");
+        QVERIFY(model.bytesHeld() < std::size_t{64} << 20);
+
+        copyAll(window);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied.count('\n'), 1'000'001);
+        QVERIFY(copied.endsWith("\n 7 \t7\t7\t5\t\n0x1F\t1F\t31\t200\t\n"));
+
+        QTest::keyClick(window.List, Qt::Key_Escape);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.bytesHeld(), std::size_t{0});
+    }
+
+    // A selected row's text has 4.5:1 on the selection, in a light scheme
+    // and a dark one, the window active or not.
+    void keepsASelectedRowReadable_data() {
+        QTest::addColumn<QPalette>("palette");
+        QPalette light;
+        light.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        light.setColor(QPalette::HighlightedText, Qt::white);
+        QTest::newRow("light") << light;
+        QTest::newRow("dark") << darkPalette();
+    }
+
+    void keepsASelectedRowReadable() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        open(QByteArray::fromStdString(CodeTextsTable));
+        const ListWindow& window = convertList("1F\n");
+        const QPalette& shown = window.List->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY(contrast(shown.color(group, QPalette::HighlightedText), shown.color(group, QPalette::Highlight)) >=
+                    4.5);
+        }
+    }
+
+    // Ctrl+A, Ctrl+C: the whole list, tab-separated, with a header row; a
+    // code without a pair keeps the forms it has.
     void copiesTheListForASpreadsheet() {
         open(QByteArray::fromStdString(CodeTextsTable));
-        ListWindow& window = convertList("1F\r\nzz\t3\r\n");
-        QTest::keyClick(window.List, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window.List, Qt::Key_C, Qt::ControlModifier);
+        ListWindow& window = convertList("1F\r\nzz\t3\r\n02\r\n");
+        copyAll(window);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  "Text\tIR / Hex\tIR / Dec\tURC / Dec\tReason\n"
                  "1F\t1F\t31\t200\t\n"
-                 "zz 3\t\t\t\tis not a hex code (one or two hex digits)\n");
+                 "zz 3\t\t\t\tis not a hex code (one or two hex digits)\n"
+                 "02\t2\t2\t\thas no pair\n");
     }
+
 
     // Another table (Open table) converts the list again, by its rules.
     void convertsAgainWhenTheTableChanges() {
         open(QByteArray::fromStdString(CodeTextsTable));
         ListWindow& window = convertList("1F\n8\n");
-        QCOMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8||||has no pair"}));
+        QCOMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8||has no pair"}));
         QTemporaryDir other;
         writeFile(other.filePath("remote.dat"), fullTable());
         host_.chosen = pathOf(other.filePath("remote.dat"));
         QTest::keyClick(window.List, Qt::Key_O, Qt::ControlModifier);  // read away from the window
         QTRY_COMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8|177|"}));
-        QCOMPARE(window.windowTitle(), QString("List \u2013 remote.dat"));
+        QCOMPARE(window.windowTitle(), QString("List \u2013 IR to URC \u2013 remote.dat"));
     }
 
     // The switches as they stand when the list is pasted decide; the
@@ -192,6 +326,7 @@ private slots:
                  "List of codes converted by the table _urc.dat");
         QTest::keySequence(window.List, keys);
         QVERIFY(!window.isVisible());
+        QCOMPARE(window.model()->rowCount(), 0);
         QVERIFY(form_->isVisible());
     }
 };

@@ -10,6 +10,8 @@ Conversion ConvertCode(const CodeTable& table, Direction direction, Code code) {
     const bool fromIr = direction == Direction::IrToUrc;
     const auto partner = fromIr ? table.IRtoURC(code) : table.URCtoIR(code);
     Conversion answer;
+    answer.direction = direction;
+    (fromIr ? answer.ir : answer.urc) = code;
     if (!partner) {
         answer.outcome = Conversion::Outcome::NoPair;
         answer.why = "has no pair";
@@ -29,10 +31,18 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
     const CodeReading reading = ReadCode(SourceForm(direction, irForm), text);
     if (!reading.code) {
         Conversion answer;
+        answer.direction = direction;
         answer.why = reading.why;
         return answer;
     }
     return ConvertCode(table, direction, *reading.code);
+}
+
+std::optional<CodeReading> ReadListedCode(Direction direction, CodeForm irForm, std::u16string_view line) {
+    const std::u16string_view text = ListedText(line);
+    if (text.empty()) return std::nullopt;
+    const bool marked = direction == Direction::IrToUrc && MarkedAsHex(text);
+    return ReadListed(marked ? CodeForm::Hex : SourceForm(direction, irForm), text);
 }
 
 }  // namespace irurc

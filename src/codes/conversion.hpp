@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,19 @@ struct Conversion {
         PartnerOutside,  // the table pairs it with a code outside 0-255
     };
     Outcome outcome = Outcome::NotACode;
-    Code ir = 0;   // both codes, when converted
+    Direction direction = Direction::IrToUrc;
+    // Both codes, when converted; the one converted from, when it is a code
+    // the table pairs with none or with one outside 0-255.
+    Code ir = 0;
     Code urc = 0;
     // Why it did not convert, said as it follows the code: "is not a
     // number", "has no pair", "is paired with URC code 300, outside 0-255".
     std::string why;
 
     bool converted() const { return outcome == Outcome::Converted; }
+    // Whether `ir` (or `urc`) holds a code.
+    bool knowsIr() const { return converted() || (outcome != Outcome::NotACode && direction == Direction::IrToUrc); }
+    bool knowsUrc() const { return converted() || (outcome != Outcome::NotACode && direction == Direction::UrcToIr); }
 };
 
 // The form of the codes a conversion reads: IR codes in `irForm`, URC codes
@@ -39,5 +46,11 @@ Conversion ConvertCode(const CodeTable& table, Direction direction, Code code);
 
 // A text read in the direction's source form, then converted.
 Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irForm, std::string_view text);
+
+// A line of a pasted list read (ListedText, ReadListed) in the direction's
+// source form; nothing for a blank line. An IR code marked as hex ("0x1F",
+// "1Fh") reads as hex in either IR form, being no other; a URC code is
+// decimal alone, so one marked as hex is none.
+std::optional<CodeReading> ReadListedCode(Direction direction, CodeForm irForm, std::u16string_view line);
 
 }  // namespace irurc

@@ -10,6 +10,12 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool isHexDigit(char16_t c) { return c < 0x80 && IsHexDigit(static_cast<char>(c)); }
 
+// Why a text is no code, said as it follows the text.
+constexpr std::string_view NotHex = "is not a hex code (one or two hex digits)";
+constexpr std::string_view NotANumber = "is not a number";
+constexpr std::string_view Outside = "is outside 0-255";
+constexpr std::string_view HexNotDecimal = "is a hex code, not a decimal one";
+
 }  // namespace
 
 std::u16string HexCode::Kept(std::u16string_view text) {
@@ -27,7 +33,7 @@ std::u16string HexCode::Kept(std::u16string_view text) {
 CodeReading HexCode::Read(std::string_view text) {
     const Code value = HexToDec(text);
     if (text.empty() || text.size() > MostCharacters || value < 0) {
-        return {std::nullopt, "is not a hex code (one or two hex digits)"};
+        return {std::nullopt, NotHex};
     }
     return {value, {}};
 }
@@ -41,8 +47,8 @@ std::string DecimalCode::Kept(std::string_view text) {
 
 CodeReading DecimalCode::Read(std::string_view text) {
     const auto value = TextToInt(text);
-    if (!value) return {std::nullopt, "is not a number"};
-    if (*value < 0 || *value > MaxCode) return {std::nullopt, "is outside 0-255"};
+    if (!value) return {std::nullopt, NotANumber};
+    if (*value < 0 || *value > MaxCode) return {std::nullopt, Outside};
     return {value, {}};
 }
 
@@ -66,6 +72,59 @@ std::u16string Pasted(CodeForm form, std::u16string_view text) {
         }
     }
     return std::u16string(text);
+}
+
+namespace {
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The hex digits of a text marked as hex, or nothing when it bears no mark.
+std::optional<std::u16string_view> markedHex(std::u16string_view text) {
+    const auto digits = [](std::u16string_view rest) -> std::optional<std::u16string_view> {
+        if (rest.empty() || !std::all_of(rest.begin(), rest.end(), isHexDigit)) return std::nullopt;
+        return rest;
+    };
+    if (text.starts_with(u"0x") || text.starts_with(u"0X")) return digits(text.substr(2));
+    if (text.starts_with(u'$') || text.starts_with(u'x') || text.starts_with(u'X')) return digits(text.substr(1));
+    if (text.ends_with(u'h') || text.ends_with(u'H')) return digits(text.substr(0, text.size() - 1));
+    return std::nullopt;
+}
+
+// Digits (all below 0x80) as the codecs read them.
+std::string narrowed(std::u16string_view digits) {
+    std::string text;
+    for (const char16_t c : digits) text += static_cast<char>(c);
+    return text;
+}
+
+}  // namespace
+
+std::u16string_view ListedText(std::u16string_view line) {
+    const auto start = std::find_if_not(line.begin(), line.end(), isBlank);
+    std::u16string_view text(start, line.end());
+    text = text.substr(0, std::min(text.find(u'\t'), text.size()));
+    return {text.begin(), std::find_if_not(text.rbegin(), text.rend(), isBlank).base()};
+}
+
+bool MarkedAsHex(std::u16string_view text) { return markedHex(text).has_value(); }
+
+CodeReading ReadListed(CodeForm form, std::u16string_view text) {
+    const std::optional<std::u16string_view> hex = markedHex(text);
+    if (form == CodeForm::Hex) {
+        const std::u16string_view digits = hex.value_or(text);
+        if (digits.size() > HexCode::MostCharacters || !std::all_of(digits.begin(), digits.end(), isHexDigit)) {
+            return {std::nullopt, NotHex};
+        }
+        return HexCode::Read(narrowed(digits));
+    }
+    if (hex) return {std::nullopt, HexNotDecimal};
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return {std::nullopt, NotANumber};
+    // leading zeros change nothing; more than three digits after them are
+    // more than 255 however many
+    const auto significant = std::find_if(text.begin(), text.end(), [](char16_t c) { return c != u'0'; });
+    if (text.end() - significant > 3) return {std::nullopt, Outside};
+    return DecimalCode::Read(significant == text.end() ? std::string("0") : narrowed({significant, text.end()}));
 }
 
 bool LeadingZeros::keeps(char c, char last) {

@@ -33,6 +33,17 @@ QColor standingOut(const QColor& colour, const QColor& to, const QColor& ground,
     return moved;
 }
 
+void keepSelectedTextReadable(QWidget* view) {
+    QPalette palette = view->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor away = text.lightnessF() > 0.5 ? Qt::black : Qt::white;
+        palette.setColor(group, QPalette::Highlight,
+                         standingOut(palette.color(group, QPalette::Highlight), away, text, 4.5));
+    }
+    view->setPalette(palette);
+}
+
 void setColour(QWidget* control, const QColor& colour) {
     QPalette palette;  // nothing of its own: all from the window
     if (colour != fieldColour()) {

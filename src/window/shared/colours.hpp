@@ -21,6 +21,11 @@ QColor blend(const QColor& from, const QColor& to, double share);
 // `ratio` against `ground` (or all the way).
 QColor standingOut(const QColor& colour, const QColor& to, const QColor& ground, double ratio);
 
+// Keeps the selected cells and rows of a view readable: a selection colour
+// too close to its text is deepened (or lightened) until the text has 4.5:1
+// on it, whether the view's window is active or not.
+void keepSelectedTextReadable(QWidget* view);
+
 // Paints a field or a switch (both draw on Base, with Text). The field
 // colour is the palette's own and follows it; any other colour is fixed,
 // and so is the black text on it.

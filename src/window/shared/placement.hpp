@@ -1,6 +1,8 @@
-// Where the table window goes: beside the converter, never on it.
+// Where a window of ours goes when it opens: beside the converter, never on
+// it nor on another window of ours that is open.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -9,26 +11,40 @@ class QWidget;
 
 namespace irurc {
 
-// The top-left corners of the two windows' frames.
+// The frame of a window of wanted frame size `wanted`, at least `least`, on
+// a screen whose free area is `screen`, beside the converter's frame and
+// clear of it and of the frames `others` by a small gap. Of the spots that
+// hold the window whole, the one nearest the converter: right of it before
+// left, below, above, level with its top where it can. Where none holds it
+// whole, the window is made smaller, no smaller than `least`, where the
+// most of it fits; where no spot is clear of the other windows, one clear
+// of the converter, over them as little as may be. Only where even that
+// is impossible does it cover,
+// whole (as far as the screen holds it), where it covers least: the
+// converter before the others. The converter stays where it is.
+QRect Place(const QRect& screen, const QRect& converter, const QList<QRect>& others, const QSize& wanted,
+            const QSize& least);
+
+// Places `window` (a window, with its size set) on the converter's screen
+// as Place has it, made smaller where it must, clear of the windows among
+// `others` that are open (others may be null; `window` itself is skipped).
+// The least size is the one the window gives (its minimum size, else its
+// layout's).
+void Place(QWidget* converter, QWidget* window, const QList<QWidget*>& others);
+
+// The top-left corners of the two frames.
 struct Placement {
     QPoint converter;
     QPoint table;
     bool operator==(const Placement&) const = default;
 };
 
-// Where a table window of frame size `table` goes on a screen whose free
-// area is `screen`, the converter's frame standing at `converter`: right of
-// the converter where the screen has room, else left of it, else below it;
-// the converter stays. Where none has room but the two fit side by side,
-// the pair is centred together where the converter stood (moved no more
-// than into the screen), the converter on the left and staying at its
-// height. Only a screen too narrow for both lets the table window cover
-// the converter, at the screen's right edge.
+// Place for a table window of frame size `table` at that size and with no
+// other window open; the converter stays.
 Placement PlaceBeside(const QRect& screen, const QRect& converter, const QSize& table);
 
-// Moves `table` (a window, with its size set) and, where it must,
-// `converter` as PlaceBeside has them on the converter's screen. The table
-// window is made no larger than that screen.
+// Place for `table` against the converter and every other window of the
+// converter's that is open.
 void PlaceBeside(QWidget* converter, QWidget* table);
 
 }  // namespace irurc
