@@ -15,8 +15,13 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
+#include "window/table/table_session.hpp"
 #include "window/table/table_source.hpp"
 #include "window/table/table_window.hpp"
 #include "window_support.hpp"
@@ -479,6 +484,59 @@ private slots:
         QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.Message->text(), "");
         QVERIFY(window.Message->isHidden());
+    }
+
+    // Save writes only where the table was read from. Something else put
+    // at its name while edits are unsaved is asked about (Cancel the
+    // default), and never written through: Save over it replaces what
+    // stands at the name, and a link's target stays as it was.
+    void saveOnlyWhereTheTableWasRead_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("another file renamed over it") << "renamed";
+        QTest::newRow("a link to someone's file") << "link";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("nothing") << "removed";
+    }
+    void saveOnlyWhereTheTableWasRead() {
+        QFETCH(QString, what);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        editOne(window);
+        const QString theirs = folder_.filePath("theirs.dat");
+        writeFile(theirs, "5>5\r\n");
+        QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
+        host_.answer = true;  // keep my edits, when asked
+        if (what == "renamed") {
+            // made beside it, then renamed over it, as editors save
+            const QString incoming = folder_.filePath("incoming.dat");
+            QVERIFY(QFile::copy(theirs, incoming));
+            fs::rename(pathOf(incoming), pathOf(tablePath()));
+        } else {
+            QVERIFY(QFile::remove(tablePath()));
+        }
+        if (what == "link") {
+            if (!QFile::link(theirs, tablePath()) || !QFileInfo(tablePath()).isSymbolicLink()) QSKIP("no symbolic links here");
+        } else if (what == "fifo") {
+#ifdef Q_OS_WIN
+            QSKIP("no FIFOs here");
+#else
+            QVERIFY(::mkfifo(QFile::encodeName(tablePath()).constData(), 0600) == 0);
+#endif
+        }
+        QTRY_VERIFY(read.count() > 0);
+        QTRY_VERIFY(!form_->session().source()->busy());
+        host_.questions.clear();
+        host_.nameTaken = Host::NameTaken::Cancel;
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
+        QCOMPARE(shownTitle(window), "_urc.dat*");
+        QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
+        host_.nameTaken = Host::NameTaken::SaveOver;
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(shownTitle(window), "_urc.dat");
+        QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
+        const QFileInfo now(tablePath());
+        QVERIFY(now.isFile() && !now.isSymbolicLink());
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
     }
 
     // A 257th pair is refused, and says so.

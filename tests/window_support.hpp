@@ -49,6 +49,10 @@ public:
         questions << question;
         return unsaved;
     }
+    NameTaken askToSaveOver(QWidget*, const QString& question, const QString&) override {
+        questions << question;
+        return nameTaken;
+    }
     bool choose(QWidget*, const QString& question, const QString&, const QString& first, const QString&) override {
         questions << question;
         choices << first;
@@ -60,6 +64,7 @@ public:
     fs::path chosen;
     fs::path savedAs;
     Unsaved unsaved = Unsaved::Cancel;  // to every question about unsaved edits
+    NameTaken nameTaken = NameTaken::Cancel;  // to every question about a name that is another file now
     QStringList choices;                // the first answer of each choice asked
 };
 

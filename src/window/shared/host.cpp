@@ -44,6 +44,21 @@ Host::Unsaved ApplicationHost::askToSave(QWidget* parent, const QString& questio
     }
 }
 
+Host::NameTaken ApplicationHost::askToSaveOver(QWidget* parent, const QString& question, const QString& detail) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(detail);
+    QPushButton* over = box.addButton(QStringLiteral("Save over it"), QMessageBox::DestructiveRole);
+    QPushButton* as = box.addButton(QStringLiteral("Save as\u2026"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == over) return NameTaken::SaveOver;
+    if (box.clickedButton() == as) return NameTaken::SaveAs;
+    return NameTaken::Cancel;
+}
+
 bool ApplicationHost::choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
                              const QString& second) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question, QMessageBox::NoButton,

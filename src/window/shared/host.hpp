@@ -30,6 +30,12 @@ public:
     // A modal question with Save, Discard and Cancel, Save the default and
     // Cancel Escape's.
     virtual Unsaved askToSave(QWidget* parent, const QString& question) = 0;
+    // What to do when what stands at a table's name is not the file the
+    // table was read from (or is marked read-only).
+    enum class NameTaken { SaveOver, SaveAs, Cancel };
+    // A modal question with "Save over it", "Save as..." and "Cancel",
+    // Cancel the default and Escape's.
+    virtual NameTaken askToSaveOver(QWidget* parent, const QString& question, const QString& detail) = 0;
     // A modal question with two answers of its own; true for the first,
     // which is the default. Escape gives the second.
     virtual bool choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
@@ -51,6 +57,7 @@ public:
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askToSave(QWidget* parent, const QString& question) override;
+    NameTaken askToSaveOver(QWidget* parent, const QString& question, const QString& detail) override;
     bool choose(QWidget* parent, const QString& question, const QString& detail, const QString& first,
                 const QString& second) override;
     void halt(int exitCode) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <QSaveFile>
 #include <QUndoStack>
 
 #include "window/shared/path_text.hpp"
@@ -41,6 +40,7 @@ void TableDocument::setReading(const Reading& reading) {
     hasBytes_ = false;
     edited_.clear();
     known_ = {reading->identity};
+    expected_ = reading->identity;
     undo_->clear();
     emit changed(current_);
 }
@@ -50,7 +50,7 @@ void TableDocument::startNew() {
     current_ = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
     hasBytes_ = true;
     edited_.clear();
-    identity_ = {};
+    identity_ = expected_ = {};
     known_.clear();
     undo_->clear();
     emit changed(current_);
@@ -62,18 +62,18 @@ bool TableDocument::knows(const sys::FileIdentity& identity) const {
 
 // The file's bytes, read when the first edit needs them. A file that is
 // gone is written anew from the table as it was read.
-std::optional<QString> TableDocument::takeBytes() {
+std::error_code TableDocument::takeBytes() {
     if (hasBytes_) return {};
     FileBytes read = ReadFileBytes(file_, MostBytes);
     if (read.error == std::errc::no_such_file_or_directory && fileReading_) {
         read.bytes = TableText(fileReading_->table());
     } else if (read.error) {
-        return QStringLiteral("%1 cannot be edited here: %2")
-            .arg(textOf(file_.filename()), QString::fromStdString(read.error.message()));
+        return read.error;
     }
     edited_ = std::move(read.bytes);  // no edits yet: the bytes are read at the first
     hasBytes_ = true;
     identity_ = read.identity;
+    if (read.identity.exists) expected_ = read.identity;
     known_.push_back(identity_);
     return {};
 }
@@ -84,6 +84,8 @@ void TableDocument::splice(std::size_t at, std::size_t length, const std::string
 }
 
 void TableDocument::keepOver(const sys::FileIdentity& identity) {
+    // (Save still asks before it writes over another file than the one
+    // read: what stands at the name now may be a link to someone's file.)
     known_.push_back(identity);
     // the file on disk is no longer any state of the edits: none is saved
     undo_->resetClean();
@@ -95,8 +97,9 @@ void TableDocument::refresh() {
 }
 
 bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
-    if (const auto failed = takeBytes()) {
-        why = *failed;
+    if (const std::error_code failed = takeBytes()) {
+        why = QStringLiteral("%1 cannot be edited here: %2")
+                  .arg(textOf(file_.filename()), QString::fromStdString(failed.message()));
         return false;
     }
     EditedFile result = EditTable(edited_, edits);
@@ -119,27 +122,23 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
     return true;
 }
 
-std::optional<QString> TableDocument::save(const std::filesystem::path& file) {
-    const std::filesystem::path target = file.empty() ? file_ : file;
-    if (const auto failed = takeBytes()) return failed;
-    if (!nameable(target)) {
-        return QStringLiteral("Its name cannot be written to; save the table under another name.");
+sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode) {
+    if (const std::error_code failed = takeBytes()) {
+        sys::Saved refused;
+        refused.error = failed;
+        return refused;
     }
     const std::string& bytes = edited_;
-    QSaveFile out(textOf(target));  // the target of a symbolic link is written, and it stays a link
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
-        !out.commit()) {
-        return out.errorString();
-    }
-    const sys::FileIdentity identity = sys::IdentityOf(target);
+    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected_);
+    if (!saved.ok()) return saved;
+    const sys::FileIdentity& identity = saved.identity;
     known_.push_back(identity);
     file_ = target;
-    identity_ = identity;
+    identity_ = expected_ = identity;
     fileReading_ = current_ = std::make_shared<const TableReading>(ReadTableText(bytes, target, identity));
     undo_->setClean();
     emit changed(current_);
-    return {};
+    return saved;
 }
 
 }  // namespace irurc

@@ -15,6 +15,7 @@
 
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
+#include "system/save_file.hpp"
 
 class QUndoStack;
 
@@ -48,10 +49,10 @@ public:
     // while the file's bytes cannot be had.
     bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
 
-    // Writes the table as edited to `file`, or to its own file when empty;
-    // whole or not at all. Then the table is that file's, with no unsaved
-    // edits. Nothing when it was written, else why not.
-    std::optional<QString> save(const std::filesystem::path& file = {});
+    // Writes the table as edited to `file` (its own file as it was read,
+    // when `mode` is SameFile), whole or not at all. Then the table is that
+    // file's, with no unsaved edits. What the system said.
+    sys::Saved save(const std::filesystem::path& file, sys::SaveMode mode);
 
     // Whether the file in this state is already held here: the bytes being
     // edited, a save of ours, or a change the edits were kept over.
@@ -69,7 +70,7 @@ signals:
 private:
     class Step;
 
-    std::optional<QString> takeBytes();
+    std::error_code takeBytes();
     void splice(std::size_t at, std::size_t length, const std::string& with);
     void refresh();
 
@@ -79,6 +80,7 @@ private:
     bool hasBytes_ = false;       // the file's bytes are read (at the first edit)
     std::string edited_;          // the file's bytes with the edits of the steps done
     sys::FileIdentity identity_;  // the file as its bytes were read
+    sys::FileIdentity expected_;  // the file a save to its own name may write: the one read, saved or kept over
     std::vector<sys::FileIdentity> known_;
     QUndoStack* undo_;
 };

@@ -82,7 +82,7 @@ void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, w
 bool TableSession::save(QWidget* parent) {
     emit typingWanted();
     if (file().empty()) return saveAs(parent);
-    return saveTo(parent, file());
+    return saveTo(parent, file(), sys::SaveMode::SameFile);
 }
 
 bool TableSession::saveAs(QWidget* parent) {
@@ -94,21 +94,52 @@ bool TableSession::saveAs(QWidget* parent) {
     }
     const std::filesystem::path chosen = host_.chooseSaveFile(parent, current);
     if (chosen.empty()) return false;
-    return saveTo(parent, chosen);
+    return saveTo(parent, chosen, sys::SaveMode::SaveAs);
 }
 
-// A save that failed says why; the edits stay, unsaved, and the file as it
-// was. A saved file is the table's file, followed from its saved state on.
-bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target) {
-    if (const auto failure = document_->save(target)) {
+// A save writes only where the table was read from: when something else
+// stands at its name now (another file, a link elsewhere, no regular file),
+// or the file is marked read-only, the person says what to do. A save that
+// failed says why; the edits stay, unsaved, and the file as it was. A saved
+// file is the table's file, followed from its saved state on.
+bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode) {
+    const sys::Saved saved = document_->save(target, mode);
+    const std::error_code& error = saved.error;
+    if (mode != sys::SaveMode::OverName &&
+        (error == sys::FileError::NotTheTable || error == sys::FileError::ReadOnly)) {
+        const QString name = shown(target.filename());
+        const QString question =
+            error == sys::FileError::ReadOnly
+                ? QStringLiteral("%1 is marked read-only. Save over it all the same?").arg(name)
+                : QStringLiteral("%1 is no longer the file the table was read from. Save over what stands there now?")
+                      .arg(name);
+        switch (host_.askToSaveOver(parent, question, shown(target))) {
+            case Host::NameTaken::SaveOver:
+                return saveTo(parent, target, sys::SaveMode::OverName);
+            case Host::NameTaken::SaveAs:
+                return saveAs(parent);
+            case Host::NameTaken::Cancel:
+                return false;
+        }
+    }
+    if (error) {
         host_.showMessage(parent, QStringLiteral("%1 was not saved").arg(shown(target.filename())),
-                          *failure + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
+                          whyNotSaved(saved) + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
         return false;
     }
     source_->follow(document_->reading());
     say(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(file().filename())), shown(file()),
         Lasts::UntilChange);
     return true;
+}
+
+// The system's reason, said of the folder when the folder is the reason.
+QString TableSession::whyNotSaved(const sys::Saved& saved) const {
+    const QString reason = QString::fromStdString(saved.error.message());
+    if (saved.blame == sys::Saved::Blame::Folder) {
+        return QStringLiteral("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason);
+    }
+    return reason;
 }
 
 bool TableSession::settle(QWidget* parent) {

@@ -18,6 +18,7 @@
 
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
+#include "system/save_file.hpp"
 #include "window/shared/message_bar.hpp"
 
 class QUndoStack;
@@ -117,7 +118,8 @@ private:
     void say(MessageBar::Kind kind, const QString& text, const QString& detail, Lasts lasts);
     void unsay();
     void tableEdited();
-    bool saveTo(QWidget* parent, const std::filesystem::path& file);
+    bool saveTo(QWidget* parent, const std::filesystem::path& file, sys::SaveMode mode);
+    QString whyNotSaved(const sys::Saved& saved) const;
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
     void fileOpened(const Reading& reading);
