@@ -496,7 +496,7 @@ void TForm1::ShowTable() {
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
     }
     if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) tableWindow_->showPair(*ir, *urc);
-    if (!tableWindow_->isVisible()) PlaceBeside(this, tableWindow_);
+    if (!tableWindow_->isVisible()) Place(this, tableWindow_, {listWindow_});
     tableWindow_->show();
     tableWindow_->raise();
     tableWindow_->activateWindow();
@@ -512,10 +512,10 @@ void TForm1::ConvertList() {
         connect(&session_, &TableSession::tableChanged, listWindow_,
                 [this] { listWindow_->setTable(session_.table(), session_.file()); });
     }
-    listWindow_->setList(ListWindow::linesOf(QGuiApplication::clipboard()->text()),
+    listWindow_->setText(QGuiApplication::clipboard()->text(),
                          RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
                          ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
-    if (!listWindow_->isVisible()) PlaceBeside(this, listWindow_);
+    if (!listWindow_->isVisible()) Place(this, listWindow_, {tableWindow_});
     listWindow_->show();
     listWindow_->raise();
     listWindow_->activateWindow();
