@@ -12,9 +12,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -26,6 +30,7 @@
 #include "system/system.hpp"
 #include "window/converter/TUpDown.hpp"
 #include "window/converter/Unit1.hpp"
+#include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
 #include "window_support.hpp"
@@ -96,6 +101,34 @@ private:
         QTest::keyClicks(field, text);
     }
 
+    // An entry of the menu bar chosen with the mouse.
+    static void chooseFromMenu(TForm1& form, const QString& title, const QString& entry) {
+        const auto named = [](const QList<QAction*>& actions, const QString& text) -> QAction* {
+            for (QAction* action : actions) {
+                if (QString(action->text()).remove('&') == text) return action;
+            }
+            return nullptr;
+        };
+        QAction* menu = named(form.MainMenu1->actions(), title);
+        QVERIFY(menu);
+        QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(menu).center());
+        QTRY_VERIFY(menu->menu()->isVisible());
+        QAction* command = named(menu->menu()->actions(), entry);
+        QVERIFY(command);
+        QTest::mouseClick(menu->menu(), Qt::LeftButton, {}, menu->menu()->actionGeometry(command).center());
+    }
+
+    QString shownPath(const QString& name) const { return QDir::toNativeSeparators(folder_.filePath(name)); }
+
+    // What the converter answers for IR code 1F.
+    static QString urcFor1F(TForm1& form) {
+        form.RB1->setChecked(true);
+        form.ChkHD->setChecked(true);
+        form.Edit_HEX->setText("1F");
+        form.ButtonConClick();
+        return form.Edit_URC->text();
+    }
+
 private slots:
     void init() {
         QVERIFY(folder_.isValid());
@@ -120,7 +153,9 @@ private slots:
             QCOMPARE(TForm1::colour(control), TForm1::clWindow());
         }
         QCOMPARE(TForm1::colour(form.Edit_DEC), QColor(0, 255, 0));
-        QCOMPARE(form.size(), QSize(401, 393));
+        // the form's own 401 x 393, the menu bar above it and the table's name below
+        QCOMPARE(form.size(), QSize(401, form.MainMenu1->height() + 393 + form.LabelTable->height()));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.ExeDir, pathOf(folder_.path()) / "");
         QCOMPARE(QDir::currentPath(), folder_.path());
         QCOMPARE(form.table().size(), 256U);
@@ -596,7 +631,52 @@ private slots:
             if (TForm1::colour(control) == TForm1::clLime()) QCOMPARE(text, QColor(Qt::black));
             ++checked;
         }
-        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2);  // fields, labels, switches, buttons
+        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2 + 1);  // fields, labels, switches, buttons, the table's name
+    }
+
+    // The grey "no pair" against the field it is shown in, white (or the
+    // scheme's field colour) and lime alike, as it is drawn: a placeholder
+    // colour with transparency is blended into the field's first. A scheme
+    // changed while the window is open counts as well.
+    void noPairIsReadable_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("mode");
+        for (const QString scheme : {"light", "dark", "light then dark", "dark then light"}) {
+            for (const QString mode : {"hex", "dec"}) {
+                QTest::addRow("%s %s", qPrintable(scheme), qPrintable(mode)) << scheme << mode;
+            }
+        }
+    }
+
+    void noPairIsReadable() {
+        QFETCH(QString, scheme);
+        QFETCH(QString, mode);
+        const QPalette light = QApplication::style()->standardPalette();
+        QApplication::setPalette(scheme.startsWith("dark") ? darkPalette() : light);
+        TForm1& form = open("5>7\r\n");
+        chooseMode(form, mode);
+        if (scheme.contains(" then ")) {
+            QApplication::setPalette(scheme.endsWith("dark") ? darkPalette() : light);
+            QCoreApplication::processEvents();  // as a desktop's new scheme arrives
+        }
+        click(form.RB2);
+        type(form.Edit_URC, "6");
+        QTest::keyClick(form.Edit_URC, Qt::Key_Return);
+        QCOMPARE(form.Edit_HEX->placeholderText(), "no pair");
+        for (QLineEdit* field : {form.Edit_HEX, form.Edit_DEC, form.Edit_URC}) {
+            const QPalette p = field->palette();
+            const QColor ground = p.color(QPalette::Base);
+            QCOMPARE(ground, field == (mode == "hex" ? form.Edit_DEC : form.Edit_HEX) ? TForm1::clLime()
+                                                                                      : TForm1::clWindow());
+            QColor grey = p.color(QPalette::PlaceholderText);
+            const double opaque = grey.alphaF();
+            grey = QColor::fromRgbF(ground.redF() + (grey.redF() - ground.redF()) * opaque,
+                                    ground.greenF() + (grey.greenF() - ground.greenF()) * opaque,
+                                    ground.blueF() + (grey.blueF() - ground.blueF()) * opaque);
+            QVERIFY2(contrast(grey, ground) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(field->objectName(), grey.name(),
+                                                                          ground.name()).arg(contrast(grey, ground))));
+        }
     }
 
     // The radio and check indicators keep an outline that stands out from
@@ -629,6 +709,153 @@ private slots:
             }
             QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(control->objectName()).arg(best)));
         }
+    }
+
+    // The form as it was designed, below the menu bar: each control at its
+    // place within its box.
+    void controlsKeepTheirPlaces_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label1") << QRect(8, 16, 104, 13);
+        QTest::newRow("Label2") << QRect(8, 112, 104, 13);
+        QTest::newRow("Label3") << QRect(304, 16, 89, 13);
+        QTest::newRow("Edit_HEX") << QRect(8, 32, 88, 21);
+        QTest::newRow("Edit_DEC") << QRect(8, 88, 75, 21);
+        QTest::newRow("Edit_URC") << QRect(304, 32, 75, 21);
+        QTest::newRow("RB1") << QRect(120, 136, 75, 17);
+        QTest::newRow("RB2") << QRect(208, 136, 75, 17);
+        QTest::newRow("ButtonCon") << QRect(120, 16, 165, 97);
+        QTest::newRow("GroupBox2") << QRect(8, 152, 385, 233);
+        QTest::newRow("ChkHD") << QRect(8, 64, 88, 17);
+        QTest::newRow("UD_IRDec") << QRect(83, 88, 15, 21);
+        QTest::newRow("UD_URC") << QRect(379, 32, 15, 21);
+        QTest::newRow("Button0") << QRect(24, 32, 75, 25);
+        QTest::newRow("Button7") << QRect(288, 72, 75, 25);
+        QTest::newRow("ButtonF") << QRect(288, 152, 75, 25);
+        QTest::newRow("ButtonClearIR") << QRect(24, 192, 75, 25);
+        QTest::newRow("ButtonClearURC") << QRect(288, 192, 75, 25);
+    }
+
+    void controlsKeepTheirPlaces() {
+        QFETCH(QRect, geometry);
+        TForm1& form = open();
+        QCOMPARE(form.findChild<QWidget*>(QTest::currentDataTag())->geometry(), geometry);
+    }
+
+    // The menu bar across the top, the form's 401 x 393 right below it, the
+    // table's name below the form, and the window just large enough.
+    void menuBarAboveTableNameBelow() {
+        TForm1& form = open();
+        const int menu = form.MainMenu1->height();
+        QVERIFY(menu >= form.MainMenu1->fontMetrics().height());
+        QCOMPARE(form.MainMenu1->geometry(), QRect(0, 0, 401, menu));
+        QCOMPARE(form.GroupBox1->geometry(), QRect(0, menu, 401, 393));
+        const int name = form.LabelTable->height();
+        QVERIFY(name >= form.LabelTable->sizeHint().height());
+        QCOMPARE(form.LabelTable->geometry(), QRect(0, menu + 393, 401, name));
+        QCOMPARE(form.size(), QSize(401, menu + 393 + name));
+        QVERIFY(form.LabelTable->isVisible());
+    }
+
+    // The menu bar's commands, by their keys and chosen from the menu.
+    void menuBarCommands_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QKeySequence>("keys");  // pressed in the converter, when no menu is named
+        QTest::addColumn<bool>("edited");        // with unsaved edits, which are kept (Cancel)
+        QTest::addColumn<QString>("does");
+        const auto row = [](const char* name, const char* menu, const char* entry, QKeySequence keys,
+                            bool edited, const char* does) {
+            QTest::newRow(name) << QString(menu) << QString(entry) << keys << edited << QString(does);
+        };
+        row("Ctrl+T", "", "", QKeySequence(Qt::CTRL | Qt::Key_T), false, "table window");
+        row("Table, Show table", "Table", "Show table", {}, false, "table window");
+        row("Ctrl+O", "", "", QKeySequence(Qt::CTRL | Qt::Key_O), false, "remote.dat");
+        row("Table, Open table...", "Table", "Open table\u2026", {}, false, "remote.dat");
+        row("Ctrl+Shift+V", "", "", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), false, "list window");
+        row("Table, Convert a list", "Table", "Convert a list", {}, false, "list window");
+        row("Ctrl+Q", "", "", QKeySequence(Qt::CTRL | Qt::Key_Q), false, "closed");
+        row("Table, Quit", "Table", "Quit", {}, false, "closed");
+        row("Ctrl+Q with edits", "", "", QKeySequence(Qt::CTRL | Qt::Key_Q), true, "asked");
+        row("F1", "", "", QKeySequence(Qt::Key_F1), false, "Keys");
+        row("Help, Keys", "Help", "Keys", {}, false, "Keys");
+        row("Help, About irurc", "Help", "About irurc", {}, false, "About irurc");
+    }
+
+    void menuBarCommands() {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, edited);
+        QFETCH(QString, does);
+        TForm1& form = open();
+        writeFile(folder_.filePath("remote.dat"), "7>31\r\n");
+        host_.chosen = pathOf(folder_.filePath("remote.dat"));
+        QGuiApplication::clipboard()->setText("1F\n");
+        if (edited) QVERIFY(session_->edit({{irurc::Side::URC, 5, 7}}, "Pair"));
+        if (menu.isEmpty()) {
+            QTest::keySequence(&form, keys);
+        } else {
+            chooseFromMenu(form, menu, entry);
+        }
+        if (does == "table window") {
+            QVERIFY(form.tableWindow() && form.tableWindow()->isVisible());
+        } else if (does == "list window") {
+            QVERIFY(form.listWindow() && form.listWindow()->isVisible());
+        } else if (does == "remote.dat") {
+            QTRY_COMPARE(form.LabelTable->text(), "Table: remote.dat");
+            QCOMPARE(urcFor1F(form), "7");
+        } else if (does == "closed") {
+            QVERIFY(!form.isVisible());
+        } else if (does == "asked") {
+            QVERIFY(form.isVisible());
+            QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
+        } else {
+            QCOMPARE(host_.titles, QStringList{does});
+        }
+        if (does == "Keys") {
+            const QString& text = host_.texts.value(0);
+            for (const char* said : {"The converter", "The table window", "The list window", "Ctrl+T", "Ctrl+O",
+                                     "Ctrl+Shift+V", "Ctrl+Q", "F2", "Ctrl+Shift+S", "Alt+H", "Ctrl+W"}) {
+                QVERIFY2(text.contains(said), said);
+            }
+        }
+        if (does == "About irurc") {
+            QVERIFY(host_.texts.value(0).contains("irurc " IRURC_VERSION));
+            QVERIFY(host_.texts.value(0).contains("MIT License"));
+        }
+    }
+
+    // The table in use is named under the form, whatever brought it: the
+    // start, a new table, one saved as a file, Open table. A long name is
+    // cut in the middle to the form's width and said whole.
+    void tableNameFollowsTheTable() {
+        TForm1& form = open();
+        const auto named = [&form] {
+            return QStringList{form.LabelTable->text(), form.LabelTable->toolTip(),
+                               QAccessible::queryAccessibleInterface(form.LabelTable)->text(QAccessible::Description)};
+        };
+        QCOMPARE(named(), QStringList({"Table: _urc.dat", shownPath("_urc.dat"), shownPath("_urc.dat")}));
+
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        irurc::TableWindow& window = *form.tableWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.Grid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(form.LabelTable->text(), "New table");
+        host_.savedAs = pathOf(folder_.filePath("mine.dat"));
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(named(), QStringList({"Table: mine.dat", shownPath("mine.dat"), shownPath("mine.dat")}));
+
+        const QString longName = QString(150, 'n') + ".dat";
+        writeFile(folder_.filePath(longName), "7>31\r\n");
+        host_.chosen = pathOf(folder_.filePath(longName));
+        QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(form.LabelTable->toolTip(), shownPath(longName));
+        QVERIFY(form.LabelTable->text().startsWith("Table: nnn"));
+        QVERIFY(form.LabelTable->text().endsWith("nnn.dat"));
+        QVERIFY(form.LabelTable->fontMetrics().horizontalAdvance(form.LabelTable->text()) <=
+                form.LabelTable->contentsRect().width());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.LabelTable)->text(QAccessible::Name), "Table: " + longName);
+        QCOMPARE(form.width(), 401);
     }
 
     // Each field is named by its label and says what Convert does with it;

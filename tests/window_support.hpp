@@ -41,6 +41,10 @@ public:
         messages << text;
         details << detail;
     }
+    void showText(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        texts << text;
+    }
     bool ask(QWidget*, const QString& question) override {
         questions << question;
         return answer;
@@ -66,6 +70,8 @@ public:
     Unsaved unsaved = Unsaved::Cancel;  // to every question about unsaved edits
     NameTaken nameTaken = NameTaken::Cancel;  // to every question about a name that is another file now
     QStringList choices;                // the first answer of each choice asked
+    QStringList titles;                 // of each box of text shown, and its text
+    QStringList texts;
 };
 
 inline fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }

@@ -15,10 +15,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include "codes/data_file.hpp"
 #include "window/shared/colours.hpp"
@@ -96,6 +99,28 @@ void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(
 // A path as the system writes it to a person.
 QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
 
+// A key, or keys, as the desktop writes them.
+QString keyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+// A window's keys for the Keys box: a heading, a row for each key (or
+// keys) and what it does, and a note below; rows of one table, so that
+// the windows' keys line up.
+struct Keys {
+    QString key;
+    QString does;
+};
+
+QString keysRows(const QString& heading, const std::vector<Keys>& keys, const QString& note = {}) {
+    QString html = QStringLiteral("<tr><td colspan=\"2\" style=\"padding-top: 12px\"><b>%1</b></td></tr>")
+                       .arg(heading.toHtmlEscaped());
+    for (const Keys& row : keys) {
+        html += QStringLiteral("<tr><td style=\"padding-right: 16px\"><b>%1</b></td><td>%2</td></tr>")
+                    .arg(row.key.toHtmlEscaped(), row.does.toHtmlEscaped());
+    }
+    if (!note.isEmpty()) html += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(note.toHtmlEscaped());
+    return html;
+}
+
 }  // namespace
 
 TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFile, QWidget* parent)
@@ -123,6 +148,8 @@ TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFil
     ChkHD = new QCheckBox(GroupBox1);
     UD_IRDec = new TUpDown(GroupBox1);
     UD_URC = new TUpDown(GroupBox1);
+    MainMenu1 = new QMenuBar(this);
+    LabelTable = new QLabel(this);
     createControls();
     connectHandlers();
 }
@@ -130,7 +157,6 @@ TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFil
 void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("IR to URC and vice versa. 00-FF / 000-255. v101"));
-    setFixedSize(401, 393);  // fits GroupBox1
 
     // A label takes the size of its text; here each gets the room to its
     // right instead, which shows its left-aligned text the same without
@@ -194,23 +220,61 @@ void TForm1::createControls() {
         control->setForegroundRole(QPalette::Text);
     }
 
-    // The table's own window and another table: by shortcut (in the table
-    // window too), and in the window's context menu.
+    // The table's own window, another table and a list: by shortcut (in
+    // the other windows too), in the menu bar and in the window's context
+    // menu.
     const auto action = [this](const QString& text, QKeySequence keys, void (TForm1::*handler)()) {
         auto* a = new QAction(text, this);
         a->setShortcut(keys);
         a->setShortcutContext(Qt::ApplicationShortcut);
         connect(a, &QAction::triggered, this, handler);
         addAction(a);
+        return a;
     };
-    action(QStringLiteral("Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
-    action(QStringLiteral("Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
-    action(QStringLiteral("Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList);
+    createMenus({action(tr("Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable),
+                 action(tr("Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable),
+                 action(tr("Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList)});
     setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The form keeps its size and layout: the menu bar goes above it, the
+    // table's name below it, and the window is as large as the three.
+    LabelTable->setObjectName(QStringLiteral("LabelTable"));
+    LabelTable->setTextFormat(Qt::PlainText);
+    LabelTable->setContentsMargins(8, 3, 8, 4);
+    LabelTable->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // a long name never widens the window
+    showTableName();
+    GroupBox1->setFixedSize(GroupBox1->size());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(LabelTable);
+    layout->activate();
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
+}
+
+// The menu bar: the table's commands, and help.
+void TForm1::createMenus(std::initializer_list<QAction*> tableCommands) {
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* tables = MainMenu1->addMenu(tr("&Table"));
+    for (QAction* command : tableCommands) tables->addAction(command);
+    tables->addSeparator();
+    QAction* quit = tables->addAction(tr("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);  // asks about unsaved edits, as closing does
+
+    QMenu* help = MainMenu1->addMenu(tr("&Help"));
+    QAction* keys = help->addAction(tr("&Keys"));
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    keys->setShortcutContext(Qt::ApplicationShortcut);
+    connect(keys, &QAction::triggered, this, &TForm1::ShowKeys);
+    connect(help->addAction(tr("&About irurc")), &QAction::triggered, this, &TForm1::ShowAbout);
 }
 
 // Connected after the settings above, so that they run no rule.
@@ -235,6 +299,7 @@ void TForm1::connectHandlers() {
     // (Queued: a lookup handles pending events, which must not run inside
     // the change itself.)
     connect(&session_, &TableSession::tableChanged, this, &TForm1::convertAgain, Qt::QueuedConnection);
+    connect(&session_, &TableSession::tableChanged, this, &TForm1::showTableName);
     session_.setQuestionsGoTo([this]() -> QWidget* {
         if (tableWindow_ && tableWindow_->isVisible()) return tableWindow_;
         return this;
@@ -272,6 +337,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// A new colour scheme: the fields and switches are painted on its colours,
+// once every control has taken it up.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && shown_) {
+        QMetaObject::invokeMethod(this, &TForm1::colourControls, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {  // once: not again when the window comes back from an icon
@@ -295,11 +369,20 @@ void TForm1::FormShow() {
     ReadFile();
 }
 
-// The field a conversion starts from is white, the IR field it fills lime.
+void TForm1::colourControls() {
+    setColour(ChkHD, clWindow());
+    setColour(RB1, clWindow());
+    setColour(RB2, clWindow());
+    colourIrFields();
+}
+
+// The field a conversion starts from is white, the IR field it fills lime;
+// a "no pair" in grey stays readable on either.
 void TForm1::colourIrFields() {
     const bool hexMode = ChkHD->isChecked();
     setColour(Edit_HEX, hexMode ? clWindow() : clLime());
     setColour(Edit_DEC, hexMode ? clLime() : clWindow());
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) keepPlaceholderReadable(field);
     describeFields();
 }
 
@@ -481,6 +564,22 @@ void TForm1::ReadFile() {
         sayNotFound(file, error);
         host_.halt(1);
     }
+    showTableName();
+}
+
+// The table in use, by its file's name under the form, cut in the middle
+// to the form's width; the whole path in its tooltip and for a screen
+// reader.
+void TForm1::showTableName() {
+    const std::filesystem::path& file = session_.file();
+    const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shown(file.filename()));
+    const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shown(file);
+    const QMargins margins = LabelTable->contentsMargins();
+    LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle,
+                                                             GroupBox1->width() - margins.left() - margins.right()));
+    LabelTable->setToolTip(where);
+    LabelTable->setAccessibleName(name);
+    LabelTable->setAccessibleDescription(where);
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
@@ -519,6 +618,71 @@ void TForm1::ConvertList() {
     listWindow_->show();
     listWindow_->raise();
     listWindow_->activateWindow();
+}
+
+// The keys of the three windows: the converter's commands as its menus
+// hold them (they work in every window), then the keys each window takes.
+void TForm1::ShowKeys() {
+    const auto either = [](const QKeySequence& one, const QKeySequence& other) {
+        return tr("%1 or %2").arg(keyText(one), keyText(other));
+    };
+    std::vector<Keys> converter{
+        {keyText(Qt::Key_Enter), tr("Convert, in any field; on a button, press it")},
+        {keyText(Qt::Key_Space), tr("Press the button that has the focus")},
+        {either(Qt::Key_Up, Qt::Key_Down), tr("Step the code in a decimal field by one")},
+        {either(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab), tr("The next control, or the one before")},
+    };
+    for (const QAction* menu : MainMenu1->actions()) {
+        for (const QAction* command : menu->menu()->actions()) {
+            if (!command->shortcut().isEmpty()) {
+                converter.push_back({keyText(command->shortcut()), QString(command->text()).remove(QLatin1Char('&'))});
+            }
+        }
+    }
+    const QString table = keysRows(
+        tr("The table window"),
+        {
+            {tr("Arrow keys"), tr("Move between the cells")},
+            {keyText(Qt::ALT | Qt::Key_U), tr("Rows and columns by URC code")},
+            {keyText(Qt::Key_F2), tr("Edit the current cell; typing a code starts the edit too")},
+            {keyText(Qt::Key_Enter), tr("Take the edit; on a cell not being edited, put its code into the converter")},
+            {keyText(Qt::Key_Escape), tr("Take the edit back; else close the window")},
+            {keyText(Qt::Key_Delete), tr("Clear the selected cells")},
+            {keyText(QKeySequence::SelectAll), tr("Select the whole grid")},
+            {keyText(QKeySequence::Copy), tr("Copy the selected cells")},
+            {keyText(Qt::CTRL | Qt::Key_Z), tr("Undo")},
+            {either(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y), tr("Redo")},
+            {keyText(Qt::CTRL | Qt::Key_N), tr("New table")},
+            {keyText(Qt::CTRL | Qt::Key_S), tr("Save")},
+            {keyText(Qt::CTRL | Qt::SHIFT | Qt::Key_S), tr("Save as\u2026")},
+            {keyText(Qt::Key_Tab), tr("On to the findings")},
+            {keyText(Qt::SHIFT | Qt::Key_Tab), tr("Back to the switch above the grid")},
+            {keyText(Qt::CTRL | Qt::Key_W), tr("Close the window")},
+        });
+    const QString list = keysRows(tr("The list window"),
+                                   {
+                                       {keyText(Qt::ALT | Qt::Key_I), tr("IR to URC")},
+                                       {keyText(Qt::ALT | Qt::Key_U), tr("URC to IR")},
+                                       {keyText(Qt::ALT | Qt::Key_H), tr("IR codes in hex")},
+                                       {keyText(QKeySequence::SelectAll), tr("Select every row")},
+                                       {keyText(QKeySequence::Copy), tr("Copy the selected rows, tab-separated, with a header row")},
+                                       {either(Qt::Key_Escape, Qt::CTRL | Qt::Key_W), tr("Close the window")},
+                                   });
+    host_.showText(this, tr("Keys"),
+                   QStringLiteral("<table cellspacing=\"1\">") +
+                       keysRows(tr("The converter"), converter, tr("Its commands work in the other windows too.")) +
+                       table + list + QStringLiteral("</table>"));
+}
+
+void TForm1::ShowAbout() {
+    host_.showText(
+        this, tr("About irurc"),
+        QStringLiteral("<h3>%1</h3><p>%2</p><p>%3<br>%4</p>")
+            .arg(tr("irurc %1").arg(QStringLiteral(IRURC_VERSION)).toHtmlEscaped(),
+                 tr("Converts IR codes into universal-remote (URC) codes and back, through a table of code pairs.")
+                     .toHtmlEscaped(),
+                 tr("Copyright (c) 2026 the irurc developers").toHtmlEscaped(),
+                 tr("Free software under the MIT License.").toHtmlEscaped()));
 }
 
 void TForm1::ConvertFromTable(Side side, Code code) {

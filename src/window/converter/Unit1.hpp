@@ -1,5 +1,6 @@
 // The converter window: three code fields, the direction and Hex/Dec
-// switches, the Convert command, two spinners, the keypad and clear buttons.
+// switches, the Convert command, two spinners, the keypad and clear buttons;
+// above them the menu bar, below them the name of the table in use.
 #pragma once
 
 #include <array>
@@ -16,10 +17,12 @@
 #include "codes/code_table.hpp"
 #include "codes/table_check.hpp"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -59,6 +62,10 @@ public:
     QCheckBox* ChkHD;
     TUpDown* UD_IRDec;
     TUpDown* UD_URC;
+    // Around the form: the program's commands above it, the table in use
+    // below it.
+    QMenuBar* MainMenu1;
+    QLabel* LabelTable;
 
     std::filesystem::path ExeDir;  // the program's folder, with its trailing separator
     const CodeTable& table() const;
@@ -95,6 +102,9 @@ public:
     // own, by the switches as they stand.
     void ConvertList();
     ListWindow* listWindow() const { return listWindow_; }
+    // The keys of every window, and what the program is, each in a box.
+    void ShowKeys();
+    void ShowAbout();
     const std::filesystem::path& tableFile() const;
     TableSession& session() const { return session_; }
 
@@ -106,9 +116,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    void createMenus(std::initializer_list<QAction*> tableCommands);
+    void showTableName();
+    void colourControls();
     QLineEdit* sourceField() const;  // the field the modes convert from
     void connectHandlers();
     void showDirection();

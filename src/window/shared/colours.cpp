@@ -33,6 +33,23 @@ QColor standingOut(const QColor& colour, const QColor& to, const QColor& ground,
     return moved;
 }
 
+QColor drawnOver(const QColor& colour, const QColor& ground) {
+    QColor drawn = blend(ground, colour, colour.alphaF());
+    drawn.setAlpha(255);
+    return drawn;
+}
+
+void keepPlaceholderReadable(QLineEdit* field) {
+    QPalette palette = field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor ground = palette.color(group, QPalette::Base);
+        palette.setColor(group, QPalette::PlaceholderText,
+                         standingOut(drawnOver(palette.color(group, QPalette::PlaceholderText), ground),
+                                     palette.color(group, QPalette::Text), ground, 4.5));
+    }
+    field->setPalette(palette);
+}
+
 void keepSelectedTextReadable(QWidget* view) {
     QPalette palette = view->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QLineEdit;
 class QWidget;
 
 namespace irurc {
@@ -20,6 +21,14 @@ QColor blend(const QColor& from, const QColor& to, double share);
 // `colour` moved towards `to`, a tenth of the way at a time, until it has
 // `ratio` against `ground` (or all the way).
 QColor standingOut(const QColor& colour, const QColor& to, const QColor& ground, double ratio);
+
+// `colour` as it shows drawn over `ground`: its transparency blended in.
+QColor drawnOver(const QColor& colour, const QColor& ground);
+
+// Keeps a field's placeholder text readable: the palette's grey, as drawn
+// on the field, moved towards the field's text until it has 4.5:1 there.
+// Set again after each change of the field's palette.
+void keepPlaceholderReadable(QLineEdit* field);
 
 // Keeps the selected cells and rows of a view readable: a selection colour
 // too close to its text is deepened (or lightened) until the text has 4.5:1

@@ -1,10 +1,17 @@
 #include "window/shared/host.hpp"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
 #include "system/system.hpp"
 
@@ -18,6 +25,32 @@ void ApplicationHost::showMessage(QWidget* parent, const QString& text, const QS
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
     box.setInformativeText(detail);
+    box.exec();
+}
+
+// As large as the text where the screen has the room; on a smaller screen
+// (or a larger scale) the text scrolls and OK stays in sight.
+void ApplicationHost::showText(QWidget* parent, const QString& title, const QString& text) {
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    auto* view = new QTextBrowser(&box);
+    view->setHtml(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    QTextDocument measured;  // the text laid out at a readable line length
+    measured.setDefaultFont(view->font());
+    measured.setHtml(text);
+    measured.setTextWidth(view->fontMetrics().averageCharWidth() * 72);
+    const QSize chrome(2 * view->frameWidth() + layout->contentsMargins().left() + layout->contentsMargins().right() +
+                           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                       2 * view->frameWidth() + layout->contentsMargins().top() + layout->contentsMargins().bottom() +
+                           layout->spacing() + buttons->sizeHint().height());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(640, 480);
+    box.resize((measured.size().toSize() + chrome).boundedTo(room));
     box.exec();
 }
 

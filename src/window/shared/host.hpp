@@ -22,6 +22,9 @@ public:
     // A modal box with the text, the detail below it and one OK button;
     // returns once dismissed.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& detail) = 0;
+    // A modal box titled `title` with a longer text (rich text: headings,
+    // a table of keys) and one OK button; returns once dismissed.
+    virtual void showText(QWidget* parent, const QString& title, const QString& text) = 0;
     // A modal question with Yes and No, No the default (and Escape's); true
     // for Yes.
     virtual bool ask(QWidget* parent, const QString& question) = 0;
@@ -55,6 +58,7 @@ class ApplicationHost final : public Host {
 public:
     std::filesystem::path programFolder(std::error_code& error) const override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
+    void showText(QWidget* parent, const QString& title, const QString& text) override;
     bool ask(QWidget* parent, const QString& question) override;
     Unsaved askToSave(QWidget* parent, const QString& question) override;
     NameTaken askToSaveOver(QWidget* parent, const QString& question, const QString& detail) override;
