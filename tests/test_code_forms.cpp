@@ -108,13 +108,7 @@ class FieldRuleTest : public testing::TestWithParam<Kept> {};
 // decimal: the field's text in 8 bits).
 TEST_P(FieldRuleTest, KeepsWhatTheFieldHolds) {
     const Kept& k = GetParam();
-    if (k.form == CodeForm::Hex) {
-        EXPECT_EQ(HexCode::Kept(k.text), k.kept);
-    } else {
-        const std::string text(k.text.begin(), k.text.end());
-        const std::string kept = DecimalCode::Kept(text);
-        EXPECT_EQ(std::u16string(kept.begin(), kept.end()), k.kept);
-    }
+    EXPECT_EQ(irurc::Kept(k.form, k.text), k.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Kept{"dec_minus", CodeForm::Decimal, u"-", u""},
                     Kept{"dec_minus_5", CodeForm::Decimal, u"-5", u""},
                     Kept{"dec_minus_one_in_hex", CodeForm::Decimal, u"$FFFFFFFF", u""},
-                    Kept{"dec_beyond_32_bits", CodeForm::Decimal, u"99999999999", u""}),
+                    Kept{"dec_beyond_32_bits", CodeForm::Decimal, u"99999999999", u""},
+                    Kept{"dec_dollar_1F", CodeForm::Decimal, u"$1F", u"$1F"},
+                    Kept{"dec_fullwidth_digits", CodeForm::Decimal, u"\uFF13\uFF11", u""},
+                    Kept{"dec_emoji", CodeForm::Decimal, u"7\U0001F600", u""},
+                    Kept{"dec_latin1_letter", CodeForm::Decimal, u"7\u00E9", u""},
+                    Kept{"dec_nbsp_before", CodeForm::Decimal, u"\u00A07", u""},
+                    Kept{"dec_beyond_latin1_as_digit", CodeForm::Decimal, u"1\u0131", u""}),
     [](const auto& info) { return info.param.name; });
 
 class PasteRuleTest : public testing::TestWithParam<Kept> {};

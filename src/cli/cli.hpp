@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "codes/conversion.hpp"
+#include "codes/table_check.hpp"
+#include "numtext/code_forms.hpp"
+
 namespace irurc::cli {
 
 struct Streams {
@@ -30,11 +34,13 @@ int Run(const std::vector<std::string>& args, const Streams& io);
 // Each command answers on io.out and names problems on io.err. A stream or
 // file that fails part-way throws std::system_error.
 int Check(const std::filesystem::path& file, const Streams& io);
-int Grid(const std::filesystem::path& file, bool byUrc, const Streams& io);
-// From IR to URC codes (`fromIr`) or back; `hex`: IR codes in hex (1 or 2
-// digits) rather than decimal. Without codes, they are read from `io.in`,
-// separated by any white space, and each is answered as soon as it is read.
-int Convert(const std::filesystem::path& file, bool fromIr, bool hex,
+// The grid laid out by the codes of `side`: its rows the high hex digit,
+// its columns the low one, its cells the partner.
+int Grid(const std::filesystem::path& file, Side side, const Streams& io);
+// Codes converted in `direction`, IR codes read in `irForm` (URC codes are
+// decimal). Without codes, they are read from `io.in`, separated by any
+// white space, and each is answered as soon as it is read.
+int Convert(const std::filesystem::path& file, Direction direction, CodeForm irForm,
             const std::vector<std::string>& codes, const Streams& io);
 
 // A path or a system message as typed or given: only control bytes escaped.

@@ -63,8 +63,9 @@ int Check(const std::filesystem::path& file, const Streams& io) {
     return summary.clean ? Ok : FoundSomething;
 }
 
-int Grid(const std::filesystem::path& file, bool byUrc, const Streams& io) {
+int Grid(const std::filesystem::path& file, Side side, const Streams& io) {
     const CodeTable table = loadTable(file);
+    const bool byUrc = side == Side::URC;
     std::vector<std::string> cells;
     std::size_t width = 1;
     for (Code code = 0; code <= MaxCode; ++code) {
@@ -153,12 +154,11 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, Direction direct
 
 // Converts each code to its partner, as the window's Convert does, and
 // names on `io.err` each code that does not convert.
-int Convert(const std::filesystem::path& file, bool fromIr, bool hex,
+int Convert(const std::filesystem::path& file, Direction direction, CodeForm irForm,
             const std::vector<std::string>& codes, const Streams& io) {
-    const Direction direction = fromIr ? Direction::IrToUrc : Direction::UrcToIr;
     const auto all = answers(loadTable(file), direction, file);
-    const std::string from = fromIr ? "IR" : "URC";
-    const CodeForm form = SourceForm(direction, hex ? CodeForm::Hex : CodeForm::Decimal);
+    const std::string from = direction == Direction::IrToUrc ? "IR" : "URC";
+    const CodeForm form = SourceForm(direction, irForm);
     int status = Ok;
     const auto answer = [&](std::string_view code) {
         const CodeReading source = ReadCode(form, code);

@@ -125,8 +125,9 @@ int runCommand(const std::vector<std::string>& args, const Streams& io) {
     }
     const std::string name = request.command->get_name();
     if (name == "check") return Check(file, io);
-    if (name == "grid") return Grid(file, request.byUrc, io);
-    return Convert(file, name == "ir2urc", request.hex, request.codes, io);
+    if (name == "grid") return Grid(file, request.byUrc ? Side::URC : Side::IR, io);
+    return Convert(file, name == "ir2urc" ? Direction::IrToUrc : Direction::UrcToIr,
+                   request.hex ? CodeForm::Hex : CodeForm::Decimal, request.codes, io);
 }
 
 // A stream or file that failed: named with the system's reason, except a

@@ -58,6 +58,18 @@ CodeReading ReadCode(CodeForm form, std::string_view text) {
     return form == CodeForm::Hex ? HexCode::Read(text) : DecimalCode::Read(text);
 }
 
+std::u16string Kept(CodeForm form, std::u16string_view text) {
+    if (form == CodeForm::Hex) return HexCode::Kept(text);
+    std::string bytes(text.size(), '?');
+    std::transform(text.begin(), text.end(), bytes.begin(),
+                   [](char16_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; });
+    const std::string kept = DecimalCode::Kept(bytes);
+    std::u16string wide(kept.size(), u'\0');
+    std::transform(kept.begin(), kept.end(), wide.begin(),
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+    return wide;
+}
+
 std::u16string Pasted(CodeForm form, std::u16string_view text) {
     text = text.substr(0, std::min(text.find_first_of(u"\r\n"), text.size()));
     text = text.substr(0, std::min(text.find(u'\t'), text.size()));

@@ -56,6 +56,11 @@ struct DecimalCode {
 
 CodeReading ReadCode(CodeForm form, std::string_view text);
 
+// What a field of `form` keeps of a text typed or pasted into it: the
+// field's one rule. Hex: HexCode::Kept. Decimal: DecimalCode::Kept of the
+// text in 8 bits, each character beyond Latin-1 read as '?' (so no number).
+std::u16string Kept(CodeForm form, std::u16string_view text);
+
 // What a paste puts into a field of `form`: of the pasted text, its first
 // line; of that, its first cell (up to a tab), without the blanks after it.
 // Into a hex field, a "0x" or "$" before the hex digits goes too. Blanks
