@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -7,23 +10,29 @@
 #include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/language.hpp"
 
 namespace {
 
 // --help, --version, or a command line that does not read: answered on the
 // terminal, without a window; a program started without one (from an icon)
-// answers in a box instead.
-int answerOnTerminal(int argc, char** argv, const irurc::CommandLine& commandLine) {
+// answers in a box instead. The line is read again once the translations
+// are in, so that the answer is in the user's language.
+int answerOnTerminal(int argc, char** argv, const std::vector<std::string>& arguments) {
+    const bool inBox = !irurc::sys::HasTextOutput();
+    const std::unique_ptr<QCoreApplication> application =
+        inBox ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    irurc::UseDesktopLanguage();
+    const irurc::CommandLine commandLine(arguments);
     const bool failed = !commandLine.error().isEmpty();
-    const QString text = failed                    ? QStringLiteral("irurc: %1\nTry 'irurc --help'.\n").arg(commandLine.error())
+    const QString text = failed ? QCoreApplication::translate("main", "irurc: %1\nTry 'irurc --help'.\n")
+                                      .arg(commandLine.error())
                          : commandLine.helpAsked() ? commandLine.helpText()
                                                    : QStringLiteral("irurc " IRURC_VERSION "\n");
-    if (!irurc::sys::HasTextOutput()) {
-        const QApplication application(argc, argv);
+    if (inBox) {
         irurc::ApplicationHost().showMessage(nullptr, text.trimmed(), QString());
         return failed ? 2 : 0;
     }
-    const QCoreApplication application(argc, argv);
     std::FILE* const stream = failed ? stderr : stdout;
     std::fputs(qPrintable(text), stream);
     if (failed) return 2;
@@ -35,11 +44,13 @@ int answerOnTerminal(int argc, char** argv, const irurc::CommandLine& commandLin
 int main(int argc, char** argv) {
     // read before any application object (and so before a display is needed,
     // and before the program's folder becomes the current one)
-    const irurc::CommandLine commandLine(irurc::sys::Arguments(argc, argv));
+    const std::vector<std::string> arguments = irurc::sys::Arguments(argc, argv);
+    const irurc::CommandLine commandLine(arguments);
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
-        return answerOnTerminal(argc, argv, commandLine);
+        return answerOnTerminal(argc, argv, arguments);
     }
     QApplication application(argc, argv);
+    irurc::UseDesktopLanguage();  // before any window
     QApplication::setApplicationVersion(QStringLiteral(IRURC_VERSION));
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window

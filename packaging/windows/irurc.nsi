@@ -2,6 +2,7 @@
 ; folder, a Start menu shortcut, an entry in Apps & features and an
 ; uninstaller that takes away all of it. For everyone under Program Files when
 ; run by an administrator, otherwise for the user alone in their own folder.
+; Its pages speak the user's language: English, German or French.
 ;   makensis -DVERSION=1.0.1 -DSTAGE=folder -DOUTFILE=setup.exe irurc.nsi
 Unicode true
 Target amd64-unicode
@@ -31,6 +32,12 @@ Page directory
 Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
+
+; The pages in English, German or French: NSIS starts in the language of
+; Windows' own display language where it is one of these, else in the first.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
 
 ; An administrator installs for everyone, anyone else for themselves.
 !macro ChooseScope

@@ -416,8 +416,7 @@ void ListWindow::showSummary() {
     }
     const QString converted = locale.toString(model_->convertedRows());
     const QString unconverted = locale.toString(model_->unconvertedRows());
-    Summary->setText(rows == 1 ? tr("1 row: %1 converted, %2 not").arg(converted, unconverted)
-                               : tr("%1 rows: %2 converted, %3 not").arg(locale.toString(rows), converted, unconverted));
+    Summary->setText(tr("%Ln row(s): %1 converted, %2 not", nullptr, rows).arg(converted, unconverted));
 }
 
 QString ListWindow::selectedText() const {

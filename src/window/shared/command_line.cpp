@@ -70,6 +70,14 @@ std::string bytesOf(const QString& text) {
     return bytes;
 }
 
+// Lines of the help that Qt writes and its translations do not all have:
+// ours, looked up before Qt's.
+[[maybe_unused]] constexpr const char* QtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
+
 // A relative name goes after the current folder as it stands, `..` and all:
 // the system, not the text, decides where `link/..` leads.
 std::filesystem::path absoluteOf(const std::filesystem::path& name) {
@@ -84,16 +92,17 @@ std::filesystem::path absoluteOf(const std::filesystem::path& name) {
 }  // namespace
 
 CommandLine::CommandLine(const std::vector<std::string>& arguments) {
-    parser_.setApplicationDescription(QStringLiteral(
+    parser_.setApplicationDescription(tr(
         "Converts a device's IR codes to the codes a universal remote expects, and back."));
     const QCommandLineOption help = parser_.addHelpOption();
     const QCommandLineOption version = parser_.addVersionOption();
     const QCommandLineOption file(
-        QStringLiteral("file"), QStringLiteral("The code table to use (default: _urc.dat beside the program)."),
-        QStringLiteral("FILE"));
+        QStringLiteral("file"), tr("The code table to use (default: _urc.dat beside the program)."),
+        tr("FILE", "the value of --file, in the help"));
     parser_.addOption(file);
-    parser_.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The code table to use, as --file."),
-                                  QStringLiteral("[FILE]"));
+    parser_.addPositionalArgument(tr("FILE", "the value of --file, in the help"),
+                                  tr("The code table to use, as --file."),
+                                  tr("[FILE]", "the file on the command line, in the help"));
     QStringList texts{QStringLiteral("irurc")};
     for (const std::string& argument : arguments) texts << textOf(argument);
     if (!parser_.parse(texts)) {
@@ -105,9 +114,9 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
 
     const QStringList named = parser_.values(file) + parser_.positionalArguments();
     if (named.size() > 1) {
-        error_ = QStringLiteral("Name one code table at most.");
+        error_ = tr("Name one code table at most.");
     } else if (!named.isEmpty() && named.front().isEmpty()) {
-        error_ = QStringLiteral("The code table's name is empty.");
+        error_ = tr("The code table's name is empty.");
     } else if (!named.isEmpty()) {
         tableFile_ = absoluteOf(sys::PathOf(bytesOf(named.front())));
     }

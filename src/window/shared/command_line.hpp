@@ -7,11 +7,16 @@
 #include <vector>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 
 namespace irurc {
 
+// Its texts are in the language of the translations installed when it is
+// made: made again once they are, for an answer in the user's language.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // Reads `arguments`: the command line without the program's name, as
     // sys::Arguments gives it. A table named by a relative path is taken

@@ -17,6 +17,9 @@
 
 namespace irurc {
 
+// The file dialogs' choice of files: tables, or any file.
+QString ApplicationHost::tableFilter() { return tr("Code tables (*.dat);;All files (*)"); }
+
 std::filesystem::path ApplicationHost::programFolder(std::error_code& error) const {
     return sys::ProgramFolder(error);
 }
@@ -81,8 +84,8 @@ Host::NameTaken ApplicationHost::askToSaveOver(QWidget* parent, const QString& q
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question, QMessageBox::NoButton,
                     parent);
     box.setInformativeText(detail);
-    QPushButton* over = box.addButton(QStringLiteral("Save over it"), QMessageBox::DestructiveRole);
-    QPushButton* as = box.addButton(QStringLiteral("Save as\u2026"), QMessageBox::ActionRole);
+    QPushButton* over = box.addButton(tr("Save over it"), QMessageBox::DestructiveRole);
+    QPushButton* as = box.addButton(tr("Save as\u2026"), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -107,16 +110,16 @@ bool ApplicationHost::choose(QWidget* parent, const QString& question, const QSt
 
 std::filesystem::path ApplicationHost::chooseTableFile(QWidget* parent, const std::filesystem::path& current) {
     const QString chosen = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Open table"), QString::fromStdString(sys::TextOf(current.parent_path())),
-        QStringLiteral("Code tables (*.dat);;All files (*)"));
+        parent, tr("Open table"), QString::fromStdString(sys::TextOf(current.parent_path())),
+        tableFilter());
     if (chosen.isEmpty()) return {};
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }
 
 std::filesystem::path ApplicationHost::chooseSaveFile(QWidget* parent, const std::filesystem::path& current) {
-    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save table as"),
+    const QString chosen = QFileDialog::getSaveFileName(parent, tr("Save table as"),
                                                         QString::fromStdString(sys::TextOf(current)),
-                                                        QStringLiteral("Code tables (*.dat);;All files (*)"));
+                                                        tableFilter());
     if (chosen.isEmpty()) return {};
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }

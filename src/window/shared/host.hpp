@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -55,6 +56,8 @@ public:
 
 // The real thing, for the running program.
 class ApplicationHost final : public Host {
+    Q_DECLARE_TR_FUNCTIONS(ApplicationHost)
+
 public:
     std::filesystem::path programFolder(std::error_code& error) const override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
@@ -73,6 +76,8 @@ public:
     std::optional<int> haltCode() const { return haltCode_; }
 
 private:
+    static QString tableFilter();
+
     std::optional<int> haltCode_;
 };
 

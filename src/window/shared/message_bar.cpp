@@ -61,8 +61,7 @@ void MessageBar::say(Kind kind, const QString& text, const QString& detail) {
     kind_ = kind;
     text_->setText(text);
     setToolTip(detail);
-    const QString kindName = kind == Kind::Warning ? QStringLiteral("Warning") : QStringLiteral("Information");
-    setAccessibleName(kindName + QStringLiteral(": ") + text);
+    setAccessibleName(kind == Kind::Warning ? tr("Warning: %1").arg(text) : tr("Information: %1").arg(text));
     setAccessibleDescription(detail);
     paint();
     show();

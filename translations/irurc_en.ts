@@ -1,0 +1,367 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ApplicationHost</name>
+    <message>
+        <source>Code tables (*.dat);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save table as</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts a device&apos;s IR codes to the codes a universal remote expects, and back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code table to use (default: _urc.dat beside the program).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the value of --file, in the help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code table to use, as --file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <comment>the file on the command line, in the help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one code table at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code table&apos;s name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::ListModel</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::ListWindow</name>
+    <message>
+        <source>&amp;IR to URC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;URC to IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR codes in &amp;hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the IR codes of the list as hex codes (1F), else as decimal ones (31). A code marked as hex (0x1F, $1F, 1Fh) is read as hex either way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of codes converted by the table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR to URC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC to IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List – %1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the list: %1 rows so far…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s): %1 converted, %2 not</source>
+        <translation>
+            <numerusform>%Ln row: %1 converted, %2 not</numerusform>
+            <numerusform>%Ln rows: %1 converted, %2 not</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>irurc::MessageBar</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TForm1</name>
+    <message>
+        <source>Show table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About irurc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new table, not saved to a file yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert, in any field; on a button, press it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step the code in a decimal field by one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next control, or the one before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows and columns by URC code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the current cell; typing a code starts the edit too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the edit; on a cell not being edited, put its code into the converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the edit back; else close the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the selected cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the whole grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On to the findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the switch above the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR to URC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC to IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR codes in hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select every row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, tab-separated, with a header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its commands work in the other windows too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About irurc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>irurc %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts IR codes into universal-remote (URC) codes and back, through a table of code pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the irurc developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>irurc: %1
+Try &apos;irurc --help&apos;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
