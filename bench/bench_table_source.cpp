@@ -23,27 +23,14 @@
 
 #include "window/converter/Unit1.hpp"
 #include "window/table/table_session.hpp"
-#include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_window.hpp"
+
+#include "quiet_host.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class QuietHost final : public irurc::Host {
-public:
-    fs::path programFolder(std::error_code& error) const override {
-        error.clear();
-        return fs::temp_directory_path();
-    }
-    void showMessage(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool ask(QWidget*, const QString&) override { return false; }
-    void halt(int code) override { std::exit(code); }
-    fs::path chooseTableFile(QWidget*, const fs::path&) override { return {}; }
-};
 
 // Lines of 39 letters, each no pair, to `bytes`; then a whole table.
 void writeTable(const fs::path& file, std::size_t bytes) {

@@ -2,12 +2,14 @@
 # Builds and runs the benchmarks (measurements, not tests: nothing here
 # passes or fails on time): the loader and irurc-cli (arguments go to it),
 # then how long the window's event loop is away while a 400 MB table is read
-# again after a change, and a million pasted lines in the list window.
+# again after a change, a million pasted lines in the list window, and a
+# table's edits, undo and redo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev qt6-base-dev qt6-qpa-plugins
 cmake --preset bench >/dev/null
-cmake --build --preset bench --parallel "$(nproc)" --target bench_loader bench_table_source bench_list_window
+cmake --build --preset bench --parallel "$(nproc)" --target bench_loader bench_table_source bench_list_window bench_table_edits
 build-bench/bench_loader "$@"
 QT_QPA_PLATFORM=offscreen build-bench/bench_table_source
 QT_QPA_PLATFORM=offscreen build-bench/bench_list_window
+QT_QPA_PLATFORM=offscreen build-bench/bench_table_edits
