@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -91,7 +92,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("urcOf31");
         QTest::newRow("IR 1F gets URC 12") << false << 31 << "12" << int(Qt::Key_Return) << "12" << "12";
-        QTest::newRow("IR 1F gets URC 300, kept as 255") << false << 31 << "300" << int(Qt::Key_Return) << "255" << "255";
+        QTest::newRow("IR 1F gets URC 300: the last key refused") << false << 31 << "300" << int(Qt::Key_Return) << "30" << "30";
+        QTest::newRow("URC 99 gets IR 1FF: the last key refused") << true << 99 << "1ff" << int(Qt::Key_Return) << "1F" << "99";
         QTest::newRow("URC 99 gets IR 1f") << true << 99 << "1f" << int(Qt::Key_Enter) << "1F" << "99";
         QTest::newRow("Escape takes it back") << false << 31 << "12" << int(Qt::Key_Escape) << "200" << "200";
         QTest::newRow("a letter in the IR grid") << false << 31 << "x" << int(Qt::Key_Return) << "200" << "200";
@@ -539,6 +541,118 @@ private slots:
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
     }
 
+    // Ctrl+G: a code in the grid's own notation (IR in hex by IR, URC in
+    // decimal by URC); Enter makes its cell current, back in the grid.
+    void goToACode_data() {
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("cell");  // the code whose cell is current then; -1: none moved
+        QTest::newRow("IR 1F") << false << "1F" << 31;
+        QTest::newRow("IR 0x1f pasted") << false << "0x1f" << 31;
+        QTest::newRow("IR A") << false << "A" << 10;
+        QTest::newRow("URC 200") << true << "200" << 200;
+        QTest::newRow("URC 300, past the range") << true << "300" << -1;
+    }
+    void goToACode() {
+        QFETCH(bool, byUrc);
+        QFETCH(QString, keys);
+        QFETCH(int, cell);
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        window.ByUrc->setChecked(byUrc);
+        window.Grid->setFocus();
+        const QModelIndex before = window.Grid->currentIndex();
+        QTest::keyClick(window.Grid, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window.GoTo);
+        if (keys.startsWith("0x")) {
+            QGuiApplication::clipboard()->setText(keys);
+            QTest::keyClick(window.GoTo, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(window.GoTo, keys);
+        }
+        QTest::keyClick(window.GoTo, Qt::Key_Return);
+        const int columns = byUrc ? 10 : 16;
+        if (cell < 0) {
+            QCOMPARE(window.Grid->currentIndex(), before);
+            QVERIFY(!window.Message->text().isEmpty());
+            return;
+        }
+        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(cell / columns, cell % columns));
+        QCOMPARE(QApplication::focusWidget(), window.Grid);
+    }
+
+    // A duplicate whose earlier lines decide nothing is mended from its
+    // finding (Delete, or its menu) or on its marked cell: those lines go,
+    // in one undo step, and the message names them. A duplicate whose
+    // every line decides something offers no mend.
+    void mendADuplicate_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Delete on the finding") << "finding";
+        QTest::newRow("Delete on the marked cell") << "cell";
+    }
+    void mendADuplicate() {
+        QFETCH(QString, how);
+        TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n9>5\r\n9>6\r\n");
+        if (how == "finding") {
+            QTreeWidgetItem* duplicate = nullptr;
+            for (int row = 0; row < window.Findings->topLevelItemCount(); ++row) {
+                if (window.Findings->topLevelItem(row)->text(1).startsWith("IR code 1F (31) is on lines 1, 3")) {
+                    duplicate = window.Findings->topLevelItem(row);
+                }
+            }
+            QVERIFY(duplicate);
+            window.Findings->setFocus();
+            window.Findings->setCurrentItem(duplicate);
+            QTest::keyClick(window.Findings, Qt::Key_Delete);
+        } else {
+            window.Grid->setFocus();
+            window.Grid->selectionModel()->setCurrentIndex(window.Grid->model()->index(1, 15),
+                                                           QItemSelectionModel::ClearAndSelect);
+            QTest::keyClick(window.Grid, Qt::Key_Delete);
+        }
+        QCOMPARE(cell(window, 31), "200");
+        QVERIFY(window.Message->text().contains("1 removed"));
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n9>5\r\n9>6\r\n"));
+        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shownTitle(window), "_urc.dat*");
+        // URC 9 on lines 4 and 5: each line still decides its IR code
+        window.ByUrc->setChecked(true);
+        window.Grid->selectionModel()->setCurrentIndex(window.Grid->model()->index(0, 9),
+                                                       QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(window.Grid, Qt::Key_Delete);  // clears, as Delete does
+        QCOMPARE(cell(window, 9), "");
+    }
+
+    // A full table whose lines include one that decides nothing takes a
+    // new pair in that line's place, and says so.
+    void aFullTableMakesRoom() {
+        QByteArray table;
+        for (int code = 0; code < 255; ++code) table += QByteArray::number(code) + ">" + QByteArray::number(code) + "\r\n";
+        table += "254>254\r\n";  // 256 pair lines, 255 codes paired
+        TableWindow& window = open(table);
+        type(window, 255, "255");
+        QCOMPARE(cell(window, 255), "255");
+        QCOMPARE(cell(window, 254), "254");
+        QVERIFY(window.Message->text().contains("line 255"));
+        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(contentsOf(tablePath()).endsWith("253>253\r\n255>255\r\n254>254\r\n"));
+    }
+
+    // A file of codes, one a line, is no table: Open table asks first.
+    void aListOfCodesIsNoTable() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        writeFile(folder_.filePath("codes.txt"), "31\r\n200\r\n45\r\n");
+        host_.chosen = pathOf(folder_.filePath("codes.txt"));
+        host_.answer = false;
+        QSignalSpy opened(form_->session().source(), &irurc::TableSource::opened);
+        form_->OpenTable();
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(host_.questions.size(), 1);
+        QVERIFY(host_.questions.front().contains("lines without '>'"));
+        QCOMPARE(shownTitle(window), "_urc.dat");
+        QCOMPARE(urcFor(31), "200");
+    }
+
     // A 257th pair is refused, and says so.
     void aFullTableTakesNoNewPair() {
         QByteArray full;
@@ -550,6 +664,11 @@ private slots:
         type(window, 0, "5");
         QCOMPARE(cell(window, 0), "");
         QVERIFY(window.Message->text().startsWith("The table is full"));
+        // what was typed stays in the cell, open again
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QCOMPARE(editor->text(), "5");
+        QTest::keyClick(editor, Qt::Key_Escape);
         window.ByUrc->setChecked(false);
         QCOMPARE(cell(window, 0), "1");  // the edit before stands
         type(window, 0, "0");  // mended: the message goes with the fault

@@ -216,8 +216,8 @@ private slots:
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
         const QStringList rows = findingsOf(window);
         QCOMPARE(rows.first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");
-        QCOMPARE(rows[1], "1|IR code 1 is on lines 1, 3; line 3 wins (URC 2)");
-        QVERIFY(rows[2].startsWith("|IR codes without a pair: 0, 2-255"));
+        QCOMPARE(rows[1], "1|IR code 01 (1) is on lines 1, 3; line 3 wins (URC 2)");
+        QVERIFY(rows[2].startsWith("|IR codes without a pair: 00 (0), 02-FF (2-255)"));
         QVERIFY(window.Summary->text().startsWith("2 pairs loaded, 1 line skipped"));
     }
 
@@ -241,8 +241,9 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), "\t\n\t200\n");
     }
 
-    // A cell chosen by double click or Enter goes into the converter's
+    // A cell chosen by Enter (or the cell's menu) goes into the converter's
     // source field for the grid's direction, modes switched, and converts.
+    // A double click edits the cell, as in a spreadsheet.
     void aChosenCellConverts_data() {
         QTest::addColumn<bool>("byUrc");
         QTest::addColumn<bool>("byEnter");
@@ -269,6 +270,12 @@ private slots:
         } else {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);  // a double click's first press
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->selectedText(), byUrc ? "1F" : "200");  // the code it had, selected
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCOMPARE(fieldsOf(form), QStringList({"", "", ""}));
+            return;
         }
         QCOMPARE(fieldsOf(form), QStringList({"1F", "31", "200"}));
         QCOMPARE(form.RB2->isChecked(), byUrc);
@@ -346,8 +353,9 @@ private slots:
     }
 
     // Ctrl+T: the grid has the keyboard; the arrows move between cells;
-    // Tab leaves the grid for the findings, Shift+Tab for the switch, whose
-    // mnemonic turns the grid; Escape and Ctrl+W close the window.
+    // Tab leaves the grid for the findings, Shift+Tab for the field to go
+    // to a code, then the switch, whose mnemonic turns the grid; Escape and
+    // Ctrl+W close the window.
     void worksByKeyboard() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
         QTRY_COMPARE(focused(), window.Grid);
@@ -360,7 +368,11 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), window.ByUrc);
         QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), window.GoTo);
+        QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), window.Grid);
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), window.GoTo);
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), window.ByUrc);
         QTest::keyClick(focused(), Qt::Key_Tab);
@@ -420,7 +432,7 @@ private slots:
         const QAbstractItemModel* model = window.Grid->model();
         QTreeWidget* findings = window.Findings;
         const QTreeWidgetItem* duplicate = findings->topLevelItem(1);
-        QVERIFY(duplicate->text(1).startsWith("IR code 1 is on lines 1, 3"));
+        QVERIFY(duplicate->text(1).startsWith("IR code 01 (1) is on lines 1, 3"));
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualItemRect(duplicate).center());
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 1)});
 
@@ -431,7 +443,7 @@ private slots:
         QCOMPARE(selectedOf(window), QModelIndexList({model->index(0, 1), model->index(0, 2)}));
 
         const QTreeWidgetItem* irWithoutPair = findings->topLevelItem(2);
-        QVERIFY(irWithoutPair->text(1).startsWith("IR codes without a pair: 0, 2-255"));
+        QVERIFY(irWithoutPair->text(1).startsWith("IR codes without a pair: 00 (0), 02-FF (2-255)"));
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
                           findings->visualItemRect(irWithoutPair).center());
         QVERIFY(!window.ByUrc->isChecked());

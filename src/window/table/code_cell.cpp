@@ -1,26 +1,77 @@
 #include "window/table/code_cell.hpp"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 
+#include "window/shared/colours.hpp"
 #include "window/shared/paste_validator.hpp"
 
 namespace irurc {
+namespace {
+
+// Why a text goes past what a cell of `form` holds, if it does: a decimal
+// code above 255, a hex code of more than two digits.
+std::optional<QString> pastRange(CodeForm form, const QString& text) {
+    if (form == CodeForm::Hex) {
+        if (text.trimmed().size() > 2) return CodeCell::tr("An IR code has two hex digits at most: 00 to FF");
+        return std::nullopt;
+    }
+    const std::string bytes = text.toLatin1().toStdString();
+    if (!DecimalCode::Read(bytes).code && DecimalCode::Kept(bytes) == "255") {
+        return CodeCell::tr("A URC code goes up to 255");
+    }
+    return std::nullopt;
+}
+
+// A cell being edited stands out from the cells around it: a frame of the
+// selection's colour at 3:1 at least against the ground, and a ground of
+// its own, tinted with it.
+void markAsEdited(QLineEdit* editor) {
+    QPalette palette = editor->palette();
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor frame = standingOut(palette.color(QPalette::Highlight), text, ground, 3);
+    QColor tint = ground;
+    tint.setRgbF(ground.redF() * 0.85f + frame.redF() * 0.15f, ground.greenF() * 0.85f + frame.greenF() * 0.15f,
+                 ground.blueF() * 0.85f + frame.blueF() * 0.15f);
+    editor->setFrame(true);
+    editor->setStyleSheet(QStringLiteral("QLineEdit#CellEditor { border: 2px solid %1; background: %2; color: %3; }")
+                              .arg(frame.name(), tint.name(), text.name()));
+}
+
+}  // namespace
 
 QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setObjectName(QStringLiteral("CellEditor"));
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editor->setFrame(false);
+    markAsEdited(editor);
     editor->setValidator(new PasteValidator(editor, form_));
+    const QString was = index.data(Qt::EditRole).toString();
     editor->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
-    editor->setText(index.data(Qt::EditRole).toString());
+    editor->setAccessibleDescription(was.isEmpty() ? tr("Editing a cell without a pair")
+                                                   : tr("Editing; it was %1").arg(was));
+    const bool again = refusedCell_.isValid() && refusedCell_ == index;
+    editor->setText(again ? refusedText_ : was);
+    editor->selectAll();  // F2 shows the code it had, selected: a key typed replaces it
+    refusedCell_ = QPersistentModelIndex();
     const CodeForm form = form_;
-    connect(editor, &QLineEdit::textEdited, editor, [editor, form] {
+    // what the field keeps of a text; a key that would go past the range
+    // is refused, the text as it was before it
+    connect(editor, &QLineEdit::textEdited, editor, [this, editor, form, before = QString(editor->text())]() mutable {
+        const QString text = editor->text();
+        if (const auto why = pastRange(form, text)) {
+            editor->setText(before);
+            if (refusedTold_) refusedTold_(*why);
+            return;
+        }
         const QString kept = form == CodeForm::Hex
-                                 ? QString::fromStdU16String(HexCode::Kept(editor->text().toStdU16String()))
-                                 : QString::fromStdString(DecimalCode::Kept(editor->text().toStdString()));
-        if (kept != editor->text()) editor->setText(kept);
+                                 ? QString::fromStdU16String(HexCode::Kept(text.toStdU16String()))
+                                 : QString::fromStdString(DecimalCode::Kept(text.toStdString()));
+        if (kept != text) editor->setText(kept);
+        before = editor->text();
     });
     connect(this, &CodeCell::closeEditor, editor, [this, editor](QWidget* closed) {
         if (closed == editor && open_ == editor) setOpen(nullptr);
@@ -33,6 +84,26 @@ void CodeCell::setOpen(QLineEdit* editor) const {
     const bool was = !open_.isNull();
     open_ = editor;
     if (typingTold_ && was != (editor != nullptr)) typingTold_(editor != nullptr);
+}
+
+void CodeCell::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return;
+    const QString text = line->text();
+    if (model->setData(index, text, Qt::EditRole) || text.trimmed().isEmpty()) return;
+    // refused (a full table): the cell opens again with what was typed
+    refusedCell_ = index;
+    refusedText_ = text;
+    if (auto* view = qobject_cast<QAbstractItemView*>(parent())) {
+        QMetaObject::invokeMethod(
+            view,
+            [view, cell = QPersistentModelIndex(index)] {
+                if (!cell.isValid()) return;
+                view->setCurrentIndex(cell);
+                view->edit(cell);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // The code typed is an edit before this returns.

@@ -1,9 +1,13 @@
 // A grid cell edited: a line edit that keeps a code as the converter's
-// field of the same form keeps it, typed or pasted.
+// field of the same form keeps it, typed or pasted, but refuses a key that
+// would take it past the form's range (and says why). Marked as being
+// edited by a frame and a ground of its own; a code the table refuses
+// stays in the cell, which opens again with it.
 #pragma once
 
 #include <functional>
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include "window/shared/focus_frame.hpp"
@@ -26,11 +30,15 @@ public:
     // is in it is the person's, and a table that changes meanwhile (its
     // file saved elsewhere) does not write over it.
     void setEditorData(QWidget*, const QModelIndex&) const override {}
+    // The code typed goes to the model; one it refuses is typed again.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     // An edit under way is taken as it stands (before a save, say).
     void commitOpenEditor();
     // Told when a cell opens (true) and when it closes.
     void onTyping(std::function<void(bool)> told) { typingTold_ = std::move(told); }
+    // Told why a key was refused.
+    void onRefused(std::function<void(const QString&)> told) { refusedTold_ = std::move(told); }
     // A cell is open, being typed into.
     bool editing() const { return !open_.isNull(); }
 
@@ -42,7 +50,10 @@ private:
     void setOpen(QLineEdit* editor) const;
 
     mutable QPointer<QLineEdit> open_;
+    mutable QPersistentModelIndex refusedCell_;  // opened again with refusedText_
+    mutable QString refusedText_;
     std::function<void(bool)> typingTold_;
+    std::function<void(const QString&)> refusedTold_;
 };
 
 }  // namespace irurc

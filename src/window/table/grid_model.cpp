@@ -111,7 +111,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const QString text = value.toString().trimmed();
     const auto named = [](Side side, Code c) {
         return side == Side::URC ? QStringLiteral("URC %1").arg(c)
-                                 : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(c)));
+                                 : QStringLiteral("IR %1").arg(irText(c));
     };
     const Side own = side();
     const Side other = own == Side::URC ? Side::IR : Side::URC;

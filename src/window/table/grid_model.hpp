@@ -36,6 +36,7 @@ public:
     // write the partners in: IR codes in hex, URC codes in decimal.
     Side side() const { return byUrc_ ? Side::URC : Side::IR; }
     CodeForm partnerForm() const { return byUrc_ ? CodeForm::Hex : CodeForm::Decimal; }
+    CodeForm ownForm() const { return byUrc_ ? CodeForm::Decimal : CodeForm::Hex; }
 
     // The code a cell stands for in the grid's direction; nothing for the
     // cells of the last URC row past 255.

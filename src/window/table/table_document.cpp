@@ -104,8 +104,9 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
     }
     EditedFile result = EditTable(edited_, edits);
     const auto& outcomes = result.outcomes;
+    lastResults_ = result.results;
     if (std::ranges::find(outcomes, EditOutcome::TableFull) != outcomes.end()) {
-        why = QStringLiteral("The table is full: it has 256 pairs. Clear a cell before you pair another code.");
+        why = tr("The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.");
         return false;
     }
     if (std::ranges::all_of(outcomes, [](EditOutcome o) { return o == EditOutcome::Unchanged; })) return true;

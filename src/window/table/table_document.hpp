@@ -48,6 +48,9 @@ public:
     // Refused, with why: an edit that needs a 257th pair, and any edit
     // while the file's bytes cannot be had.
     bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
+    // What the last edit asked for did, edit by edit: the line a new pair
+    // took, the lines that went.
+    const std::vector<EditResult>& lastResults() const { return lastResults_; }
 
     // Writes the table as edited to `file` (its own file as it was read,
     // when `mode` is SameFile), whole or not at all. Then the table is that
@@ -82,6 +85,7 @@ private:
     sys::FileIdentity identity_;  // the file as its bytes were read
     sys::FileIdentity expected_;  // the file a save to its own name may write: the one read, saved or kept over
     std::vector<sys::FileIdentity> known_;
+    std::vector<EditResult> lastResults_;
     QUndoStack* undo_;
 };
 

@@ -70,11 +70,34 @@ void TableSession::tableEdited() {
     emit tableChanged();
 }
 
+// An edit that reached further than its own cell says so: a new pair that
+// took the place of a line deciding nothing, the lines a mend removed.
 bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name) {
     QString why;
-    if (document_->edit(edits, name, why)) return true;
-    say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
-    return false;
+    if (!document_->edit(edits, name, why)) {
+        say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
+        return false;
+    }
+    const auto lines = [](const std::vector<std::uint64_t>& numbers) {
+        QStringList text;
+        for (const std::uint64_t n : numbers) text << QString::number(n);
+        return text.join(QStringLiteral(", "));
+    };
+    const std::vector<EditResult>& results = document_->lastResults();
+    for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
+        if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
+            say(MessageBar::Kind::Information,
+                tr("The table was full: the new pair took the place of line %1, which decided nothing")
+                    .arg(results[i].replacedLine),
+                shown(file()), Lasts::UntilChange);
+        } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
+            say(MessageBar::Kind::Information,
+                tr("Line(s) %1 removed: they decided nothing", nullptr, int(results[i].linesGone.size()))
+                    .arg(lines(results[i].linesGone)),
+                shown(file()), Lasts::UntilChange);
+        }
+    }
+    return true;
 }
 
 void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, why, {}, Lasts::UntilChange); }
@@ -201,6 +224,13 @@ void TableSession::fileOpened(const Reading& reading) {
         !host_.ask(parent, QStringLiteral("%1: %2, %3 lines that are no pair. Use it as the table?")
                                .arg(name, counted(pairs, QStringLiteral("pair")),
                                     QString::number(reading->summary.skipped)))) {
+        return;
+    }
+    // a list of codes, one a line, reads as pairs of a digit and the line
+    if (reading->summary.skipped <= pairs && reading->summary.withoutGt * 2 > pairs &&
+        !host_.ask(parent, tr("%1: %2 of its %n pair(s) come from lines without '>', as a list of codes would. "
+                              "Use it as the table?", nullptr, int(pairs))
+                               .arg(name, QString::number(reading->summary.withoutGt)))) {
         return;
     }
     unsay();

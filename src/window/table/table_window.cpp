@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -23,6 +25,7 @@
 #include "window/table/grid_model.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
+#include "window/shared/paste_validator.hpp"
 #include "window/shared/path_text.hpp"
 #include "window/table/table_session.hpp"
 
@@ -89,8 +92,13 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     // and closes, and takes it whenever it needs it
     cells_->onTyping([this](bool typing) { session_.setTyping(typing); });
     connect(&session_, &TableSession::typingWanted, cells_, &CodeCell::commitOpenEditor);
-    // a code typed or F2 edits a cell; a double click converts
-    Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // a refused code stays in its cell, and the message says why
+    cells_->onRefused([this](const QString& why) { session_.refuse(why); });
+    // a code typed, F2 or a double click edits a cell, as in a spreadsheet;
+    // Enter converts
+    Grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                          QAbstractItemView::DoubleClicked);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
     Grid->setAccessibleName(QStringLiteral("Code table"));
@@ -116,14 +124,28 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTabOrder(ByUrc, Grid);
+    // Ctrl+G: a code in the grid's own notation, its cell made current
+    GoTo = new QLineEdit(this);
+    GoTo->setObjectName(QStringLiteral("GoTo"));
+    GoTo->setClearButtonEnabled(true);
+    GoTo->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 40);
+    GoTo->installEventFilter(this);
+    goToLabel_ = new QLabel(this);
+    goToLabel_->setBuddy(GoTo);
+    setTabOrder(ByUrc, GoTo);
+    setTabOrder(GoTo, Grid);
     setTabOrder(Grid, Findings);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(new QMenuBar(this));
     makeActions();
     layout->addWidget(Message);
-    layout->addWidget(ByUrc, 0, Qt::AlignLeft);
+    auto* top = new QHBoxLayout;
+    top->addWidget(ByUrc);
+    top->addStretch(1);
+    top->addWidget(goToLabel_);
+    top->addWidget(GoTo);
+    layout->addLayout(top);
     layout->addWidget(Grid, 1);
     layout->addWidget(Findings);
     layout->addWidget(Summary);
@@ -142,10 +164,12 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     connect(&session_, &TableSession::noteChanged, this, &TableWindow::showNote);
     connect(&session_, &TableSession::modifiedChanged, this, &TableWindow::showTitle);
     connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
-    connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
-        if (const auto code = model_->codeAt(cell)) emit codeChosen(model_->side(), *code);
-    });
+    connect(Grid, &QWidget::customContextMenuRequested, this, &TableWindow::cellMenu);
+    connect(GoTo, &QLineEdit::returnPressed, this, &TableWindow::goToTyped);
     connect(Findings->header(), &QHeaderView::sortIndicatorChanged, Findings, &QTreeWidget::sortItems);
+    Findings->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Findings, &QWidget::customContextMenuRequested, this, &TableWindow::findingMenu);
+    Findings->installEventFilter(this);
     connect(Findings, &QTreeWidget::itemClicked, this, &TableWindow::chooseFinding);
     connect(Findings, &QTreeWidget::itemActivated, this, &TableWindow::chooseFinding);
 }
@@ -189,9 +213,11 @@ void TableWindow::makeActions() {
         auto* a = edit->addAction(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
         connect(a, &QAction::triggered, this, slot);
     };
-    gridKey(QStringLiteral("Edit &cell"), QKeySequence(Qt::Key_F2), [this] { Grid->edit(Grid->currentIndex()); });
-    gridKey(QStringLiteral("C&lear cells"), QKeySequence(QKeySequence::Delete), [this] { clearSelectedCells(); });
-    gridKey(QStringLiteral("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
+    gridKey(tr("Edit &cell"), QKeySequence(Qt::Key_F2), [this] { editCurrentCell(); });
+    gridKey(tr("C&lear cells"), QKeySequence(QKeySequence::Delete), [this] { clearSelectedCells(); });
+    gridKey(tr("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
+    edit->addSeparator();
+    action(edit, tr("&Go to code\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, &TableWindow::askForCode);
 }
 
 // The title names the table, with "*" while edits are unsaved.
@@ -205,10 +231,19 @@ void TableWindow::showTitle() {
 }
 
 // Delete: every selected cell with a pair loses it, in one step.
+// A marked cell alone whose duplicate has lines that decide nothing:
+// those lines go, and the pair stays where it stands.
 void TableWindow::clearSelectedCells() {
     std::vector<TableEdit> edits;
     QModelIndexList chosen = Grid->selectionModel()->selectedIndexes();
     if (chosen.isEmpty()) chosen << Grid->currentIndex();
+    if (chosen.size() == 1 && model_->repeatedAt(chosen.front())) {
+        for (std::size_t i = 0; i < findings_.size(); ++i) {
+            if (!mendOf(findings_[i])) continue;
+            const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
+            if (model_->cellsShowing(d->side == Side::URC, d->code).contains(chosen.front())) return mend(i);
+        }
+    }
     for (const QModelIndex& cell : chosen) {
         const auto code = model_->codeAt(cell);
         if (code && model_->partnerAt(cell)) edits.push_back({model_->side(), *code, std::nullopt});
@@ -269,7 +304,7 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         auto* row = new QTreeWidgetItem;
         if (found[i].line) row->setData(0, Qt::DisplayRole, QVariant::fromValue<qulonglong>(found[i].line));
         row->setData(0, Qt::UserRole, QVariant::fromValue(i));
-        const QString text = QString::fromStdString(found[i].describe());
+        const QString text = QString::fromStdString(found[i].describe(Notation::HexIR));
         row->setText(1, text);
         row->setToolTip(1, wrapping(text));
         rows << row;
@@ -327,6 +362,94 @@ void TableWindow::turn(bool byUrc) {
     model_->setByUrc(byUrc);
     cells_->setForm(model_->partnerForm());
     if (code) makeCurrent(model_->cellOf(partner ? *partner : *code));
+    // the code to go to is written as the grid's own codes are
+    goToLabel_->setText(byUrc ? tr("&Go to URC code:") : tr("&Go to IR code (hex):"));
+    GoTo->setValidator(new PasteValidator(GoTo, model_->ownForm()));
+    GoTo->setAccessibleDescription(byUrc ? tr("A URC code, 0 to 255; Enter makes its cell current")
+                                         : tr("An IR code in hex, 00 to FF; Enter makes its cell current"));
+}
+
+void TableWindow::editCurrentCell() {
+    Grid->setFocus();
+    Grid->edit(Grid->currentIndex());
+}
+
+// Ctrl+G: to the field for a code; Enter goes there, Escape back.
+void TableWindow::askForCode() {
+    GoTo->setFocus();
+    GoTo->selectAll();
+}
+
+void TableWindow::goToTyped() {
+    const CodeReading read = ReadCode(model_->ownForm(), GoTo->text().trimmed().toStdString());
+    if (!read.code) {
+        return session_.refuse(QStringLiteral("'%1' %2").arg(GoTo->text(), QString::fromStdString(std::string(read.why))));
+    }
+    makeCurrent(model_->cellOf(*read.code));
+    Grid->setFocus();
+}
+
+// What can be done with a cell, for the mouse: the grid's keys in a menu.
+void TableWindow::cellMenu(const QPoint& at) {
+    const QModelIndex cell = Grid->indexAt(at);
+    if (!cell.isValid()) return;
+    if (!Grid->selectionModel()->isSelected(cell)) makeCurrent(cell);
+    QMenu menu(this);
+    const auto keyed = [](const QString& text, const QKeySequence& key) {
+        return text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+    };
+    menu.addAction(keyed(tr("Edit"), QKeySequence(Qt::Key_F2)), this, &TableWindow::editCurrentCell)
+        ->setEnabled(model_->codeAt(cell).has_value());
+    menu.addAction(keyed(tr("Clear"), QKeySequence(QKeySequence::Delete)), this, &TableWindow::clearSelectedCells)
+        ->setEnabled(model_->partnerAt(cell).has_value());
+    menu.addAction(keyed(tr("Copy"), QKeySequence(QKeySequence::Copy)), this, &TableWindow::copySelection);
+    menu.addAction(keyed(tr("Go to code\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G)), this, &TableWindow::askForCode);
+    menu.addAction(keyed(tr("Convert"), QKeySequence(Qt::Key_Return)), this, &TableWindow::chooseCurrentCell)
+        ->setEnabled(model_->codeAt(cell).has_value());
+    for (std::size_t i = 0; i < findings_.size(); ++i) {
+        const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
+        if (!d || !model_->cellsShowing(d->side == Side::URC, d->code).contains(cell)) continue;
+        if (const auto text = mendOf(findings_[i])) {
+            menu.addSeparator();
+            menu.addAction(*text, this, [this, i] { mend(i); });
+        }
+    }
+    menu.exec(Grid->viewport()->mapToGlobal(at));
+}
+
+void TableWindow::findingMenu(const QPoint& at) {
+    const QTreeWidgetItem* item = Findings->itemAt(at);
+    if (!item) return;
+    const QVariant place = item->data(0, Qt::UserRole);
+    if (!place.isValid()) return;
+    const std::size_t i = place.value<std::size_t>();
+    QMenu menu(this);
+    menu.addAction(tr("Show its cells"), this, [this, item] { chooseFinding(item); });
+    if (const auto text = mendOf(findings_.at(i))) {
+        menu.addAction(*text + QLatin1Char('\t') + QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText),
+                       this, [this, i] { mend(i); });
+    }
+    menu.exec(Findings->viewport()->mapToGlobal(at));
+}
+
+// The mend a finding offers, said as its menu says it: a duplicate whose
+// lines that decide nothing can go.
+std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
+    const auto* d = std::get_if<Finding::Duplicate>(&finding.what);
+    if (!d) return std::nullopt;
+    const std::vector<std::uint64_t> idle = IdleLines(*d, session_.table());
+    if (idle.empty()) return std::nullopt;
+    QStringList lines;
+    for (const std::uint64_t line : idle) lines << QString::number(line);
+    return tr("Remove line(s) %1, which decide nothing", nullptr, int(idle.size())).arg(lines.join(QStringLiteral(", ")));
+}
+
+void TableWindow::mend(std::size_t finding) {
+    const auto* d = std::get_if<Finding::Duplicate>(&findings_.at(finding).what);
+    if (!d) return;
+    const QString code = d->side == Side::URC ? QStringLiteral("URC %1").arg(d->code)
+                                              : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(d->code)));
+    session_.edit({{d->side, d->code, std::nullopt, TableEdit::Kind::DropIdle}}, tr("Mend %1").arg(code));
 }
 
 void TableWindow::makeCurrent(const QModelIndex& cell) {
@@ -354,6 +477,19 @@ void TableWindow::showEvent(QShowEvent* event) {
 // cell chooses it, as a double click does; Delete clears the selected
 // cells. Of the characters, only a digit of the cells' form starts an edit.
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GoTo && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Grid->setFocus();
+        return true;
+    }
+    if (watched == Findings && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        if (const QTreeWidgetItem* item = Findings->currentItem(); item && item->data(0, Qt::UserRole).isValid()) {
+            const std::size_t i = item->data(0, Qt::UserRole).value<std::size_t>();
+            if (mendOf(findings_.at(i))) mend(i);
+        }
+        return true;
+    }
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +43,7 @@ public:
     void showPair(Code ir, Code urc);
 
     QCheckBox* ByUrc;
+    QLineEdit* GoTo;  // a code to go to, in the grid's notation
     QTableView* Grid;
     QTreeWidget* Findings;
     QLabel* Summary;
@@ -79,11 +81,19 @@ private:
     void showTitle();
     QString tableName() const;
     void clearSelectedCells();
+    void editCurrentCell();
+    void askForCode();
+    void goToTyped();
+    void cellMenu(const QPoint& at);
+    void findingMenu(const QPoint& at);
+    std::optional<QString> mendOf(const Finding& finding) const;
+    void mend(std::size_t finding);
 
     TableSession& session_;
     GridModel* model_;
     CodeCell* cells_;
     std::vector<Finding> findings_;  // as listed: each row holds its place here
+    QLabel* goToLabel_;
 };
 
 }  // namespace irurc
