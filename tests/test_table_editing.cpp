@@ -355,9 +355,9 @@ private slots:
         QTest::keyClick(window.Grid, '5');
         const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
+        QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
         writeFile(tablePath(), "7>0\r\n123>31\r\n");
-        QTRY_VERIFY(!form_->session().source()->busy());
-        QTest::qWait(50);
+        QTRY_VERIFY(read.count() > 0);  // read again, and heard while the cell is open
         QVERIFY(host_.choices.isEmpty());
         QVERIFY(editor);
         QTest::keyClick(editor, '5');

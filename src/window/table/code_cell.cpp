@@ -67,9 +67,7 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
             if (refusedTold_) refusedTold_(*why);
             return;
         }
-        const QString kept = form == CodeForm::Hex
-                                 ? QString::fromStdU16String(HexCode::Kept(text.toStdU16String()))
-                                 : QString::fromStdString(DecimalCode::Kept(text.toStdString()));
+        const QString kept = QString::fromStdU16String(Kept(form, text.toStdU16String()));
         if (kept != text) editor->setText(kept);
         before = editor->text();
     });

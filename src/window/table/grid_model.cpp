@@ -62,8 +62,8 @@ QModelIndex GridModel::cellOf(Code code) const {
     return index(code / columns(), code % columns());
 }
 
-QModelIndexList GridModel::cellsShowing(bool urcSide, Code code) const {
-    if (urcSide == byUrc_) {
+QModelIndexList GridModel::cellsShowing(Side codeSide, Code code) const {
+    if (codeSide == side()) {
         const QModelIndex cell = cellOf(code);
         return cell.isValid() ? QModelIndexList{cell} : QModelIndexList{};
     }

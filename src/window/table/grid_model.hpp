@@ -45,7 +45,7 @@ public:
     QModelIndex cellOf(Code code) const;
     // The cells that show a code of one side: its own cell in a grid by
     // that side, else the cells it is the partner of.
-    QModelIndexList cellsShowing(bool urcSide, Code code) const;
+    QModelIndexList cellsShowing(Side side, Code code) const;
     std::optional<Code> partnerAt(const QModelIndex& index) const;
     bool repeatedAt(const QModelIndex& index) const;
 

@@ -241,7 +241,7 @@ void TableWindow::clearSelectedCells() {
         for (std::size_t i = 0; i < findings_.size(); ++i) {
             if (!mendOf(findings_[i])) continue;
             const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
-            if (model_->cellsShowing(d->side == Side::URC, d->code).contains(chosen.front())) return mend(i);
+            if (model_->cellsShowing(d->side, d->code).contains(chosen.front())) return mend(i);
         }
     }
     for (const QModelIndex& cell : chosen) {
@@ -330,7 +330,7 @@ void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
     const auto cells = [&] {
         QModelIndexList shown;
         for (const SideCode& c : codes) {
-            for (const QModelIndex& cell : model_->cellsShowing(c.side == Side::URC, c.code)) {
+            for (const QModelIndex& cell : model_->cellsShowing(c.side, c.code)) {
                 if (!shown.contains(cell)) shown << cell;
             }
         }
@@ -408,7 +408,7 @@ void TableWindow::cellMenu(const QPoint& at) {
         ->setEnabled(model_->codeAt(cell).has_value());
     for (std::size_t i = 0; i < findings_.size(); ++i) {
         const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
-        if (!d || !model_->cellsShowing(d->side == Side::URC, d->code).contains(cell)) continue;
+        if (!d || !model_->cellsShowing(d->side, d->code).contains(cell)) continue;
         if (const auto text = mendOf(findings_[i])) {
             menu.addSeparator();
             menu.addAction(*text, this, [this, i] { mend(i); });
