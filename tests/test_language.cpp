@@ -1,14 +1,21 @@
 // The program in the user's language: the language chosen from the
-// desktop's, the command line's help and errors, plural forms, and the
-// list window with no English left in German or French.
+// desktop's, the command line's help and errors, plural forms, the windows
+// with no English left in German or French, and the converter's fixed-size
+// controls wide enough for their captions in each language.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -16,6 +23,8 @@
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/language.hpp"
+#include "window/table/table_session.hpp"
+#include "window_support.hpp"
 
 using irurc::ListWindow;
 
@@ -26,11 +35,14 @@ std::map<QString, QString> textsOf(QWidget& window) {
     std::map<QString, QString> texts;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
-    for (QWidget* widget : widgets) {
-        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                            : widget->objectName();
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* widget = widgets[i];
+        const QString name = widget->objectName().isEmpty()
+                                 ? QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className())).arg(i)
+                                 : widget->objectName();
         texts[name + QStringLiteral(" title")] = widget->isWindow() ? widget->windowTitle() : QString();
         texts[name + QStringLiteral(" accessible name")] = widget->accessibleName();
+        texts[name + QStringLiteral(" accessible description")] = widget->accessibleDescription();
         texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name + QStringLiteral(" text")] = button->text();
         if (auto* label = qobject_cast<QLabel*>(widget)) texts[name + QStringLiteral(" text")] = label->text();
@@ -40,11 +52,40 @@ std::map<QString, QString> textsOf(QWidget& window) {
                     view->model()->headerData(column, Qt::Horizontal).toString();
             }
         }
-        for (const QAction* action : widget->actions()) {
-            texts[name + QStringLiteral(" action ") + action->shortcut().toString()] = action->text();
+        const QList<QAction*> actions = widget->actions();
+        for (int a = 0; a < actions.size(); ++a) {
+            texts[name + QStringLiteral(" action %1").arg(a)] = actions[a]->text();
         }
     }
     return texts;
+}
+
+// The texts of `english` that stand the same in `translated`, with a word
+// (two letters or more, not in capitals alone: IR, URC, FF) other than
+// `sameWords`, the words that read the same in both languages, and but for
+// `fileNames`.
+QStringList englishLeft(const std::map<QString, QString>& english, const std::map<QString, QString>& translated,
+                        const QStringList& sameWords, const QStringList& fileNames) {
+    static const QRegularExpression word(QStringLiteral("\\b\\p{L}*\\p{Ll}\\p{L}*\\b"));
+    QStringList left;
+    for (const auto& [where, text] : english) {
+        const auto other = translated.find(where);
+        if (other == translated.end()) {
+            left << where + QStringLiteral(": missing");
+            continue;
+        }
+        if (other->second != text) continue;
+        QString words = text;
+        for (const QString& name : fileNames) words.remove(name);
+        for (auto match = word.globalMatch(words); match.hasNext();) {
+            const QString found = match.next().captured();
+            if (found.size() > 1 && !sameWords.contains(found)) {
+                left << where + QStringLiteral(": ") + text;
+                break;
+            }
+        }
+    }
+    return left;
 }
 
 // A list window of two codes converted by a table of one pair.
@@ -174,22 +215,99 @@ private slots:
         QVERIFY(irurc::UseLanguage(language));
         window = listWindow();
         QTRY_VERIFY(!window->model()->reading());
-        const std::map<QString, QString> translated = textsOf(*window);
-        QCOMPARE(translated.size(), english.size());
-        // a word: two letters or more, not in capitals alone (IR, URC, FF)
-        static const QRegularExpression word(QStringLiteral("\\b\\p{L}*\\p{Ll}\\p{L}*\\b"));
-        QStringList left;
-        for (const auto& [where, text] : english) {
-            if (translated.at(where) != text) continue;
-            for (auto match = word.globalMatch(text); match.hasNext();) {
-                const QString found = match.next().captured();
-                if (found.size() > 1 && !sameWords.contains(found)) {
-                    left << where + QStringLiteral(": ") + text;
-                    break;
+        const QStringList left = englishLeft(english, textsOf(*window), sameWords, {QStringLiteral("remote.dat")});
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // The converter, its menus and its up/down arrows, in both directions.
+    void converterHasNoEnglishLeft_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sameWords");
+        QTest::newRow("de") << "de" << QStringList{"Hex"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table"};
+    }
+    void converterHasNoEnglishLeft() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameWords);
+        for (const bool urcToIr : {false, true}) {
+            QVERIFY(irurc::UseLanguage(QStringLiteral("en")));
+            const std::map<QString, QString> english = textsOf(converter(urcToIr));
+            QVERIFY(irurc::UseLanguage(language));
+            const QStringList left = englishLeft(english, textsOf(converter(urcToIr)), sameWords,
+                                                {folder_.filePath(QStringLiteral("_urc.dat"))});
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The converter's controls keep the sizes they have in English; each
+    // caption fits its control in every language, in both directions.
+    void converterCaptionsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+    }
+    void converterCaptionsFit() {
+        QFETCH(QString, language);
+        QVERIFY(irurc::UseLanguage(language));
+        QStringList clipped;
+        for (const bool urcToIr : {false, true}) {
+            QWidget& form = converter(urcToIr);
+            for (QWidget* control : form.findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(&form)) continue;
+                const int room = roomForText(*control);
+                const QString text = captionOf(*control);
+                const int needed = control->fontMetrics().horizontalAdvance(text);
+                if (!text.isEmpty() && needed > room) {
+                    clipped << QStringLiteral("%1 \"%2\": %3 pixels wide, room for %4")
+                                   .arg(control->objectName(), text)
+                                   .arg(needed)
+                                   .arg(room);
                 }
             }
         }
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+private:
+    QTemporaryDir folder_;
+    RecordingHost host_;
+    std::unique_ptr<irurc::TableSession> session_;
+    std::unique_ptr<irurc::TForm1> form_;
+
+    // The converter made anew in the language in use, on a table of one pair.
+    QWidget& converter(bool urcToIr) {
+        writeFile(folder_.filePath(QStringLiteral("_urc.dat")), "200>31\r\n");
+        host_.folder = pathOf(folder_.path());
+        form_.reset();
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        form_ = std::make_unique<irurc::TForm1>(host_, *session_);
+        form_->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        if (urcToIr) form_->RB2->setChecked(true);
+        return *form_;
+    }
+
+    // A control's caption as drawn, without its & marks.
+    static QString captionOf(const QWidget& control) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(&control)) text = label->text();
+        return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+
+    // The width the style gives a control's caption: a button's less its
+    // frame, a tick box's or round switch's less the indicator and the gap
+    // after it, a label's all of it.
+    static int roomForText(const QWidget& control) {
+        QStyleOptionButton option;
+        option.initFrom(&control);
+        const QStyle::SubElement contents = qobject_cast<const QPushButton*>(&control)    ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<const QRadioButton*>(&control) ? QStyle::SE_RadioButtonContents
+                                            : qobject_cast<const QCheckBox*>(&control)    ? QStyle::SE_CheckBoxContents
+                                                                                          : QStyle::SE_CustomBase;
+        if (contents == QStyle::SE_CustomBase) return control.contentsRect().width();
+        return control.style()->subElementRect(contents, &option, &control).width();
     }
 };
 

@@ -73,6 +73,25 @@
     </message>
 </context>
 <context>
+    <name>irurc::CodeCell</name>
+    <message>
+        <source>An IR code has two hex digits at most: 00 to FF</source>
+        <translation>Ein IR-Code hat höchstens zwei Hex-Ziffern: 00 bis FF</translation>
+    </message>
+    <message>
+        <source>A URC code goes up to 255</source>
+        <translation>Ein URC-Code reicht bis 255</translation>
+    </message>
+    <message>
+        <source>Editing a cell without a pair</source>
+        <translation>Bearbeitung einer Zelle ohne Paar</translation>
+    </message>
+    <message>
+        <source>Editing; it was %1</source>
+        <translation>Bearbeitung; bisher %1</translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -353,6 +372,187 @@
     <message>
         <source>Free software under the MIT License.</source>
         <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>IR to URC and vice versa. 00-FF / 000-255. v101</source>
+        <translation>IR in URC und umgekehrt. 00-FF / 000-255. v101</translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation>IR / Hex</translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation>IR / Dez</translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation>URC / Dez</translation>
+    </message>
+    <message>
+        <source>HEX Code from Firmware</source>
+        <translation>HEX-Code aus der Firmware</translation>
+    </message>
+    <message>
+        <source>DEC Code from Firmware</source>
+        <translation>DEZ-Code aus der Firmware</translation>
+    </message>
+    <message>
+        <source>DEC Code For Universal Remote Control</source>
+        <translation>DEZ-Code für die Universalfernbedienung</translation>
+    </message>
+    <message>
+        <source>Convert -&gt;</source>
+        <translation>Umwandeln -&gt;</translation>
+    </message>
+    <message>
+        <source>Hex [Dec]</source>
+        <translation>Hex [Dez]</translation>
+    </message>
+    <message>
+        <source>CLEAR  IR</source>
+        <translation>IR LEEREN</translation>
+    </message>
+    <message>
+        <source>CLEAR URC</source>
+        <translation>URC LEEREN</translation>
+    </message>
+    <message>
+        <source>. Convert reads this field.</source>
+        <translation>. „Umwandeln“ liest dieses Feld.</translation>
+    </message>
+    <message>
+        <source>. Convert fills this field.</source>
+        <translation>. „Umwandeln“ füllt dieses Feld.</translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <translation>kein Paar</translation>
+    </message>
+    <message>
+        <source>&lt;- Convert</source>
+        <translation>&lt;- Umwandeln</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 hoch</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 runter</translation>
+    </message>
+    <message>
+        <source>Adds one to %1</source>
+        <translation>Zählt eins zu %1 hinzu</translation>
+    </message>
+    <message>
+        <source>Takes one from %1</source>
+        <translation>Zieht eins von %1 ab</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableDocument</name>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Leeren Sie eine Zelle, bevor Sie einen weiteren Code zuordnen.</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableSession</name>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation>Die Tabelle war voll: Das neue Paar hat den Platz von Zeile %1 eingenommen, die nichts festlegte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Zeile %1 entfernt: Sie legte nichts fest</numerusform>
+            <numerusform>Zeilen %1 entfernt: Sie legten nichts fest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %2 von %n Paar stammt aus einer Zeile ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
+            <numerusform>%1: %2 von %n Paaren stammen aus Zeilen ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableWindow</name>
+    <message>
+        <source>Edit &amp;cell</source>
+        <translation>&amp;Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>C&amp;lear cells</source>
+        <translation>Zellen &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Go to code…</source>
+        <translation>&amp;Gehe zu Code…</translation>
+    </message>
+    <message>
+        <source>&amp;Go to URC code:</source>
+        <translation>&amp;Gehe zu URC-Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to IR code (hex):</source>
+        <translation>&amp;Gehe zu IR-Code (hex):</translation>
+    </message>
+    <message>
+        <source>A URC code, 0 to 255; Enter makes its cell current</source>
+        <translation>Ein URC-Code, 0 bis 255; die Eingabetaste macht seine Zelle zur aktuellen</translation>
+    </message>
+    <message>
+        <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
+        <translation>Ein IR-Code in Hex, 00 bis FF; die Eingabetaste macht seine Zelle zur aktuellen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Go to code…</source>
+        <translation>Gehe zu Code…</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Show its cells</source>
+        <translation>Zugehörige Zellen zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove line(s) %1, which decide nothing</source>
+        <translation>
+            <numerusform>Zeile %1 entfernen, die nichts festlegt</numerusform>
+            <numerusform>Zeilen %1 entfernen, die nichts festlegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mend %1</source>
+        <translation>%1 korrigieren</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,25 @@
     </message>
 </context>
 <context>
+    <name>irurc::CodeCell</name>
+    <message>
+        <source>An IR code has two hex digits at most: 00 to FF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A URC code goes up to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing a cell without a pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing; it was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -352,6 +371,187 @@
     </message>
     <message>
         <source>Free software under the MIT License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR to URC and vice versa. 00-FF / 000-255. v101</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX Code from Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEC Code from Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEC Code For Universal Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex [Dec]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEAR  IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEAR URC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Convert reads this field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Convert fills this field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;- Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds one to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes one from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableDocument</name>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableSession</name>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Line %1 removed: it decided nothing</numerusform>
+            <numerusform>Lines %1 removed: they decided nothing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %2 of its %n pair comes from a line without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
+            <numerusform>%1: %2 of its %n pairs come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableWindow</name>
+    <message>
+        <source>Edit &amp;cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to code…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to URC code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to IR code (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A URC code, 0 to 255; Enter makes its cell current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to code…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show its cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove line(s) %1, which decide nothing</source>
+        <translation>
+            <numerusform>Remove line %1, which decides nothing</numerusform>
+            <numerusform>Remove lines %1, which decide nothing</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mend %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

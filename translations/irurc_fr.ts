@@ -73,6 +73,25 @@
     </message>
 </context>
 <context>
+    <name>irurc::CodeCell</name>
+    <message>
+        <source>An IR code has two hex digits at most: 00 to FF</source>
+        <translation>Un code IR a deux chiffres hexadécimaux au plus&#xa0;: 00 à FF</translation>
+    </message>
+    <message>
+        <source>A URC code goes up to 255</source>
+        <translation>Un code URC va jusqu&apos;à 255</translation>
+    </message>
+    <message>
+        <source>Editing a cell without a pair</source>
+        <translation>Modification d&apos;une cellule sans paire</translation>
+    </message>
+    <message>
+        <source>Editing; it was %1</source>
+        <translation>Modification&#xa0;; c&apos;était %1</translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -99,11 +118,11 @@
     <name>irurc::ListWindow</name>
     <message>
         <source>&amp;IR to URC</source>
-        <translation>&amp;IR vers URC</translation>
+        <translation>&amp;IR en URC</translation>
     </message>
     <message>
         <source>&amp;URC to IR</source>
-        <translation>&amp;URC vers IR</translation>
+        <translation>&amp;URC en IR</translation>
     </message>
     <message>
         <source>IR codes in &amp;hex</source>
@@ -131,11 +150,11 @@
     </message>
     <message>
         <source>IR to URC</source>
-        <translation>IR vers URC</translation>
+        <translation>IR en URC</translation>
     </message>
     <message>
         <source>URC to IR</source>
-        <translation>URC vers IR</translation>
+        <translation>URC en IR</translation>
     </message>
     <message>
         <source>List – %1 – %2</source>
@@ -304,11 +323,11 @@
     </message>
     <message>
         <source>IR to URC</source>
-        <translation>IR vers URC</translation>
+        <translation>IR en URC</translation>
     </message>
     <message>
         <source>URC to IR</source>
-        <translation>URC vers IR</translation>
+        <translation>URC en IR</translation>
     </message>
     <message>
         <source>IR codes in hex</source>
@@ -353,6 +372,187 @@
     <message>
         <source>Free software under the MIT License.</source>
         <translation>Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>IR to URC and vice versa. 00-FF / 000-255. v101</source>
+        <translation>IR en URC et inversement. 00-FF / 000-255. v101</translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation>IR / Hex</translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation>IR / Déc</translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation>URC / Déc</translation>
+    </message>
+    <message>
+        <source>HEX Code from Firmware</source>
+        <translation>Code HEX du micrologiciel</translation>
+    </message>
+    <message>
+        <source>DEC Code from Firmware</source>
+        <translation>Code DÉC du micrologiciel</translation>
+    </message>
+    <message>
+        <source>DEC Code For Universal Remote Control</source>
+        <translation>Code DÉC pour la télécommande universelle</translation>
+    </message>
+    <message>
+        <source>Convert -&gt;</source>
+        <translation>Convertir -&gt;</translation>
+    </message>
+    <message>
+        <source>Hex [Dec]</source>
+        <translation>Hex [Déc]</translation>
+    </message>
+    <message>
+        <source>CLEAR  IR</source>
+        <translation>VIDER IR</translation>
+    </message>
+    <message>
+        <source>CLEAR URC</source>
+        <translation>VIDER URC</translation>
+    </message>
+    <message>
+        <source>. Convert reads this field.</source>
+        <translation>. «&#xa0;Convertir&#xa0;» lit ce champ.</translation>
+    </message>
+    <message>
+        <source>. Convert fills this field.</source>
+        <translation>. «&#xa0;Convertir&#xa0;» remplit ce champ.</translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <translation>sans paire</translation>
+    </message>
+    <message>
+        <source>&lt;- Convert</source>
+        <translation>&lt;- Convertir</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 moins</translation>
+    </message>
+    <message>
+        <source>Adds one to %1</source>
+        <translation>Ajoute un à %1</translation>
+    </message>
+    <message>
+        <source>Takes one from %1</source>
+        <translation>Retire un de %1</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableDocument</name>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableSession</name>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation>La table était pleine&#xa0;: la nouvelle paire a pris la place de la ligne %1, qui ne fixait rien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Ligne %1 supprimée&#xa0;: elle ne fixait rien</numerusform>
+            <numerusform>Lignes %1 supprimées&#xa0;: elles ne fixaient rien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 de sa %n paire vient d&apos;une ligne sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
+            <numerusform>%1&#xa0;: %2 de ses %n paires viennent de lignes sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>irurc::TableWindow</name>
+    <message>
+        <source>Edit &amp;cell</source>
+        <translation>Modifier la &amp;cellule</translation>
+    </message>
+    <message>
+        <source>C&amp;lear cells</source>
+        <translation>&amp;Vider les cellules</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Go to code…</source>
+        <translation>&amp;Aller au code…</translation>
+    </message>
+    <message>
+        <source>&amp;Go to URC code:</source>
+        <translation>&amp;Aller au code URC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to IR code (hex):</source>
+        <translation>&amp;Aller au code IR (hexa)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A URC code, 0 to 255; Enter makes its cell current</source>
+        <translation>Un code URC, de 0 à 255&#xa0;; Entrée rend sa cellule courante</translation>
+    </message>
+    <message>
+        <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
+        <translation>Un code IR en hexadécimal, de 00 à FF&#xa0;; Entrée rend sa cellule courante</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Go to code…</source>
+        <translation>Aller au code…</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Show its cells</source>
+        <translation>Afficher ses cellules</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove line(s) %1, which decide nothing</source>
+        <translation>
+            <numerusform>Supprimer la ligne %1, qui ne fixe rien</numerusform>
+            <numerusform>Supprimer les lignes %1, qui ne fixent rien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mend %1</source>
+        <translation>Corriger %1</translation>
     </message>
 </context>
 <context>

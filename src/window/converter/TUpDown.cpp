@@ -25,10 +25,10 @@ void TUpDown::setAssociate(QLineEdit* field, const QString& name) {
     if (associate_) associate_->removeEventFilter(this);
     associate_ = field;
     if (associate_) associate_->installEventFilter(this);
-    up_->setAccessibleName(name + QStringLiteral(" up"));
-    down_->setAccessibleName(name + QStringLiteral(" down"));
-    up_->setAccessibleDescription(QStringLiteral("Adds one to ") + name);
-    down_->setAccessibleDescription(QStringLiteral("Takes one from ") + name);
+    up_->setAccessibleName(tr("%1 up").arg(name));
+    down_->setAccessibleName(tr("%1 down").arg(name));
+    up_->setAccessibleDescription(tr("Adds one to %1").arg(name));
+    down_->setAccessibleDescription(tr("Takes one from %1").arg(name));
 }
 
 void TUpDown::step(Button button) {

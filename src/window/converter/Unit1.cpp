@@ -156,28 +156,28 @@ TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFil
 
 void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("IR to URC and vice versa. 00-FF / 000-255. v101"));
+    setWindowTitle(tr("IR to URC and vice versa. 00-FF / 000-255. v101"));
 
     // A label takes the size of its text; here each gets the room to its
     // right instead, which shows its left-aligned text the same without
     // measuring it before the window first appears.
     std::vector<Control> controls{
         {GroupBox1, "GroupBox1", {0, 0, 401, 393}, {}, {}, 0},
-        {Label1, "Label1", {8, 16, 104, 13}, "IR / Hex", {}, -1},
-        {Label2, "Label2", {8, 112, 104, 13}, "IR / Dec", {}, -1},
-        {Label3, "Label3", {304, 16, 89, 13}, "URC / Dec", {}, -1},
-        {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, {}, "HEX Code from Firmware", 0},
-        {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, {}, "DEC Code from Firmware", 1},
-        {Edit_URC, "Edit_URC", {304, 32, 75, 21}, {}, "DEC Code For Universal Remote Control", 2},
-        {RB1, "RB1", {120, 136, 75, 17}, "IR to URC", {}, 3},
-        {RB2, "RB2", {208, 136, 75, 17}, "URC to IR", {}, 4},
-        {ButtonCon, "ButtonCon", {120, 16, 165, 97}, "Convert ->", {}, 5},
+        {Label1, "Label1", {8, 16, 104, 13}, tr("IR / Hex"), {}, -1},
+        {Label2, "Label2", {8, 112, 104, 13}, tr("IR / Dec"), {}, -1},
+        {Label3, "Label3", {304, 16, 89, 13}, tr("URC / Dec"), {}, -1},
+        {Edit_HEX, "Edit_HEX", {8, 32, 88, 21}, {}, tr("HEX Code from Firmware"), 0},
+        {Edit_DEC, "Edit_DEC", {8, 88, 75, 21}, {}, tr("DEC Code from Firmware"), 1},
+        {Edit_URC, "Edit_URC", {304, 32, 75, 21}, {}, tr("DEC Code For Universal Remote Control"), 2},
+        {RB1, "RB1", {120, 136, 75, 17}, tr("IR to URC"), {}, 3},
+        {RB2, "RB2", {208, 136, 75, 17}, tr("URC to IR"), {}, 4},
+        {ButtonCon, "ButtonCon", {120, 16, 165, 97}, tr("Convert ->"), {}, 5},
         {GroupBox2, "GroupBox2", {8, 152, 385, 233}, {}, {}, 6},
-        {ChkHD, "ChkHD", {8, 64, 88, 17}, "Hex [Dec]", {}, 7},
+        {ChkHD, "ChkHD", {8, 64, 88, 17}, tr("Hex [Dec]"), {}, 7},
         {UD_IRDec, "UD_IRDec", {83, 88, 15, 21}, {}, {}, 8},
         {UD_URC, "UD_URC", {379, 32, 15, 21}, {}, {}, 9},
-        {ButtonClearIR, "ButtonClearIR", {24, 192, 75, 25}, "CLEAR  IR", {}, 16},
-        {ButtonClearURC, "ButtonClearURC", {288, 192, 75, 25}, "CLEAR URC", {}, 17},
+        {ButtonClearIR, "ButtonClearIR", {24, 192, 75, 25}, tr("CLEAR  IR"), {}, 16},
+        {ButtonClearURC, "ButtonClearURC", {288, 192, 75, 25}, tr("CLEAR URC"), {}, 17},
     };
     // The keypad: four keys a row, 88 pixels apart, rows 40 apart.
     for (int i = 0; i < static_cast<int>(Keypad.size()); ++i) {
@@ -356,7 +356,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     QCoreApplication::processEvents();
-    ChkHD->setText(QStringLiteral("Hex [Dec]"));
+    ChkHD->setText(tr("Hex [Dec]"));
     setColour(ChkHD, clWindow());
     colourIrFields();
     repaint();
@@ -394,14 +394,13 @@ void TForm1::describeFields() {
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
         const QString said = field->placeholderText().isEmpty() ? QString() : field->placeholderText() + ". ";
         field->setAccessibleDescription(
-            said + field->toolTip() + (field == source ? QStringLiteral(". Convert reads this field.")
-                                                       : QStringLiteral(". Convert fills this field.")));
+            said + field->toolTip() + (field == source ? tr(". Convert reads this field.") : tr(". Convert fills this field.")));
     }
 }
 
 // Why a field that Convert was to fill stayed empty.
 void TForm1::showNoPair(std::initializer_list<QLineEdit*> fields) {
-    for (QLineEdit* field : fields) field->setPlaceholderText(QStringLiteral("no pair"));
+    for (QLineEdit* field : fields) field->setPlaceholderText(tr("no pair"));
     describeFields();
 }
 
@@ -422,7 +421,7 @@ void TForm1::Edit_DECChange() { keepCodeInRange(Edit_DEC); }
 void TForm1::Edit_URCChange() { keepCodeInRange(Edit_URC); }
 
 void TForm1::ChkHDClick() {
-    ChkHD->setText(QStringLiteral("Hex [Dec]"));
+    ChkHD->setText(tr("Hex [Dec]"));
     colourIrFields();
     repaint();
 }
@@ -432,7 +431,7 @@ void TForm1::RB2Click() { showDirection(); }
 
 // The Convert button points the way the direction converts.
 void TForm1::showDirection() {
-    ButtonCon->setText(RB1->isChecked() ? QStringLiteral("Convert ->") : QStringLiteral("<- Convert"));
+    ButtonCon->setText(RB1->isChecked() ? tr("Convert ->") : tr("<- Convert"));
     describeFields();
     repaint();
 }
@@ -583,7 +582,7 @@ void TForm1::showTableName() {
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
-    host_.showMessage(this, QStringLiteral("Not Found File ") + shown(file.filename()),
+    host_.showMessage(this, tr("Not Found File %1").arg(shown(file.filename())),
                       shown(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
 }
 

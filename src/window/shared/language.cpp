@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace irurc {
@@ -11,10 +12,10 @@ namespace {
 
 const QString BuiltIn = QStringLiteral(":/translations");
 
-// The translators installed, owned by the application; replaced on a change
-// of language.
-QList<QTranslator*>& installed() {
-    static QList<QTranslator*> translators;
+// The translators installed, owned by the application (and gone with it);
+// replaced on a change of language.
+QList<QPointer<QTranslator>>& installed() {
+    static QList<QPointer<QTranslator>> translators;
     return translators;
 }
 
@@ -53,7 +54,8 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
 }
 
 bool UseLanguage(const QString& language) {
-    for (QTranslator* translator : installed()) {
+    for (const QPointer<QTranslator>& translator : installed()) {
+        if (!translator) continue;
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
