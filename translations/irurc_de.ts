@@ -92,6 +92,29 @@
     </message>
 </context>
 <context>
+    <name>irurc::GridModel</name>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
+    </message>
+    <message>
+        <source>Pair %1 with %2</source>
+        <translation>%1 mit %2 paaren</translation>
+    </message>
+    <message>
+        <source>%1: no pair</source>
+        <translation>%1: kein Paar</translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2; on more than one line of the table</source>
+        <translation>%1 ist mit %2 gepaart; auf mehr als einer Zeile der Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2</source>
+        <translation>%1 ist mit %2 gepaart</translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -463,6 +486,10 @@
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Leeren Sie eine Zelle, bevor Sie einen weiteren Code zuordnen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableSession</name>
@@ -482,6 +509,101 @@
         <translation>
             <numerusform>%1: %2 von %n Paar stammt aus einer Zeile ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
             <numerusform>%1: %2 von %n Paaren stammen aus Zeilen ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Neue Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation>%1 ist schreibgeschützt. Trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation>%1 ist nicht mehr die Datei, aus der die Tabelle gelesen wurde. Das, was jetzt dort steht, überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation>
+Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation>%1 enthält kein Paar; der Umwandler behält seine Tabelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %n Paar, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
+            <numerusform>%1: %n Paare, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, während Ihre Änderungen daran ungespeichert sind. Ihre Änderungen behalten oder die Datei so verwenden, wie sie jetzt ist?</translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation>Ihre Änderungen ersetzen, sobald gespeichert, die Datei, wie sie jetzt ist. Die Datei, wie sie jetzt ist, verwirft Ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation>Meine Änderungen behalten</translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation>Die Datei verwenden</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation>%1 wurde auf dem Datenträger geändert; Ihre Änderungen bleiben ungespeichert erhalten, und Speichern schreibt sie darüber</translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation>%1 lässt sich nicht mehr lesen (%2); der Umwandler behält die Tabelle, die er hatte.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation>%1 enthält kein Paar; der Umwandler behält die Tabelle, die er hatte</translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation>%1 neu gelesen: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Befund</numerusform>
+            <numerusform>%n Befunde</numerusform>
         </translation>
     </message>
 </context>

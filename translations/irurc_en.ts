@@ -92,6 +92,29 @@
     </message>
 </context>
 <context>
+    <name>irurc::GridModel</name>
+    <message>
+        <source>Clear %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair %1 with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2; on more than one line of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -463,6 +486,10 @@
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableSession</name>
@@ -482,6 +509,100 @@
         <translation>
             <numerusform>%1: %2 of its %n pair comes from a line without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
             <numerusform>%1: %2 of its %n pairs come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %n pair, %2 lines that are no pair. Use it as the table?</numerusform>
+            <numerusform>%1: %n pairs, %2 lines that are no pair. Use it as the table?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
         </translation>
     </message>
 </context>

@@ -92,6 +92,29 @@
     </message>
 </context>
 <context>
+    <name>irurc::GridModel</name>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vider %1</translation>
+    </message>
+    <message>
+        <source>Pair %1 with %2</source>
+        <translation>Associer %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: no pair</source>
+        <translation>%1&#xa0;: sans paire</translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2; on more than one line of the table</source>
+        <translation>%1 est associé à %2&#xa0;; sur plus d’une ligne de la table</translation>
+    </message>
+    <message>
+        <source>%1 pairs with %2</source>
+        <translation>%1 est associé à %2</translation>
+    </message>
+</context>
+<context>
     <name>irurc::ListModel</name>
     <message>
         <source>Text</source>
@@ -463,6 +486,10 @@
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableSession</name>
@@ -482,6 +509,101 @@
         <translation>
             <numerusform>%1&#xa0;: %2 de sa %n paire vient d&apos;une ligne sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
             <numerusform>%1&#xa0;: %2 de ses %n paires viennent de lignes sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Nouvelle table</translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation>%1 est en lecture seule. L’écraser quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation>%1 n’est plus le fichier d’où la table a été lue. Écraser ce qui s’y trouve maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation>
+Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde sa table</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n paire, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
+            <numerusform>%1&#xa0;: %n paires, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation>%1 a changé sur le disque alors que vos modifications ne sont pas enregistrées. Garder vos modifications, ou utiliser le fichier tel qu’il est maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation>Vos modifications, une fois enregistrées, remplacent le fichier tel qu’il est maintenant. Le fichier tel qu’il est maintenant abandonne vos modifications.</translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation>Garder mes modifications</translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation>Utiliser le fichier</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation>%1 a changé sur le disque&#xa0;; vos modifications sont conservées, non enregistrées, et Enregistrer les écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation>%1 n’est plus lisible (%2)&#xa0;; le convertisseur garde la table qu’il avait.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde la table qu’il avait</translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation>%1 relu&#xa0;: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
         </translation>
     </message>
 </context>

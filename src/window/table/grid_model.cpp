@@ -116,7 +116,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const Side own = side();
     const Side other = own == Side::URC ? Side::IR : Side::URC;
     if (text.isEmpty()) {
-        return session_.edit({{own, *code, std::nullopt}}, QStringLiteral("Clear ") + named(own, *code));
+        return session_.edit({{own, *code, std::nullopt}}, tr("Clear %1").arg(named(own, *code)));
     }
     const CodeReading read = ReadCode(partnerForm(), text.toStdString());
     if (!read.code) {
@@ -124,7 +124,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     }
     return session_.edit({{own, *code, read.code}},
-                         QStringLiteral("Pair %1 with %2").arg(named(own, *code), named(other, *read.code)));
+                         tr("Pair %1 with %2").arg(named(own, *code), named(other, *read.code)));
 }
 
 QString GridModel::cellText(const QModelIndex& index) const {
@@ -165,9 +165,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             const auto ir = [](Code c) { return QStringLiteral("IR %1 (%2)").arg(irText(c), QString::number(c)); };
             const auto urc = [](Code c) { return QStringLiteral("URC %1").arg(c); };
             const QString from = byUrc_ ? urc(*code) : ir(*code);
-            if (!partner) return from + QStringLiteral(": no pair");
-            return from + QStringLiteral(" pairs with ") + (byUrc_ ? ir(*partner) : urc(*partner)) +
-                   (repeated ? QStringLiteral("; on more than one line of the table") : QString());
+            if (!partner) return tr("%1: no pair").arg(from);
+            const QString to = byUrc_ ? ir(*partner) : urc(*partner);
+            return repeated ? tr("%1 pairs with %2; on more than one line of the table").arg(from, to)
+                            : tr("%1 pairs with %2").arg(from, to);
         }
         default:
             return {};

@@ -98,7 +98,7 @@ void TableDocument::refresh() {
 
 bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
     if (const std::error_code failed = takeBytes()) {
-        why = QStringLiteral("%1 cannot be edited here: %2")
+        why = tr("%1 cannot be edited here: %2")
                   .arg(textOf(file_.filename()), QString::fromStdString(failed.message()));
         return false;
     }

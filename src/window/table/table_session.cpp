@@ -17,9 +17,6 @@ namespace {
 QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
 
 // "1 pair", "2 findings".
-QString counted(std::uint64_t n, const QString& thing) {
-    return QString::number(n) + QLatin1Char(' ') + thing + (n == 1 ? QString() : QStringLiteral("s"));
-}
 
 }  // namespace
 
@@ -45,7 +42,7 @@ bool TableSession::isModified() const { return document_->isModified(); }
 QUndoStack* TableSession::undoStack() const { return document_->undoStack(); }
 
 QString TableSession::name() const {
-    return file().empty() ? QStringLiteral("New table") : textOf(file().filename());
+    return file().empty() ? tr("New table") : textOf(file().filename());
 }
 
 QWidget* TableSession::questionsWindow() const { return questionsGoTo_ ? questionsGoTo_() : nullptr; }
@@ -133,8 +130,8 @@ bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
         const QString name = shown(target.filename());
         const QString question =
             error == sys::FileError::ReadOnly
-                ? QStringLiteral("%1 is marked read-only. Save over it all the same?").arg(name)
-                : QStringLiteral("%1 is no longer the file the table was read from. Save over what stands there now?")
+                ? tr("%1 is marked read-only. Save over it all the same?").arg(name)
+                : tr("%1 is no longer the file the table was read from. Save over what stands there now?")
                       .arg(name);
         switch (host_.askToSaveOver(parent, question, shown(target))) {
             case Host::NameTaken::SaveOver:
@@ -146,12 +143,12 @@ bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
         }
     }
     if (error) {
-        host_.showMessage(parent, QStringLiteral("%1 was not saved").arg(shown(target.filename())),
-                          whyNotSaved(saved) + QStringLiteral("\nThe edits are kept, unsaved; the file is as it was."));
+        host_.showMessage(parent, tr("%1 was not saved").arg(shown(target.filename())),
+                          whyNotSaved(saved) + tr("\nThe edits are kept, unsaved; the file is as it was."));
         return false;
     }
     source_->follow(document_->reading());
-    say(MessageBar::Kind::Information, QStringLiteral("%1 saved").arg(shown(file().filename())), shown(file()),
+    say(MessageBar::Kind::Information, tr("%1 saved").arg(shown(file().filename())), shown(file()),
         Lasts::UntilChange);
     return true;
 }
@@ -160,7 +157,7 @@ bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
 QString TableSession::whyNotSaved(const sys::Saved& saved) const {
     const QString reason = QString::fromStdString(saved.error.message());
     if (saved.blame == sys::Saved::Blame::Folder) {
-        return QStringLiteral("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason);
+        return tr("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason);
     }
     return reason;
 }
@@ -168,7 +165,7 @@ QString TableSession::whyNotSaved(const sys::Saved& saved) const {
 bool TableSession::settle(QWidget* parent) {
     emit typingWanted();
     if (!isModified()) return true;
-    switch (host_.askToSave(parent, QStringLiteral("Save the edits to %1?").arg(name()))) {
+    switch (host_.askToSave(parent, tr("Save the edits to %1?").arg(name()))) {
         case Host::Unsaved::Save:
             return save(parent);
         case Host::Unsaved::Discard:
@@ -209,21 +206,20 @@ void TableSession::fileOpened(const Reading& reading) {
     QWidget* parent = questionsWindow();
     const QString name = shown(reading->file.filename());
     if (reading->error) {
-        host_.showMessage(parent, QStringLiteral("Not Found File ") + name,
+        host_.showMessage(parent, tr("Not Found File %1").arg(name),
                           shown(reading->file) + QLatin1Char('\n') + QString::fromStdString(reading->error.message()));
         return emit openFailed();
     }
     const std::size_t pairs = reading->table().size();
     if (pairs == 0) {
-        host_.showMessage(parent, QStringLiteral("%1 holds no pair; the converter keeps the table it has").arg(name),
+        host_.showMessage(parent, tr("%1 holds no pair; the converter keeps the table it has").arg(name),
                           shown(reading->file) + QLatin1Char('\n') +
                               QString::fromStdString(reading->summary.describe()));
         return emit openFailed();
     }
     if (reading->summary.skipped > pairs &&
-        !host_.ask(parent, QStringLiteral("%1: %2, %3 lines that are no pair. Use it as the table?")
-                               .arg(name, counted(pairs, QStringLiteral("pair")),
-                                    QString::number(reading->summary.skipped)))) {
+        !host_.ask(parent, tr("%1: %n pair(s), %2 lines that are no pair. Use it as the table?", nullptr, int(pairs))
+                               .arg(name, QString::number(reading->summary.skipped)))) {
         return;
     }
     // a list of codes, one a line, reads as pairs of a digit and the line
@@ -255,15 +251,15 @@ bool TableSession::keepEditsOver(const Reading& reading) {
     askingAboutEdits_ = true;
     const bool keep = host_.choose(
         questionsWindow(),
-        QStringLiteral("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
+        tr("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
             .arg(name),
-        QStringLiteral("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
-        QStringLiteral("Keep my edits"), QStringLiteral("Use the file"));
+        tr("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
+        tr("Keep my edits"), tr("Use the file"));
     askingAboutEdits_ = false;
     if (keep) {
         document_->keepOver(reading->identity);
         say(MessageBar::Kind::Warning,
-            QStringLiteral("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
+            tr("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
             shown(reading->file), Lasts::UntilSettled);
     }
     return keep;
@@ -282,13 +278,13 @@ void TableSession::fileReadAgain(const Reading& reading) {
     const QString where = shown(reading->file);
     if (reading->error) {
         return say(MessageBar::Kind::Warning,
-                   QStringLiteral("%1 no longer reads (%2); the converter keeps the table it had.")
+                   tr("%1 no longer reads (%2); the converter keeps the table it had.")
                        .arg(name, QString::fromStdString(reading->error.message())),
                    where, Lasts::UntilChange);
     }
     if (reading->table().size() == 0) {
         return say(MessageBar::Kind::Warning,
-                   QStringLiteral("%1 holds no pair; the converter keeps the table it had").arg(name), where,
+                   tr("%1 holds no pair; the converter keeps the table it had").arg(name), where,
                    Lasts::UntilChange);
     }
     if (isModified() && typing_) {
@@ -306,9 +302,9 @@ void TableSession::fileReadAgain(const Reading& reading) {
     }
     document_->setReading(reading);
     say(MessageBar::Kind::Information,
-        QStringLiteral("%1 read again: %2, %3")
-            .arg(name, counted(reading->table().size(), QStringLiteral("pair")),
-                 counted(reading->findingCount(), QStringLiteral("finding"))),
+        tr("%1 read again: %2, %3")
+            .arg(name, tr("%n pair(s)", nullptr, int(reading->table().size())),
+                 tr("%n finding(s)", nullptr, int(reading->findingCount()))),
         where, Lasts::UntilChange);
 }
 
