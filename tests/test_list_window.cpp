@@ -25,23 +25,12 @@
 using irurc::ListWindow;
 using irurc::TForm1;
 
-class ListWindowTest : public QObject {
+class ListWindowTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    std::unique_ptr<irurc::TableSession> session_;
-    std::unique_ptr<TForm1> form_;
-
     TForm1& open(const QByteArray& table) {
-        writeFile(folder_.filePath("_urc.dat"), table);
-        host_.folder = pathOf(folder_.path());
-        form_.reset();
-        session_ = std::make_unique<irurc::TableSession>(host_);
-        form_ = std::make_unique<TForm1>(host_, *session_);
-        form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        startConverter(table);
         return *form_;
     }
 

@@ -676,6 +676,81 @@ Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</tr
         <source>Mend %1</source>
         <translation>%1 korrigieren</translation>
     </message>
+    <message>
+        <source>Rows and columns by &amp;URC code</source>
+        <translation>Zeilen und Spalten nach &amp;URC-Code</translation>
+    </message>
+    <message>
+        <source>Code table</source>
+        <translation>Codetabelle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;New table</source>
+        <translation>&amp;Neue Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Open table…</source>
+        <translation>Tabelle ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Code table window: %1, edited</source>
+        <translation>Fenster der Codetabelle: %1, bearbeitet</translation>
+    </message>
+    <message>
+        <source>Code table window: %1</source>
+        <translation>Fenster der Codetabelle: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cell(s)</source>
+        <translation>
+            <numerusform>Eine Zelle leeren</numerusform>
+            <numerusform>%n Zellen leeren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... und %1 weitere Zeilen mit Befunden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

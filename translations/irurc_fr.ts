@@ -676,6 +676,81 @@ Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inch
         <source>Mend %1</source>
         <translation>Corriger %1</translation>
     </message>
+    <message>
+        <source>Rows and columns by &amp;URC code</source>
+        <translation>Lignes et colonnes par code &amp;URC</translation>
+    </message>
+    <message>
+        <source>Code table</source>
+        <translation>Table des codes</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;New table</source>
+        <translation>&amp;Nouvelle table</translation>
+    </message>
+    <message>
+        <source>&amp;Open table…</source>
+        <translation>&amp;Ouvrir une table…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Code table window: %1, edited</source>
+        <translation>Fenêtre de la table des codes : %1, modifiée</translation>
+    </message>
+    <message>
+        <source>Code table window: %1</source>
+        <translation>Fenêtre de la table des codes : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cell(s)</source>
+        <translation>
+            <numerusform>Vider %n cellule</numerusform>
+            <numerusform>Vider %n cellules</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... et %1 autres lignes avec constats</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -58,25 +58,12 @@ QString shownSummary(const CheckSummary& summary) {
 // A tooltip that wraps, for texts longer than a screen is wide.
 QString wrapping(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
 
-// Selected cells and rows keep their text readable: a selection colour
-// too close to its text is deepened (or lightened) until it has 4.5:1.
-void keepSelectionReadable(QWidget* view) {
-    QPalette palette = view->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor text = palette.color(group, QPalette::HighlightedText);
-        const QColor away = text.lightnessF() > 0.5 ? Qt::black : Qt::white;
-        palette.setColor(group, QPalette::Highlight,
-                         standingOut(palette.color(group, QPalette::Highlight), away, text, 4.5));
-    }
-    view->setPalette(palette);
-}
-
 }  // namespace
 
 TableWindow::TableWindow(TableSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), model_(new GridModel(session, this)) {
     setObjectName(QStringLiteral("TableWindow"));
-    ByUrc = new QCheckBox(QStringLiteral("Rows and columns by &URC code"), this);
+    ByUrc = new QCheckBox(tr("Rows and columns by &URC code"), this);
     ByUrc->setObjectName(QStringLiteral("ByUrc"));
     // drawn on the field colour as the converter's switches are, so that
     // its outline stands out
@@ -101,21 +88,21 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
-    Grid->setAccessibleName(QStringLiteral("Code table"));
+    Grid->setAccessibleName(tr("Code table"));
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setMinimumSectionSize(
         std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
     Grid->installEventFilter(this);
-    keepSelectionReadable(Grid);
+    keepSelectedTextReadable(Grid);
     Message = new MessageBar(this);
     Findings = new QTreeWidget(this);
     Findings->setObjectName(QStringLiteral("Findings"));
     Findings->setItemDelegate(new FocusFrame(Findings));
-    Findings->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Finding")});
+    Findings->setHeaderLabels({tr("Line"), tr("Finding")});
     Findings->setRootIsDecorated(false);
-    Findings->setAccessibleName(QStringLiteral("Findings"));
-    keepSelectionReadable(Findings);
+    Findings->setAccessibleName(tr("Findings"));
+    keepSelectedTextReadable(Findings);
     // In the check's order until a click on a column's header sorts them.
     Findings->header()->setSectionsClickable(true);
     Findings->header()->setSortIndicatorShown(true);
@@ -186,21 +173,21 @@ void TableWindow::makeActions() {
         addAction(a);
         return a;
     };
-    QMenu* file = menus->addMenu(QStringLiteral("&Table"));
-    action(file, QStringLiteral("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable);
-    action(file, QStringLiteral("&Open table\u2026"), {}, [this] { session_.open(this); });
-    action(file, QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save);
-    action(file, QStringLiteral("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    QMenu* file = menus->addMenu(tr("&Table"));
+    action(file, tr("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable);
+    action(file, tr("&Open table\u2026"), {}, [this] { session_.open(this); });
+    action(file, tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save);
+    action(file, tr("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
            &TableWindow::saveAs);
     file->addSeparator();
-    action(file, QStringLiteral("&Close"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+    action(file, tr("&Close"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
            &QWidget::close);
 
-    QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menus->addMenu(tr("&Edit"));
     QUndoStack* undo = session_.undoStack();
-    QAction* back = undo->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* back = undo->createUndoAction(this, tr("&Undo"));
     back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* again = undo->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* again = undo->createRedoAction(this, tr("&Redo"));
     again->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* a : {back, again}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -225,8 +212,8 @@ void TableWindow::showTitle() {
     const QString name = session_.name();
     setWindowTitle(name + QStringLiteral("[*]"));
     setWindowModified(session_.isModified());
-    setAccessibleName(QStringLiteral("Code table window: ") + name +
-                      (session_.isModified() ? QStringLiteral(", edited") : QString()));
+    setAccessibleName(session_.isModified() ? tr("Code table window: %1, edited").arg(name)
+                                            : tr("Code table window: %1").arg(name));
     setAccessibleDescription(session_.file().empty() ? name : textOf(session_.file()));
 }
 
@@ -249,8 +236,7 @@ void TableWindow::clearSelectedCells() {
         if (code && model_->partnerAt(cell)) edits.push_back({model_->side(), *code, std::nullopt});
     }
     if (edits.empty()) return;
-    session_.edit(edits, edits.size() == 1 ? QStringLiteral("Clear a cell")
-                                           : QStringLiteral("Clear %1 cells").arg(edits.size()));
+    session_.edit(edits, tr("Clear %n cell(s)", nullptr, int(edits.size())));
 }
 
 bool TableWindow::save() { return session_.save(this); }
@@ -310,7 +296,7 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         rows << row;
     }
     if (notShown > 0) {
-        const QString more = QStringLiteral("... and %1 more lines with findings").arg(notShown);
+        const QString more = tr("... and %1 more lines with findings").arg(notShown);
         rows << new QTreeWidgetItem({QString(), more});
     }
     Findings->addTopLevelItems(rows);
