@@ -4,6 +4,8 @@
 // controls wide enough for their captions in each language.
 #include <QtTest>
 
+#include <QDir>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -233,8 +235,9 @@ private slots:
             QVERIFY(irurc::UseLanguage(QStringLiteral("en")));
             const std::map<QString, QString> english = textsOf(converter(urcToIr));
             QVERIFY(irurc::UseLanguage(language));
+            const QString table = folder_.filePath(QStringLiteral("_urc.dat"));
             const QStringList left = englishLeft(english, textsOf(converter(urcToIr)), sameWords,
-                                                {folder_.filePath(QStringLiteral("_urc.dat"))});
+                                                {table, QDir::toNativeSeparators(table)});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }
     }

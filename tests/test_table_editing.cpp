@@ -276,8 +276,16 @@ private slots:
         TableWindow& window = open({}, file);
         editOne(window);
         QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(host_.messages, QStringList{QFileInfo(file).fileName() + " was not saved"});
-        QVERIFY(host_.details.front().contains("The edits are kept, unsaved; the file is as it was."));
+        if (!host_.questions.isEmpty()) {
+            // Windows: a file marked read-only is asked about first, and
+            // Cancel (the default) writes nothing
+            QCOMPARE(host_.questions,
+                     QStringList{QFileInfo(file).fileName() + " is marked read-only. Save over it all the same?"});
+            QVERIFY(host_.messages.isEmpty());
+        } else {
+            QCOMPARE(host_.messages, QStringList{QFileInfo(file).fileName() + " was not saved"});
+            QVERIFY(host_.details.front().contains("The edits are kept, unsaved; the file is as it was."));
+        }
         QCOMPARE(shownTitle(window), QFileInfo(file).fileName() + "*");
         QCOMPARE(contentsOf(file), before);
         QCOMPARE(cell(window, 31), "77");

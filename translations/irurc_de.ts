@@ -434,11 +434,11 @@
     </message>
     <message>
         <source>CLEAR  IR</source>
-        <translation>IR LEEREN</translation>
+        <translation>IR leeren</translation>
     </message>
     <message>
         <source>CLEAR URC</source>
-        <translation>URC LEEREN</translation>
+        <translation>URC leeren</translation>
     </message>
     <message>
         <source>. Convert reads this field.</source>

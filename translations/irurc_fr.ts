@@ -141,11 +141,11 @@
     <name>irurc::ListWindow</name>
     <message>
         <source>&amp;IR to URC</source>
-        <translation>&amp;IR en URC</translation>
+        <translation>&amp;IR à URC</translation>
     </message>
     <message>
         <source>&amp;URC to IR</source>
-        <translation>&amp;URC en IR</translation>
+        <translation>&amp;URC à IR</translation>
     </message>
     <message>
         <source>IR codes in &amp;hex</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>IR to URC</source>
-        <translation>IR en URC</translation>
+        <translation>IR à URC</translation>
     </message>
     <message>
         <source>URC to IR</source>
-        <translation>URC en IR</translation>
+        <translation>URC à IR</translation>
     </message>
     <message>
         <source>List – %1 – %2</source>
@@ -346,11 +346,11 @@
     </message>
     <message>
         <source>IR to URC</source>
-        <translation>IR en URC</translation>
+        <translation>IR à URC</translation>
     </message>
     <message>
         <source>URC to IR</source>
-        <translation>URC en IR</translation>
+        <translation>URC à IR</translation>
     </message>
     <message>
         <source>IR codes in hex</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>IR to URC and vice versa. 00-FF / 000-255. v101</source>
-        <translation>IR en URC et inversement. 00-FF / 000-255. v101</translation>
+        <translation>IR à URC et inversement. 00-FF / 000-255. v101</translation>
     </message>
     <message>
         <source>IR / Hex</source>

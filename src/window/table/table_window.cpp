@@ -103,6 +103,10 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Findings->setRootIsDecorated(false);
     Findings->setAccessibleName(tr("Findings"));
     keepSelectedTextReadable(Findings);
+    // The grid comes first: the findings show six rows, and scroll.
+    Findings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    Findings->setMinimumHeight(Findings->header()->sizeHint().height() + 6 * (fontMetrics().height() + 4) +
+                               2 * Findings->frameWidth());
     // In the check's order until a click on a column's header sorts them.
     Findings->header()->setSectionsClickable(true);
     Findings->header()->setSortIndicatorShown(true);
@@ -137,7 +141,13 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     layout->addWidget(Findings);
     layout->addWidget(Summary);
     // All rows of either grid show at the window's first size; the grid
-    // takes whatever the window gains or loses.
+    // takes whatever the window gains or loses. Measured as the style will
+    // draw them (a line edit is taller in some styles than unpolished).
+    turn(false);
+    ensurePolished();
+    Grid->verticalHeader()->setMinimumSectionSize(
+        std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
+    layout->activate();
     const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     const int width = layout->contentsMargins().left() + layout->contentsMargins().right() + 2 * Grid->frameWidth() +
                       fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 + 16 * cellWidth;
@@ -455,6 +465,13 @@ void TableWindow::copySelection() {
 // The grid has the keyboard whenever the window opens, on a current cell.
 void TableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // laid out as the style draws it now: grown, once, where the rows of the
+    // longer grid would not all show
+    if (!grown_) {
+        grown_ = true;
+        const int wanted = MostRows * Grid->verticalHeader()->minimumSectionSize();
+        if (const int missing = wanted - Grid->viewport()->height(); missing > 0) resize(width(), height() + missing);
+    }
     if (!Grid->currentIndex().isValid()) makeCurrent(model_->cellOf(0));
     Grid->setFocus();
 }

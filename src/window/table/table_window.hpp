@@ -94,6 +94,7 @@ private:
     CodeCell* cells_;
     std::vector<Finding> findings_;  // as listed: each row holds its place here
     QLabel* goToLabel_;
+    bool grown_ = false;
 };
 
 }  // namespace irurc
