@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -103,9 +104,8 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Findings->setRootIsDecorated(false);
     Findings->setAccessibleName(tr("Findings"));
     keepSelectedTextReadable(Findings);
-    // The grid comes first: the findings show six rows, and scroll.
-    Findings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    Findings->setMinimumHeight(Findings->header()->sizeHint().height() + 6 * (fontMetrics().height() + 4) +
+    // The grid comes first: the findings show eight rows at most, and scroll.
+    Findings->setMaximumHeight(Findings->header()->sizeHint().height() + 8 * (fontMetrics().height() + 4) +
                                2 * Findings->frameWidth());
     // In the check's order until a click on a column's header sorts them.
     Findings->header()->setSectionsClickable(true);
@@ -118,8 +118,9 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     // Ctrl+G: a code in the grid's own notation, its cell made current
     GoTo = new QLineEdit(this);
     GoTo->setObjectName(QStringLiteral("GoTo"));
-    GoTo->setClearButtonEnabled(true);
     GoTo->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 40);
+    // no taller than the switch beside it: the grid keeps the height
+    GoTo->setMaximumHeight(std::max(ByUrc->sizeHint().height(), fontMetrics().height() + 6));
     GoTo->installEventFilter(this);
     goToLabel_ = new QLabel(this);
     goToLabel_->setBuddy(GoTo);
@@ -141,13 +142,7 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     layout->addWidget(Findings);
     layout->addWidget(Summary);
     // All rows of either grid show at the window's first size; the grid
-    // takes whatever the window gains or loses. Measured as the style will
-    // draw them (a line edit is taller in some styles than unpolished).
-    turn(false);
-    ensurePolished();
-    Grid->verticalHeader()->setMinimumSectionSize(
-        std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
-    layout->activate();
+    // takes whatever the window gains or loses.
     const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     const int width = layout->contentsMargins().left() + layout->contentsMargins().right() + 2 * Grid->frameWidth() +
                       fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 + 16 * cellWidth;
@@ -470,7 +465,12 @@ void TableWindow::showEvent(QShowEvent* event) {
     if (!grown_) {
         grown_ = true;
         const int wanted = MostRows * Grid->verticalHeader()->minimumSectionSize();
-        if (const int missing = wanted - Grid->viewport()->height(); missing > 0) resize(width(), height() + missing);
+        int missing = wanted - Grid->viewport()->height();
+        // never past the foot of the screen
+        if (const QScreen* shown = screen()) {
+            missing = std::min(missing, shown->availableGeometry().bottom() - frameGeometry().bottom());
+        }
+        if (missing > 0) resize(width(), height() + missing);
     }
     if (!Grid->currentIndex().isValid()) makeCurrent(model_->cellOf(0));
     Grid->setFocus();
