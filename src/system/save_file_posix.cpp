@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "save_file.hpp"
+#include "system_posix.hpp"
 
 namespace irurc::sys {
 namespace {
@@ -54,17 +55,6 @@ public:
 private:
     int descriptor_ = -1;
 };
-
-FileIdentity identityOf(const struct stat& info) {
-    FileIdentity identity;
-    identity.exists = true;
-    identity.regular = S_ISREG(info.st_mode);
-    identity.device = static_cast<std::uint64_t>(info.st_dev);
-    identity.file = static_cast<std::uint64_t>(info.st_ino);
-    identity.size = static_cast<std::uint64_t>(info.st_size);
-    identity.written = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-    return identity;
-}
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -359,7 +349,7 @@ bool Save::writeTemporary() {
 // by the identity the new file had before it moved.
 bool Save::settle(const struct stat& written) {
     if (const auto failed = sync(at_.folder.get())) return fail(failed, Saved::Blame::Folder);
-    result_.identity = identityOf(written);
+    result_.identity = IdentityOf(written);
     return true;
 }
 

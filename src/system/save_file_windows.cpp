@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "save_file.hpp"
+#include "system_windows.hpp"
 
 namespace irurc::sys {
 namespace {
@@ -53,17 +54,6 @@ std::error_code errorOf(DWORD error) {
 }
 
 std::error_code lastError() { return errorOf(::GetLastError()); }
-
-// CON, NUL, COM1, \\.\...: a device by its full name alone.
-bool isDeviceName(const std::filesystem::path& name) {
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    return length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\");
-}
 
 class Handle {
 public:
@@ -151,7 +141,7 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
         return result;
     };
     const bool sameFile = mode == SaveMode::SameFile;
-    if (isDeviceName(name)) return fail(sameFile ? FileError::NotTheTable : FileError::NotRegular);
+    if (IsDeviceName(name)) return fail(sameFile ? FileError::NotTheTable : FileError::NotRegular);
     There there;
     if (const auto failed = look(name, mode == SaveMode::OverName, there)) {
         if (sameFile && failed == std::errc::no_such_file_or_directory) return fail(FileError::NotTheTable);

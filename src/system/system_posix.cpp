@@ -8,6 +8,7 @@
 
 #include "os.hpp"
 #include "system.hpp"
+#include "system_posix.hpp"
 
 namespace irurc::sys {
 
@@ -50,6 +51,10 @@ bool HasTextOutput() { return true; }
 FileIdentity IdentityOf(const std::filesystem::path& name) {
     struct stat info;
     if (::stat(name.c_str(), &info) != 0) return {};
+    return IdentityOf(info);
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
     FileIdentity identity;
     identity.exists = true;
     identity.regular = S_ISREG(info.st_mode);

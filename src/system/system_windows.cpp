@@ -14,6 +14,7 @@
 
 #include "os.hpp"
 #include "system.hpp"
+#include "system_windows.hpp"
 
 namespace irurc::sys {
 namespace {
@@ -28,8 +29,8 @@ struct ConsoleSetUp {
     ConsoleSetUp() { ::SetConsoleOutputCP(CP_UTF8); }
 };
 
-// A device's name (CON, NUL, COM1, \\.\...) is known as one by its full
-// name alone, without opening it.
+}  // namespace
+
 bool IsDeviceName(const std::filesystem::path& name) {
     std::wstring full(MAX_PATH, L'\0');
     DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
@@ -39,8 +40,6 @@ bool IsDeviceName(const std::filesystem::path& name) {
     }
     return length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\");
 }
-
-}  // namespace
 
 std::filesystem::path ProgramFolder(std::error_code& error) {
     error.clear();

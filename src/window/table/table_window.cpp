@@ -247,7 +247,6 @@ void TableWindow::clearSelectedCells() {
 bool TableWindow::save() { return session_.save(this); }
 bool TableWindow::saveAs() { return session_.saveAs(this); }
 void TableWindow::newTable() { session_.startNew(this); }
-bool TableWindow::typing() const { return cells_->editing(); }
 
 // Edits are never lost with the window; and a new table lives only in it,
 // so the table in use goes back to its file's.

@@ -56,11 +56,9 @@ public:
     bool save();
     bool saveAs();
     void newTable();
-    // A code is being typed into a cell.
-    bool typing() const;
 
 signals:
-    // A cell chosen (double click, Enter): its code, of the grid's side.
+    // A cell chosen (Enter, or Convert in its menu): its code, of the grid's side.
     void codeChosen(irurc::Side side, irurc::Code code);
 
 protected:
