@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+// The URC code the full table pairs with IR code `ir`.
+inline int urcOf(int ir) { return (ir + 169) % 256; }
+
 // Pairs every code 0-255 one to one and holds "200>31".
 inline std::string fullTable() {
     std::string text;
-    for (int ir = 0; ir < 256; ++ir) text += std::to_string((ir + 169) % 256) + ">" + std::to_string(ir) + "\r\n";
+    for (int ir = 0; ir < 256; ++ir) text += std::to_string(urcOf(ir)) + ">" + std::to_string(ir) + "\r\n";
     return text;
 }
 

@@ -30,7 +30,7 @@ TEST(CodeForms, EveryCodeReadsBackAsWritten) {
         EXPECT_EQ(DecimalCode::Written(code), std::to_string(code));
         for (const std::string& hex : {HexCode::Written(code), hexOf(code, "%02X"), hexOf(code, "%02x")}) {
             EXPECT_EQ(HexCode::Read(hex).code, code) << hex;
-            EXPECT_EQ(irurc::ReadCode(CodeForm::Hex, hex).why, "");
+            EXPECT_EQ(irurc::ReadCode(CodeForm::Hex, hex).said(), "");
             EXPECT_EQ(HexCode::Kept(u16(hex)), u16(hexOf(code, hex.size() == 1 ? "%X" : "%02X")));
             EXPECT_EQ(irurc::Pasted(CodeForm::Hex, u16("0x" + hex)), u16(hex));
         }
@@ -64,7 +64,7 @@ class ReadCodeTest : public testing::TestWithParam<Reading> {};
 TEST_P(ReadCodeTest, ReadsTheCodeOrSaysWhyNot) {
     const irurc::CodeReading read = irurc::ReadCode(GetParam().form, GetParam().text);
     EXPECT_EQ(read.code, GetParam().code);
-    EXPECT_EQ(read.why, GetParam().why);
+    EXPECT_EQ(read.said(), GetParam().why);
 }
 
 const std::string NotHex = "is not a hex code (one or two hex digits)";

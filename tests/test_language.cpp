@@ -18,14 +18,19 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <map>
 
 #include "codes/code_table.hpp"
+#include "codes/conversion.hpp"
+#include "codes/table_reading.hpp"
 #include "window/list/list_window.hpp"
+#include "window/shared/code_words.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/language.hpp"
 #include "window/table/table_session.hpp"
+#include "window/table/table_window.hpp"
 #include "window_support.hpp"
 
 using irurc::ListWindow;
@@ -49,9 +54,22 @@ std::map<QString, QString> textsOf(QWidget& window) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name + QStringLiteral(" text")] = button->text();
         if (auto* label = qobject_cast<QLabel*>(widget)) texts[name + QStringLiteral(" text")] = label->text();
         if (auto* view = qobject_cast<QTableView*>(widget)) {
-            for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QAbstractItemModel& model = *view->model();
+            for (int column = 0; column < model.columnCount(); ++column) {
                 texts[name + QStringLiteral(" column %1").arg(column)] =
-                    view->model()->headerData(column, Qt::Horizontal).toString();
+                    model.headerData(column, Qt::Horizontal).toString();
+                for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
+                    texts[name + QStringLiteral(" cell %1 %2").arg(row).arg(column)] =
+                        model.data(model.index(row, column)).toString();
+                }
+            }
+        }
+        if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+            for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+                for (int column = 0; column < tree->columnCount(); ++column) {
+                    texts[name + QStringLiteral(" row %1 %2").arg(row).arg(column)] =
+                        tree->topLevelItem(row)->text(column);
+                }
             }
         }
         const QList<QAction*> actions = widget->actions();
@@ -62,13 +80,23 @@ std::map<QString, QString> textsOf(QWidget& window) {
     return texts;
 }
 
-// The texts of `english` that stand the same in `translated`, with a word
-// (two letters or more, not in capitals alone: IR, URC, FF) other than
+// The texts of `translated` that keep a word of their English text (two
+// letters or more, not in capitals alone: IR, URC, FF) other than
 // `sameWords`, the words that read the same in both languages, and but for
-// `fileNames`.
+// `fileNames` (and any other text of the person's own): a text left in
+// English, or English words left in a text put together from parts.
 QStringList englishLeft(const std::map<QString, QString>& english, const std::map<QString, QString>& translated,
                         const QStringList& sameWords, const QStringList& fileNames) {
     static const QRegularExpression word(QStringLiteral("\\b\\p{L}*\\p{Ll}\\p{L}*\\b"));
+    const auto wordsOf = [&](QString text) {
+        for (const QString& name : fileNames) text.remove(name);
+        QStringList words;
+        for (auto match = word.globalMatch(text); match.hasNext();) {
+            const QString found = match.next().captured();
+            if (found.size() > 1 && !sameWords.contains(found)) words << found;
+        }
+        return words;
+    };
     QStringList left;
     for (const auto& [where, text] : english) {
         const auto other = translated.find(where);
@@ -76,13 +104,10 @@ QStringList englishLeft(const std::map<QString, QString>& english, const std::ma
             left << where + QStringLiteral(": missing");
             continue;
         }
-        if (other->second != text) continue;
-        QString words = text;
-        for (const QString& name : fileNames) words.remove(name);
-        for (auto match = word.globalMatch(words); match.hasNext();) {
-            const QString found = match.next().captured();
-            if (found.size() > 1 && !sameWords.contains(found)) {
-                left << where + QStringLiteral(": ") + text;
+        const QStringList englishWords = wordsOf(text);
+        for (const QString& found : wordsOf(other->second)) {
+            if (englishWords.contains(found)) {
+                left << where + QStringLiteral(": ") + other->second;
                 break;
             }
         }
@@ -90,19 +115,28 @@ QStringList englishLeft(const std::map<QString, QString>& english, const std::ma
     return left;
 }
 
-// A list window of two codes converted by a table of one pair.
+// A list window of codes converted by a table of two pairs, one of them
+// with a URC code outside 0-255: a code converted, one without a pair, one
+// paired outside 0-255 and a text that is no code.
 std::unique_ptr<ListWindow> listWindow() {
     auto window = std::make_unique<ListWindow>(nullptr);
     irurc::CodeTable table;
     table.add(200, 31);
+    table.add(300, 33);
     window->setTable(table, std::filesystem::path("remote.dat"));
-    window->setText(QStringLiteral("1F\n20\n"), irurc::Direction::IrToUrc, irurc::CodeForm::Hex);
+    window->setText(QStringLiteral("1F\n20\n21\nzz\n"), irurc::Direction::IrToUrc, irurc::CodeForm::Hex);
     return window;
+}
+
+// A table with a finding of each kind the table window lists.
+QByteArray tableWithFindings() {
+    return QByteArrayLiteral("1>1\r\nremote\r\n3>1\r\n300>2\r\n12\r\n5>\r\n\r\n1 >4\r\n7>\t2\r\n1>2>3\r\n"
+                             "9>4294967296\r\n9>$100000000\r\n9>1x\r\n8>-1\n4>4\x1a" "5>5\r\n");
 }
 
 }  // namespace
 
-class LanguageTest : public QObject {
+class LanguageTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private slots:
@@ -204,8 +238,8 @@ private slots:
     void listWindowHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "Text"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "table"};
     }
     void listWindowHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -217,7 +251,8 @@ private slots:
         QVERIFY(irurc::UseLanguage(language));
         window = listWindow();
         QTRY_VERIFY(!window->model()->reading());
-        const QStringList left = englishLeft(english, textsOf(*window), sameWords, {QStringLiteral("remote.dat")});
+        const QStringList left = englishLeft(english, textsOf(*window), sameWords,
+                                             {QStringLiteral("remote.dat"), QStringLiteral("zz")});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 
@@ -225,8 +260,8 @@ private slots:
     void converterHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "Code", "Firmware", "irurc"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Code", "Table", "table", "irurc"};
     }
     void converterHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -237,8 +272,65 @@ private slots:
             QVERIFY(irurc::UseLanguage(language));
             const QString table = folder_.filePath(QStringLiteral("_urc.dat"));
             const QStringList left = englishLeft(english, textsOf(converter(urcToIr)), sameWords,
-                                                {table, QDir::toNativeSeparators(table)});
+                                                {table, QDir::toNativeSeparators(table), QStringLiteral("_urc.dat")});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The table window with its grid, a finding of each kind and the
+    // summary, in both directions.
+    void tableWindowHasNoEnglishLeft_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sameWords");
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "remote"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table", "table", "code", "codes", "bits", "Ctrl", "remote"};
+    }
+    void tableWindowHasNoEnglishLeft() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameWords);
+        for (const bool byUrc : {false, true}) {
+            QVERIFY(irurc::UseLanguage(QStringLiteral("en")));
+            irurc::TableWindow* window = &open(tableWithFindings());
+            window->ByUrc->setChecked(byUrc);
+            const std::map<QString, QString> english = textsOf(*window);
+            QVERIFY(irurc::UseLanguage(language));
+            window = &open(tableWithFindings());
+            window->ByUrc->setChecked(byUrc);
+            const QString table = tablePath();
+            const QStringList left = englishLeft(english, textsOf(*window), sameWords,
+                                                {table, QDir::toNativeSeparators(table), QStringLiteral("_urc.dat")});
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // In English the window says word for word what irurc-cli says, but
+    // that its IR codes are in hex: every finding and summary, every reason
+    // a code does not convert and every reason a text is no code.
+    void englishIsTheCommandLinesOwn_data() {
+        QTest::addColumn<QByteArray>("file");
+        for (const TableFault& fault : TableFaults()) {
+            QTest::newRow(fault.name.c_str()) << QByteArray::fromStdString(fault.file);
+        }
+        QTest::newRow("every finding") << tableWithFindings();
+    }
+    void englishIsTheCommandLinesOwn() {
+        QFETCH(QByteArray, file);
+        const irurc::TableReading reading = irurc::ReadTableText(file.toStdString(), "remote.dat", {});
+        for (const irurc::Finding& finding : reading.findings) {
+            QCOMPARE(irurc::CodeWords::finding(finding),
+                     QString::fromStdString(finding.describe(irurc::Notation::HexIR)));
+        }
+        QCOMPARE(irurc::CodeWords::summary(reading.summary),
+                 QString::fromStdString(reading.summary.describe()).replace(QStringLiteral("CR LF"), QStringLiteral("CR\u00a0LF")));
+        for (const auto direction : {irurc::Direction::IrToUrc, irurc::Direction::UrcToIr}) {
+            for (irurc::Code code = 0; code <= irurc::MaxCode; ++code) {
+                const irurc::Conversion conversion = irurc::ConvertCode(reading.table(), direction, code);
+                QCOMPARE(irurc::CodeWords::whyNot(conversion), QString::fromStdString(conversion.why()));
+            }
+        }
+        for (const auto why : {irurc::NotACode::NotHex, irurc::NotACode::NotANumber, irurc::NotACode::Outside,
+                               irurc::NotACode::HexNotDecimal}) {
+            QCOMPARE(irurc::CodeWords::notACode(why), QString::fromUtf8(irurc::Said(why)));
         }
     }
 
@@ -273,20 +365,9 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    std::unique_ptr<irurc::TableSession> session_;
-    std::unique_ptr<irurc::TForm1> form_;
-
     // The converter made anew in the language in use, on a table of one pair.
     QWidget& converter(bool urcToIr) {
-        writeFile(folder_.filePath(QStringLiteral("_urc.dat")), "200>31\r\n");
-        host_.folder = pathOf(folder_.path());
-        form_.reset();
-        session_ = std::make_unique<irurc::TableSession>(host_);
-        form_ = std::make_unique<irurc::TForm1>(host_, *session_);
-        form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        startConverter("200>31\r\n");
         if (urcToIr) form_->RB2->setChecked(true);
         return *form_;
     }

@@ -274,7 +274,7 @@ private slots:
         ListWindow& window = convertList("1F\n8\n");
         QCOMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8||has no pair"}));
         QTemporaryDir other;
-        writeFile(other.filePath("remote.dat"), fullTable());
+        writeFile(other.filePath("remote.dat"), fullTableFile());
         host_.chosen = pathOf(other.filePath("remote.dat"));
         QTest::keyClick(window.List, Qt::Key_O, Qt::ControlModifier);  // read away from the window
         QTRY_COMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8|177|"}));
@@ -284,7 +284,7 @@ private slots:
     // The switches as they stand when the list is pasted decide; the
     // menu entry does what the shortcut does.
     void convertsByTheSwitchesAndFromTheMenu() {
-        open(fullTable());
+        open(fullTableFile());
         QStringList menu;
         QAction* convertAList = nullptr;
         for (QAction* action : form_->actions()) {
@@ -309,7 +309,7 @@ private slots:
 
     void closesByKeyboardAndSaysWhatItIs() {
         QFETCH(QKeySequence, keys);
-        open(fullTable());
+        open(fullTableFile());
         ListWindow& window = convertList("1F\n");
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
                  "List of codes converted by the table _urc.dat");

@@ -121,7 +121,7 @@ private slots:
     }
 
     void opensByShortcutAndContextMenu() {
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         QCOMPARE(shownTitle(window), "_urc.dat");
         QVERIFY(!window.isModal());
         QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
@@ -144,7 +144,7 @@ private slots:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QStringList>("byIr");
         QTest::addColumn<QStringList>("byUrc");
-        QTest::newRow("full") << fullTable()
+        QTest::newRow("full") << fullTableFile()
                               << QStringList{
                                      "169 170 171 172 173 174 175 176 177 178 179 180 181 182 183 184",
                                      "185 186 187 188 189 190 191 192 193 194 195 196 197 198 199 200",
@@ -256,7 +256,7 @@ private slots:
     void aChosenCellConverts() {
         QFETCH(bool, byUrc);
         QFETCH(bool, byEnter);
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         TForm1& form = *form_;
         QTest::mouseClick(byUrc ? static_cast<QWidget*>(form.ChkHD) : form.RB2, Qt::LeftButton);  // the other modes
         if (byUrc) flip(window.ByUrc);
@@ -408,7 +408,7 @@ private slots:
     // A conversion in the converter makes its code the grid's current cell,
     // in the grid's direction; a turned grid keeps the pair current.
     void followsTheConverter() {
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         const QAbstractItemModel* model = window.Grid->model();
         QCOMPARE(urcFor(31), "200");
         QCOMPARE(window.Grid->currentIndex(), model->index(1, 15));
@@ -457,7 +457,7 @@ private slots:
     // a second click the other way. Each finding's whole text is its
     // tooltip; no line number is cut.
     void findingsSortByLine() {
-        QByteArray table = fullTable();
+        QByteArray table = fullTableFile();
         for (int line = 257; line <= 10000; ++line) table += "1>1\r\n";  // past the 256th pair: ignored
         table.insert(0, "junk\r\n");
         TableWindow& window = open(table);
@@ -556,7 +556,7 @@ private slots:
     // once; a file gone or become a folder leaves it the table it had. The
     // window's message says which, and stays.
     void followsTheFileOnDisk() {
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         QCOMPARE(urcFor(31), "200");
 
         writeFile(tablePath(), "77>31\r\n");
@@ -588,7 +588,7 @@ private slots:
     // Open table: a table that reads replaces the one in use; one that does
     // not is refused with a box, and the old table stays.
     void opensAnotherTable() {
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         QTemporaryDir other;
         writeFile(other.filePath("remote.dat"), "5>31\r\n");
         host_.chosen = pathOf(other.filePath("missing.dat"));
@@ -634,7 +634,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, question);
         QFETCH(QString, urc);
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         QTemporaryDir other;
         writeFile(other.filePath("notes.md"), text);
         host_.chosen = pathOf(other.filePath("notes.md"));
@@ -682,7 +682,7 @@ private slots:
 
     void aFileWithNoPairIsNoTable() {
         QFETCH(QByteArray, text);
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         const QString summary = window.Summary->text();
         writeFile(tablePath(), text);
         QTRY_COMPARE(window.Message->text(), "_urc.dat holds no pair; the converter keeps the table it had");
@@ -699,7 +699,7 @@ private slots:
     // Deleted before the table window was first opened: it shows the table
     // the converter still uses, and that its file has gone.
     void showsTheTableInUseWhateverBecameOfTheFile() {
-        startConverter(fullTable());
+        startConverter(fullTableFile());
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
         QVERIFY(QFile::remove(tablePath()));
         QTRY_COMPARE(read.count(), 1);
@@ -719,7 +719,7 @@ private slots:
     // last file, the grid, findings and summary from one reading of it, and
     // nothing of the stale reading reaches the converter.
     void aChangeDuringALongReadEndsOnTheNewestFile() {
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
         const QString slow = folder_.filePath("slow.dat"), last = folder_.filePath("b.dat");
         writeFile(slow, QByteArray("x\n").repeated(5'000'000) + "50>31\r\n");
@@ -789,7 +789,7 @@ private slots:
             palette.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
             QApplication::setPalette(palette);
         }
-        TableWindow& window = open(fullTable());
+        TableWindow& window = open(fullTableFile());
         const auto luminance = [](const QColor& c) {
             const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
             return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
@@ -797,7 +797,7 @@ private slots:
         const QStringList said{"Warning: _urc.dat holds no pair; the converter keeps the table it had",
                                "Information: _urc.dat read again: 256 pairs, 0 findings"};
         for (const QString& expected : said) {
-            writeFile(tablePath(), expected.startsWith("Warning") ? QByteArray() : fullTable());
+            writeFile(tablePath(), expected.startsWith("Warning") ? QByteArray() : fullTableFile());
             QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.Message);
             QTRY_COMPARE(bar->text(QAccessible::Name), expected);
             QCOMPARE(bar->role(), QAccessible::AlertMessage);

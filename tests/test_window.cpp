@@ -48,7 +48,7 @@ private:
 
     // Writes `table` as _urc.dat into the program's folder (none when null)
     // and opens the window as the program does.
-    TForm1& open(const QByteArray& table = fullTable(), const fs::path& tableFile = {}) {
+    TForm1& open(const QByteArray& table = fullTableFile(), const fs::path& tableFile = {}) {
         if (!table.isNull()) writeFile(folder_.filePath("_urc.dat"), table);
         if (host_.folder.empty()) host_.folder = pathOf(folder_.path());
         form_.reset();
@@ -274,7 +274,7 @@ private slots:
         QFETCH(bool, inWorkingFolder);
         QTemporaryDir elsewhere;
         if (directory) QVERIFY(QDir(folder_.path()).mkdir("_urc.dat"));
-        if (inWorkingFolder) writeFile(elsewhere.filePath("_urc.dat"), fullTable());
+        if (inWorkingFolder) writeFile(elsewhere.filePath("_urc.dat"), fullTableFile());
         QDir::setCurrent(elsewhere.path());
         TForm1& form = open(QByteArray());
         QCOMPARE(host_.messages, QStringList{"Not Found File _urc.dat"});
@@ -305,7 +305,7 @@ private slots:
         constexpr bool wide = std::is_same_v<fs::path::value_type, wchar_t>;
         host_.folder = pathOf(folder_.path()) / (wide ? fs::path(u"\u0416\u00e9\u2713dir") : fs::path("bad\xff\xfe" "dir"));
         fs::create_directory(host_.folder);
-        std::ofstream(host_.folder / "_urc.dat", std::ios::binary) << fullTable().toStdString();
+        std::ofstream(host_.folder / "_urc.dat", std::ios::binary) << fullTableFile().toStdString();
         TForm1& form = open(QByteArray());
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(form.table().size(), 256U);
@@ -363,7 +363,7 @@ private slots:
         *row("urc", "") << "urc" << QStringList{"AA", "7", ""} << QStringList{"", "", ""};
     }
 
-    void convert() { convertOn(fullTable()); }
+    void convert() { convertOn(fullTableFile()); }
 
     // A table that pairs only some codes, or pairs codes beyond 0-255.
     void convertWithAPartialTable_data() {
@@ -948,7 +948,7 @@ private slots:
         QCOMPARE(commandLine.error(), QString());
         QCOMPARE(commandLine.tableFile(), pathOf(started.filePath("mine/remote.dat")).lexically_normal());
 
-        TForm1& form = open(fullTable(), commandLine.tableFile());  // not the one beside the program
+        TForm1& form = open(fullTableFile(), commandLine.tableFile());  // not the one beside the program
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(QDir::currentPath(), folder_.path());
         type(form.Edit_HEX, "1f");
@@ -1001,7 +1001,7 @@ private slots:
         QCOMPARE(commandLine.error(), QString());
         QVERIFY(commandLine.tableFile() == named);
 
-        TForm1& form = open(fullTable(), commandLine.tableFile());
+        TForm1& form = open(fullTableFile(), commandLine.tableFile());
         QVERIFY(host_.messages.isEmpty());
         const auto urcOf31 = [&form] {
             form.Edit_HEX->setText("1F");
@@ -1017,7 +1017,7 @@ private slots:
         QTemporaryDir started;
         QDir::setCurrent(started.path());
         const irurc::CommandLine commandLine(std::vector<std::string>{"remote.dat"});
-        open(fullTable(), commandLine.tableFile());
+        open(fullTableFile(), commandLine.tableFile());
         QCOMPARE(host_.messages, QStringList{"Not Found File remote.dat"});
         QCOMPARE(host_.details, QStringList{QDir::toNativeSeparators(started.filePath("remote.dat")) + "\nNo such file or directory"});
         QCOMPARE(host_.exitCode, 1);

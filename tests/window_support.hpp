@@ -22,6 +22,8 @@
 #include "window/table/table_session.hpp"
 #include "window/table/table_window.hpp"
 
+#include "table_faults.hpp"
+
 namespace fs = std::filesystem;
 
 class RecordingHost final : public irurc::Host {
@@ -84,14 +86,8 @@ inline std::vector<std::string> argumentsOf(const QStringList& line) {
     return arguments;
 }
 
-// Pairs every code 0-255 one to one and holds "200>31".
-inline int urcOf(int ir) { return (ir + 169) % 256; }
-
-inline QByteArray fullTable() {
-    QByteArray text;
-    for (int ir = 0; ir < 256; ++ir) text += QByteArray::number(urcOf(ir)) + '>' + QByteArray::number(ir) + "\r\n";
-    return text;
-}
+// Pairs every code 0-255 one to one and holds "200>31", as a file's bytes.
+inline QByteArray fullTableFile() { return QByteArray::fromStdString(fullTable()); }
 
 // A window's title as the desktop shows it: the unsaved mark "[*]" shown as
 // "*" while the window is modified, and not at all otherwise.

@@ -25,6 +25,172 @@
     </message>
 </context>
 <context>
+    <name>CodeWords</name>
+    <message>
+        <source>too long for a code pair (%1 bytes)</source>
+        <translation>zu lang für ein Codepaar (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos; between the URC and the IR code</source>
+        <translation>kein &apos;&gt;&apos; zwischen URC- und IR-Code</translation>
+    </message>
+    <message>
+        <source>more than one &apos;&gt;&apos;</source>
+        <translation>mehr als ein &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>only blanks</source>
+        <translation>nur Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a blank after the number</source>
+        <translation>ein Leerzeichen nach der Zahl</translation>
+    </message>
+    <message>
+        <source>a tab (only blanks may come first)</source>
+        <translation>ein Tabulator (davor dürfen nur Leerzeichen stehen)</translation>
+    </message>
+    <message>
+        <source>beyond 32 bits</source>
+        <translation>mehr als 32 Bit</translation>
+    </message>
+    <message>
+        <source>beyond the 32-bit range</source>
+        <translation>außerhalb des 32-Bit-Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>URC code: %1</source>
+        <translation>URC-Code: %1</translation>
+    </message>
+    <message>
+        <source>IR code: %1</source>
+        <translation>IR-Code: %1</translation>
+    </message>
+    <message>
+        <source>skipped, %1: %2</source>
+        <translation>übersprungen, %1: %2</translation>
+    </message>
+    <message>
+        <source>ignored, the table is full after 256 pairs: %1</source>
+        <translation>ignoriert, die Tabelle ist nach 256 Paaren voll: %1</translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos;: read as URC %1 &gt; IR %2: %3</source>
+        <translation>kein &apos;&gt;&apos;: gelesen als URC %1 &gt; IR %2: %3</translation>
+    </message>
+    <message>
+        <source>IR code %1 is outside 0-255, no field can ask for it</source>
+        <translation>IR-Code %1 liegt außerhalb von 0-255, kein Feld kann ihn abfragen</translation>
+    </message>
+    <message>
+        <source>URC code %1 is outside 0-255, no field can ask for it</source>
+        <translation>URC-Code %1 liegt außerhalb von 0-255, kein Feld kann ihn abfragen</translation>
+    </message>
+    <message>
+        <source>ignored, text after a Ctrl-Z (end of data)</source>
+        <translation>ignoriert, Text nach einem Strg-Z (Ende der Daten)</translation>
+    </message>
+    <message>
+        <source>IR code %1 is on lines %2; line %3 wins (URC %4)</source>
+        <translation>IR-Code %1 steht in den Zeilen %2; Zeile %3 gilt (URC %4)</translation>
+    </message>
+    <message>
+        <source>URC code %1 is on lines %2; line %3 wins (IR %4)</source>
+        <translation>URC-Code %1 steht in den Zeilen %2; Zeile %3 gilt (IR %4)</translation>
+    </message>
+    <message>
+        <source>IR codes without a pair: %1</source>
+        <translation>IR-Codes ohne Paar: %1</translation>
+    </message>
+    <message>
+        <source>URC codes without a pair: %1</source>
+        <translation>URC-Codes ohne Paar: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5; line ends: %6</source>
+        <translation>%1, %2, %3, %4, %5; Zeilenenden: %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pair(s) loaded</source>
+        <translation>
+            <numerusform>%1 Paar geladen</numerusform>
+            <numerusform>%1 Paare geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s) skipped</source>
+        <translation>
+            <numerusform>%1 Zeile übersprungen</numerusform>
+            <numerusform>%1 Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ignored</source>
+        <translation>
+            <numerusform>%1 ignoriert</numerusform>
+            <numerusform>%1 ignoriert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 duplicate code(s)</source>
+        <translation>
+            <numerusform>%1 doppelter Code</numerusform>
+            <numerusform>%1 doppelte Codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 IR and %2 URC code(s) without a pair</source>
+        <translation>
+            <numerusform>%1 IR- und %2 URC-Code ohne Paar</numerusform>
+            <numerusform>%1 IR- und %2 URC-Codes ohne Paar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>is not a hex code (one or two hex digits)</source>
+        <translation>ist kein Hex-Code (eine oder zwei Hex-Ziffern)</translation>
+    </message>
+    <message>
+        <source>is outside 0-255</source>
+        <translation>liegt außerhalb von 0-255</translation>
+    </message>
+    <message>
+        <source>is a hex code, not a decimal one</source>
+        <translation>ist ein Hex-Code, kein Dezimalcode</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>has no pair</source>
+        <translation>hat kein Paar</translation>
+    </message>
+    <message>
+        <source>is paired with URC code %1, outside 0-255</source>
+        <translation>ist mit URC-Code %1 gepaart, außerhalb von 0-255</translation>
+    </message>
+    <message>
+        <source>is paired with IR code %1, outside 0-255</source>
+        <translation>ist mit IR-Code %1 gepaart, außerhalb von 0-255</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Converts a device&apos;s IR codes to the codes a universal remote expects, and back.</source>

@@ -25,6 +25,172 @@
     </message>
 </context>
 <context>
+    <name>CodeWords</name>
+    <message>
+        <source>too long for a code pair (%1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos; between the URC and the IR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one &apos;&gt;&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tab (only blanks may come first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beyond 32 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beyond the 32-bit range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped, %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignored, the table is full after 256 pairs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos;: read as URC %1 &gt; IR %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code %1 is outside 0-255, no field can ask for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC code %1 is outside 0-255, no field can ask for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignored, text after a Ctrl-Z (end of data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code %1 is on lines %2; line %3 wins (URC %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC code %1 is on lines %2; line %3 wins (IR %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR codes without a pair: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC codes without a pair: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5; line ends: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pair(s) loaded</source>
+        <translation>
+            <numerusform>%1 pair loaded</numerusform>
+            <numerusform>%1 pairs loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s) skipped</source>
+        <translation>
+            <numerusform>%1 line skipped</numerusform>
+            <numerusform>%1 lines skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ignored</source>
+        <translation>
+            <numerusform>%1 ignored</numerusform>
+            <numerusform>%1 ignored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 duplicate code(s)</source>
+        <translation>
+            <numerusform>%1 duplicate code</numerusform>
+            <numerusform>%1 duplicate codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 IR and %2 URC code(s) without a pair</source>
+        <translation>
+            <numerusform>%1 IR and %2 URC code without a pair</numerusform>
+            <numerusform>%1 IR and %2 URC codes without a pair</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a hex code (one or two hex digits)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is outside 0-255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a hex code, not a decimal one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is paired with URC code %1, outside 0-255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is paired with IR code %1, outside 0-255</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Converts a device&apos;s IR codes to the codes a universal remote expects, and back.</source>

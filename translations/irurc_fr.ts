@@ -25,6 +25,172 @@
     </message>
 </context>
 <context>
+    <name>CodeWords</name>
+    <message>
+        <source>too long for a code pair (%1 bytes)</source>
+        <translation>trop longue pour une paire de codes (%1 octets)</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>ligne vide</translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos; between the URC and the IR code</source>
+        <translation>pas de &apos;&gt;&apos; entre le code URC et le code IR</translation>
+    </message>
+    <message>
+        <source>more than one &apos;&gt;&apos;</source>
+        <translation>plus d’un &apos;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>only blanks</source>
+        <translation>rien que des espaces</translation>
+    </message>
+    <message>
+        <source>a blank after the number</source>
+        <translation>un espace après le nombre</translation>
+    </message>
+    <message>
+        <source>a tab (only blanks may come first)</source>
+        <translation>une tabulation (seuls des espaces peuvent précéder)</translation>
+    </message>
+    <message>
+        <source>beyond 32 bits</source>
+        <translation>au-delà de 32 bits</translation>
+    </message>
+    <message>
+        <source>beyond the 32-bit range</source>
+        <translation>hors de la plage de 32 bits</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>URC code: %1</source>
+        <translation>code URC : %1</translation>
+    </message>
+    <message>
+        <source>IR code: %1</source>
+        <translation>code IR : %1</translation>
+    </message>
+    <message>
+        <source>skipped, %1: %2</source>
+        <translation>écartée, %1 : %2</translation>
+    </message>
+    <message>
+        <source>ignored, the table is full after 256 pairs: %1</source>
+        <translation>ignorée, la table est pleine après 256 paires : %1</translation>
+    </message>
+    <message>
+        <source>no &apos;&gt;&apos;: read as URC %1 &gt; IR %2: %3</source>
+        <translation>pas de &apos;&gt;&apos; : lue comme URC %1 &gt; IR %2 : %3</translation>
+    </message>
+    <message>
+        <source>IR code %1 is outside 0-255, no field can ask for it</source>
+        <translation>le code IR %1 est hors de 0-255, aucun champ ne peut le demander</translation>
+    </message>
+    <message>
+        <source>URC code %1 is outside 0-255, no field can ask for it</source>
+        <translation>le code URC %1 est hors de 0-255, aucun champ ne peut le demander</translation>
+    </message>
+    <message>
+        <source>ignored, text after a Ctrl-Z (end of data)</source>
+        <translation>ignoré, texte après un Ctrl-Z (fin des données)</translation>
+    </message>
+    <message>
+        <source>IR code %1 is on lines %2; line %3 wins (URC %4)</source>
+        <translation>le code IR %1 figure aux lignes %2 ; la ligne %3 l’emporte (URC %4)</translation>
+    </message>
+    <message>
+        <source>URC code %1 is on lines %2; line %3 wins (IR %4)</source>
+        <translation>le code URC %1 figure aux lignes %2 ; la ligne %3 l’emporte (IR %4)</translation>
+    </message>
+    <message>
+        <source>IR codes without a pair: %1</source>
+        <translation>codes IR sans paire : %1</translation>
+    </message>
+    <message>
+        <source>URC codes without a pair: %1</source>
+        <translation>codes URC sans paire : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5; line ends: %6</source>
+        <translation>%1, %2, %3, %4, %5 ; fins de ligne : %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pair(s) loaded</source>
+        <translation>
+            <numerusform>%1 paire chargée</numerusform>
+            <numerusform>%1 paires chargées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s) skipped</source>
+        <translation>
+            <numerusform>%1 ligne écartée</numerusform>
+            <numerusform>%1 lignes écartées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ignored</source>
+        <translation>
+            <numerusform>%1 ignorée</numerusform>
+            <numerusform>%1 ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 duplicate code(s)</source>
+        <translation>
+            <numerusform>%1 code en double</numerusform>
+            <numerusform>%1 codes en double</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 IR and %2 URC code(s) without a pair</source>
+        <translation>
+            <numerusform>%1 code IR et %2 code URC sans paire</numerusform>
+            <numerusform>%1 codes IR et %2 codes URC sans paire</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>is not a hex code (one or two hex digits)</source>
+        <translation>n’est pas un code hexadécimal (un ou deux chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>is outside 0-255</source>
+        <translation>est hors de 0-255</translation>
+    </message>
+    <message>
+        <source>is a hex code, not a decimal one</source>
+        <translation>est un code hexadécimal, pas un code décimal</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>has no pair</source>
+        <translation>n’a pas de paire</translation>
+    </message>
+    <message>
+        <source>is paired with URC code %1, outside 0-255</source>
+        <translation>est associé au code URC %1, hors de 0-255</translation>
+    </message>
+    <message>
+        <source>is paired with IR code %1, outside 0-255</source>
+        <translation>est associé au code IR %1, hors de 0-255</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Converts a device&apos;s IR codes to the codes a universal remote expects, and back.</source>

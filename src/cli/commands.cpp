@@ -143,7 +143,7 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, Direction direct
             answer.line = HexCode::Written(c.ir) + '\t' + DecimalCode::Written(c.ir) + '\t' +
                           DecimalCode::Written(c.urc) + '\n';
         } else {
-            answer.problem = c.why;
+            answer.problem = c.why();
             if (c.outcome == Conversion::Outcome::NoPair) answer.problem += " in " + display(file);
         }
     }
@@ -168,7 +168,7 @@ int Convert(const std::filesystem::path& file, Direction direction, CodeForm irF
             return;
         }
         io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " "
-               << (known ? std::string_view(known->problem) : source.why) << "\n";
+               << (known ? std::string_view(known->problem) : source.said()) << "\n";
         status = FoundSomething;
     };
     if (codes.empty()) {

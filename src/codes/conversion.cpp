@@ -6,6 +6,18 @@ CodeForm SourceForm(Direction direction, CodeForm irForm) {
     return direction == Direction::IrToUrc ? irForm : CodeForm::Decimal;
 }
 
+std::string Conversion::why() const {
+    switch (outcome) {
+        case Outcome::Converted: break;
+        case Outcome::NotACode: return std::string(Said(notACode));
+        case Outcome::NoPair: return "has no pair";
+        case Outcome::PartnerOutside:
+            return std::string("is paired with ") + (direction == Direction::IrToUrc ? "URC" : "IR") + " code " +
+                   IntToText(partner) + ", outside 0-255";
+    }
+    return {};
+}
+
 Conversion ConvertCode(const CodeTable& table, Direction direction, Code code) {
     const bool fromIr = direction == Direction::IrToUrc;
     const auto partner = fromIr ? table.IRtoURC(code) : table.URCtoIR(code);
@@ -14,11 +26,9 @@ Conversion ConvertCode(const CodeTable& table, Direction direction, Code code) {
     (fromIr ? answer.ir : answer.urc) = code;
     if (!partner) {
         answer.outcome = Conversion::Outcome::NoPair;
-        answer.why = "has no pair";
     } else if (*partner < 0 || *partner > MaxCode) {
         answer.outcome = Conversion::Outcome::PartnerOutside;
-        answer.why = std::string("is paired with ") + (fromIr ? "URC" : "IR") + " code " + IntToText(*partner) +
-                     ", outside 0-255";
+        answer.partner = *partner;
     } else {
         answer.outcome = Conversion::Outcome::Converted;
         answer.ir = fromIr ? code : *partner;
@@ -32,7 +42,7 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
     if (!reading.code) {
         Conversion answer;
         answer.direction = direction;
-        answer.why = reading.why;
+        answer.notACode = reading.why;
         return answer;
     }
     return ConvertCode(table, direction, *reading.code);

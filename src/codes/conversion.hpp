@@ -27,9 +27,13 @@ struct Conversion {
     // the table pairs with none or with one outside 0-255.
     Code ir = 0;
     Code urc = 0;
-    // Why it did not convert, said as it follows the code: "is not a
-    // number", "has no pair", "is paired with URC code 300, outside 0-255".
-    std::string why;
+    Code partner = 0;                         // PartnerOutside: the code outside 0-255
+    NotACode notACode = NotACode::NotANumber;  // NotACode: why the text is none
+
+    // Why it did not convert, in English as it follows the code: "is not a
+    // number", "has no pair", "is paired with URC code 300, outside 0-255";
+    // empty when it did.
+    std::string why() const;
 
     bool converted() const { return outcome == Outcome::Converted; }
     // Whether `ir` (or `urc`) holds a code.

@@ -32,49 +32,58 @@ std::size_t hexPrefixLength(std::string_view text) {
     return 0;
 }
 
-// Why a text is not a code as TextToInt reads it; `quoted` is the text as it
-// stands in the file, quoted.
-std::string whyNotANumber(std::string_view text, const std::string& quoted) {
-    if (text.empty()) return "missing";
-    if (text.find_first_not_of(' ') == std::string_view::npos) return "only blanks";
-    if (text.back() == ' ') return "a blank after the number";
-    if (text.find('\t') != std::string_view::npos) return "a tab (only blanks may come first)";
+// Why a text is not a code as TextToInt reads it.
+SkipReason::Number whyNotANumber(std::string_view text) {
+    using Number = SkipReason::Number;
+    if (text.empty()) return Number::Missing;
+    if (text.find_first_not_of(' ') == std::string_view::npos) return Number::OnlyBlanks;
+    if (text.back() == ' ') return Number::BlankAfter;
+    if (text.find('\t') != std::string_view::npos) return Number::Tab;
     const std::string_view trimmed = text.substr(text.find_first_not_of(' '));
     if (const std::size_t prefix = hexPrefixLength(trimmed)) {
         const std::string_view digits = trimmed.substr(prefix);
-        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), IsHexDigit)) return "beyond 32 bits";
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), IsHexDigit)) return Number::Beyond32Bits;
     }
     const bool digits = trimmed.find_first_not_of("+-0123456789") == std::string_view::npos;
     if (digits && trimmed.find_first_of("0123456789") != std::string_view::npos &&
         trimmed.find_first_of("+-", 1) == std::string_view::npos) {
-        return "beyond the 32-bit range";
+        return Number::BeyondRange;
     }
-    return quoted + " is not a number";
+    return Number::NotANumber;
 }
 
 // Why a line that ParsePair refused is no pair. Its shortened text tells
 // why; a code is quoted as it stands in the line's head.
-std::string whySkipped(const DataLine& line) {
-    if (line.overlong) return "too long for a code pair (" + std::to_string(line.length) + " bytes)";
+SkipReason whySkipped(const DataLine& line) {
+    using Kind = SkipReason::Kind;
+    if (line.overlong) return {Kind::TooLong, {}, line.length, {}};
     const std::string_view text = line.text;
-    if (text.empty()) return "empty line";
+    if (text.empty()) return {Kind::Empty, {}, 0, {}};
     const std::size_t split = text.find('>');
-    if (split == std::string_view::npos) return "no '>' between the URC and the IR code";
+    if (split == std::string_view::npos) return {Kind::NoGt, {}, 0, {}};
     const std::string_view left = text.substr(0, split);
     const std::string_view right = text.substr(split + 1);
-    if (right.find('>') != std::string_view::npos) return "more than one '>'";
+    if (right.find('>') != std::string_view::npos) return {Kind::MoreThanOneGt, {}, 0, {}};
     const std::size_t headSplit = line.head.find('>');
     const bool headCut = line.length > line.head.size();
+    SkipReason why;
     if (!TextToInt(left)) {
-        return "URC code: " + whyNotANumber(left, inQuotes(line.head.substr(0, headSplit),
-                                                           headCut && headSplit == std::string_view::npos));
+        why.kind = Kind::UrcCode;
+        why.number = whyNotANumber(left);
+        if (why.number == SkipReason::Number::NotANumber) {
+            why.quoted = inQuotes(line.head.substr(0, headSplit), headCut && headSplit == std::string_view::npos);
+        }
+        return why;
     }
     // a head that ends before the '>' holds none of the IR code: it is
     // quoted as shortened
-    const std::string quoted = headSplit == std::string_view::npos
-                                   ? inQuotes(right)
-                                   : inQuotes(line.head.substr(headSplit + 1), headCut);
-    return "IR code: " + whyNotANumber(right, quoted);
+    why.kind = Kind::IrCode;
+    why.number = whyNotANumber(right);
+    if (why.number == SkipReason::Number::NotANumber) {
+        why.quoted = headSplit == std::string_view::npos ? inQuotes(right)
+                                                         : inQuotes(line.head.substr(headSplit + 1), headCut);
+    }
+    return why;
 }
 
 std::string counted(std::uint64_t n, std::string_view thing) {
@@ -156,38 +165,62 @@ std::vector<Code> withoutPair(const CodeTable& table, Side side) {
 
 }  // namespace
 
+std::string WrittenCode(Side side, Code code, Notation notation) {
+    std::string text = std::to_string(code);
+    if (side == Side::IR && notation == Notation::HexIR && code >= 0 && code <= MaxCode) {
+        text = twoHexDigits(code) + " (" + text + ')';
+    }
+    return text;
+}
+
+std::string WrittenRanges(Side side, const std::vector<Code>& codes, Notation notation) {
+    if (side == Side::URC || notation == Notation::Decimal) return Ranges(codes);
+    std::string text;
+    for (const auto& [first, last] : runs(codes)) {
+        if (!text.empty()) text += ", ";
+        if (first == last) {
+            text += WrittenCode(side, first, notation);
+        } else if (first >= 0 && last <= MaxCode) {
+            text += twoHexDigits(first) + '-' + twoHexDigits(last) + " (" + std::to_string(first) + '-' +
+                    std::to_string(last) + ')';
+        } else {
+            text += std::to_string(first) + '-' + std::to_string(last);
+        }
+    }
+    return text;
+}
+
+std::string Quoted(std::string_view text) { return inQuotes(text); }
+
+std::string SkipReason::said() const {
+    std::string number;
+    switch (this->number) {
+        case Number::Missing: number = "missing"; break;
+        case Number::OnlyBlanks: number = "only blanks"; break;
+        case Number::BlankAfter: number = "a blank after the number"; break;
+        case Number::Tab: number = "a tab (only blanks may come first)"; break;
+        case Number::Beyond32Bits: number = "beyond 32 bits"; break;
+        case Number::BeyondRange: number = "beyond the 32-bit range"; break;
+        case Number::NotANumber: number = quoted + " is not a number"; break;
+    }
+    switch (kind) {
+        case Kind::TooLong: return "too long for a code pair (" + std::to_string(length) + " bytes)";
+        case Kind::Empty: return "empty line";
+        case Kind::NoGt: return "no '>' between the URC and the IR code";
+        case Kind::MoreThanOneGt: return "more than one '>'";
+        case Kind::UrcCode: return "URC code: " + number;
+        case Kind::IrCode: break;
+    }
+    return "IR code: " + number;
+}
+
 std::string Finding::describe(Notation notation) const {
     struct Words {
         Notation notation;
 
-        // A code of `side` as `notation` writes it.
-        std::string code(Side side, Code c) const {
-            std::string text = std::to_string(c);
-            if (side == Side::IR && notation == Notation::HexIR && c >= 0 && c <= MaxCode) {
-                text = twoHexDigits(c) + " (" + text + ')';
-            }
-            return text;
-        }
-        // Codes of `side` as compact ranges; in hex, the decimal ranges after
-        // them: "0A (10), 1F-2F (31-47)".
-        std::string ranges(Side side, const std::vector<Code>& codes) const {
-            if (side == Side::URC || notation == Notation::Decimal) return Ranges(codes);
-            std::string text;
-            for (const auto& [first, last] : runs(codes)) {
-                if (!text.empty()) text += ", ";
-                if (first == last) {
-                    text += code(side, first);
-                } else if (first >= 0 && last <= MaxCode) {
-                    text += twoHexDigits(first) + '-' + twoHexDigits(last) + " (" + std::to_string(first) + '-' +
-                            std::to_string(last) + ')';
-                } else {
-                    text += std::to_string(first) + '-' + std::to_string(last);
-                }
-            }
-            return text;
-        }
+        std::string code(Side side, Code c) const { return WrittenCode(side, c, notation); }
 
-        std::string operator()(const Skipped& f) const { return "skipped, " + f.why + ": " + inQuotes(f.text); }
+        std::string operator()(const Skipped& f) const { return "skipped, " + f.why.said() + ": " + inQuotes(f.text); }
         std::string operator()(const Ignored& f) const {
             return "ignored, the table is full after 256 pairs: " + inQuotes(f.text);
         }
@@ -206,7 +239,7 @@ std::string Finding::describe(Notation notation) const {
                    ")";
         }
         std::string operator()(const WithoutPair& f) const {
-            return nameOf(f.side) + " codes without a pair: " + ranges(f.side, f.codes);
+            return nameOf(f.side) + " codes without a pair: " + WrittenRanges(f.side, f.codes, notation);
         }
     };
     return std::visit(Words{notation}, what);

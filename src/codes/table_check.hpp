@@ -30,12 +30,27 @@ enum class Side : std::uint8_t { IR, URC };
 // code outside 0-255 is written in decimal either way.
 enum class Notation : std::uint8_t { Decimal, HexIR };
 
+// Why a line is no pair.
+struct SkipReason {
+    enum class Kind : std::uint8_t { TooLong, Empty, NoGt, MoreThanOneGt, UrcCode, IrCode };
+    // Why a code's text (UrcCode, IrCode) is no number as TextToInt reads it.
+    enum class Number : std::uint8_t { Missing, OnlyBlanks, BlankAfter, Tab, Beyond32Bits, BeyondRange, NotANumber };
+
+    Kind kind = Kind::Empty;
+    Number number = Number::Missing;
+    std::uint64_t length = 0;  // TooLong: the line's bytes
+    std::string quoted;        // NotANumber: the code's text as it stands in the line, quoted
+
+    // In English: "IR code: 'x' is not a number".
+    std::string said() const;
+};
+
 // One thing the check found, with what it is about in fields of its own.
 struct Finding {
     // A line that is no pair, and why.
     struct Skipped {
         std::string text;  // the line's first bytes as they stand
-        std::string why;
+        SkipReason why;
     };
     // A pair past the 256th, so not in the table.
     struct Ignored {
@@ -116,6 +131,15 @@ bool DecidesNothing(const CodeTable& table, std::size_t slot);
 // lines still decides a code. `table` is the one loaded by the same reading
 // as `duplicate`. Costs one pass over the table for each of its lines.
 std::vector<std::uint64_t> IdleLines(const Finding::Duplicate& duplicate, const CodeTable& table);
+
+// The codes of a finding as written in `notation`: one code of `side`, and
+// compact ranges of them ("0A (10), 1F-2F (31-47)" for IR codes in HexIR).
+std::string WrittenCode(Side side, Code code, Notation notation);
+std::string WrittenRanges(Side side, const std::vector<Code>& codes, Notation notation);
+
+// A line's text as a finding quotes it: made printable, at most 60
+// characters, in single quotes.
+std::string Quoted(std::string_view text);
 
 // A text made safe for a terminal: control and non-ASCII bytes escaped,
 // cut to `limit` characters with "..." after.

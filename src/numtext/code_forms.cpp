@@ -10,13 +10,17 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool isHexDigit(char16_t c) { return c < 0x80 && IsHexDigit(static_cast<char>(c)); }
 
-// Why a text is no code, said as it follows the text.
-constexpr std::string_view NotHex = "is not a hex code (one or two hex digits)";
-constexpr std::string_view NotANumber = "is not a number";
-constexpr std::string_view Outside = "is outside 0-255";
-constexpr std::string_view HexNotDecimal = "is a hex code, not a decimal one";
-
 }  // namespace
+
+std::string_view Said(NotACode why) {
+    switch (why) {
+        case NotACode::NotHex: return "is not a hex code (one or two hex digits)";
+        case NotACode::NotANumber: break;
+        case NotACode::Outside: return "is outside 0-255";
+        case NotACode::HexNotDecimal: return "is a hex code, not a decimal one";
+    }
+    return "is not a number";
+}
 
 std::u16string HexCode::Kept(std::u16string_view text) {
     std::size_t end = 0;
@@ -33,9 +37,9 @@ std::u16string HexCode::Kept(std::u16string_view text) {
 CodeReading HexCode::Read(std::string_view text) {
     const Code value = HexToDec(text);
     if (text.empty() || text.size() > MostCharacters || value < 0) {
-        return {std::nullopt, NotHex};
+        return {std::nullopt, NotACode::NotHex};
     }
-    return {value, {}};
+    return {value};
 }
 
 std::string DecimalCode::Kept(std::string_view text) {
@@ -47,9 +51,9 @@ std::string DecimalCode::Kept(std::string_view text) {
 
 CodeReading DecimalCode::Read(std::string_view text) {
     const auto value = TextToInt(text);
-    if (!value) return {std::nullopt, NotANumber};
-    if (*value < 0 || *value > MaxCode) return {std::nullopt, Outside};
-    return {value, {}};
+    if (!value) return {std::nullopt, NotACode::NotANumber};
+    if (*value < 0 || *value > MaxCode) return {std::nullopt, NotACode::Outside};
+    return {value};
 }
 
 Code DecimalCode::Clamped(Code code) { return std::clamp(code, Code{0}, MaxCode); }
@@ -126,16 +130,16 @@ CodeReading ReadListed(CodeForm form, std::u16string_view text) {
     if (form == CodeForm::Hex) {
         const std::u16string_view digits = hex.value_or(text);
         if (digits.size() > HexCode::MostCharacters || !std::all_of(digits.begin(), digits.end(), isHexDigit)) {
-            return {std::nullopt, NotHex};
+            return {std::nullopt, NotACode::NotHex};
         }
         return HexCode::Read(narrowed(digits));
     }
-    if (hex) return {std::nullopt, HexNotDecimal};
-    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return {std::nullopt, NotANumber};
+    if (hex) return {std::nullopt, NotACode::HexNotDecimal};
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return {std::nullopt, NotACode::NotANumber};
     // leading zeros change nothing; more than three digits after them are
     // more than 255 however many
     const auto significant = std::find_if(text.begin(), text.end(), [](char16_t c) { return c != u'0'; });
-    if (text.end() - significant > 3) return {std::nullopt, Outside};
+    if (text.end() - significant > 3) return {std::nullopt, NotACode::Outside};
     return DecimalCode::Read(significant == text.end() ? std::string("0") : narrowed({significant, text.end()}));
 }
 

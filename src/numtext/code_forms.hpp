@@ -17,11 +17,25 @@ namespace irurc {
 
 enum class CodeForm : std::uint8_t { Hex, Decimal };
 
-// A text read as a code: the code, or why the text is none, said as it
-// follows the text ("'zz' is not a hex code (one or two hex digits)").
+// Why a text is no code.
+enum class NotACode : std::uint8_t {
+    NotHex,         // no hex code of one or two digits
+    NotANumber,     // no number at all
+    Outside,        // a number outside 0-255
+    HexNotDecimal,  // a code marked as hex where a decimal one is read
+};
+
+// In English, as it follows the text: "is not a number" (irurc-cli says it
+// so; the window words it in the user's language).
+std::string_view Said(NotACode why);
+
+// A text read as a code: the code, or why the text is none.
 struct CodeReading {
     std::optional<Code> code;
-    std::string_view why;  // empty with a code
+    NotACode why = NotACode::NotANumber;  // counts only without a code
+
+    // "is not a hex code (one or two hex digits)"; empty with a code.
+    std::string_view said() const { return code ? std::string_view() : Said(why); }
 };
 
 struct HexCode {

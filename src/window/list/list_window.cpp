@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/path_text.hpp"
 
@@ -53,15 +54,13 @@ QString lineText(std::u16string_view line, qsizetype most) {
     return text;
 }
 
-QString reasonText(std::string_view why) { return QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())); }
-
 // The longest reasons a row may give: a partner outside 0-255 said in
 // full, and a text that is no hex code.
 QStringList longestReasons() {
     CodeTable outside;
     outside.add(-2147483647 - 1, 0);
-    return {QString::fromStdString(ConvertCode(outside, Direction::IrToUrc, 0).why),
-            reasonText(HexCode::Read("zz").why)};
+    return {CodeWords::whyNot(ConvertCode(outside, Direction::IrToUrc, 0)),
+            CodeWords::notACode(HexCode::Read("zz").why)};
 }
 
 }  // namespace
@@ -88,7 +87,6 @@ void ListModel::setDirection(Direction direction, CodeForm irForm) {
     lengths_.clear();
     lines_.clear();
     readings_.clear();
-    whys_.clear();
     counts_.fill(0);
     convertAll();
     endResetModel();
@@ -117,7 +115,6 @@ void ListModel::clear() {
     std::vector<std::uint32_t>().swap(lengths_);
     std::vector<std::uint32_t>().swap(lines_);
     std::vector<std::uint16_t>().swap(readings_);
-    whys_.clear();
     counts_.fill(0);
     endResetModel();
 }
@@ -167,9 +164,7 @@ void ListModel::readSlice() {
             kept = static_cast<std::uint16_t>(*reading->code);
             ++counts_[kept];
         } else {
-            const auto known = std::find(whys_.begin(), whys_.end(), reading->why);
-            kept = static_cast<std::uint16_t>(NoCode + (known - whys_.begin()));
-            if (known == whys_.end()) whys_.push_back(reading->why);
+            kept = static_cast<std::uint16_t>(NoCode + static_cast<std::uint16_t>(reading->why));
         }
         slice.push_back(kept);
         starts_.push_back(lineStart);
@@ -213,13 +208,15 @@ int ListModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 QString ListModel::cell(int row, int column) const {
     if (column == Text) return lineText(line(row), static_cast<qsizetype>(line(row).size()));
     const std::uint16_t reading = readings_[static_cast<std::size_t>(row)];
-    if (reading >= NoCode) return column == Reason ? reasonText(whys_[reading - NoCode]) : QString();
+    if (reading >= NoCode) {
+        return column == Reason ? CodeWords::notACode(static_cast<NotACode>(reading - NoCode)) : QString();
+    }
     const Conversion& c = conversions_[reading];
     switch (column) {
     case IrHex: return c.knowsIr() ? number(c.ir, CodeForm::Hex) : QString();
     case IrDec: return c.knowsIr() ? number(c.ir, CodeForm::Decimal) : QString();
     case Urc: return c.knowsUrc() ? number(c.urc, CodeForm::Decimal) : QString();
-    default: return QString::fromStdString(c.why);
+    default: return CodeWords::whyNot(c);
     }
 }
 

@@ -70,7 +70,7 @@ signals:
     void read();
 
 private:
-    // A row's reading: the code (0-255), or NoCode and an index into whys_.
+    // A row's reading: the code (0-255), or NoCode and why it is none.
     static constexpr std::uint16_t NoCode = 256;
 
     void readSlice();
@@ -84,7 +84,6 @@ private:
     std::vector<std::uint32_t> lengths_;
     std::vector<std::uint32_t> lines_;  // the line's number, from 1
     std::vector<std::uint16_t> readings_;
-    std::vector<std::string_view> whys_;
     std::array<qsizetype, NoCode> counts_{};  // the rows of each code
     std::array<Conversion, NoCode> conversions_;
     CodeTable table_;

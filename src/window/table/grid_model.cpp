@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QPalette>
 
+#include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/table/table_session.hpp"
 #include "numtext/numtext.hpp"
@@ -120,7 +121,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     const CodeReading read = ReadCode(partnerForm(), text.toStdString());
     if (!read.code) {
-        session_.refuse(QStringLiteral("'%1' %2").arg(text, QString::fromStdString(std::string(read.why))));
+        session_.refuse(CodeWords::refused(text, read.why));
         return false;
     }
     return session_.edit({{own, *code, read.code}},

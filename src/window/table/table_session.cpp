@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QUndoStack>
 
+#include "window/shared/code_words.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
 #include "window/table/table_document.hpp"
@@ -214,7 +215,7 @@ void TableSession::fileOpened(const Reading& reading) {
     if (pairs == 0) {
         host_.showMessage(parent, tr("%1 holds no pair; the converter keeps the table it has").arg(name),
                           shown(reading->file) + QLatin1Char('\n') +
-                              QString::fromStdString(reading->summary.describe()));
+                              CodeWords::summary(reading->summary));
         return emit openFailed();
     }
     if (reading->summary.skipped > pairs &&

@@ -22,6 +22,7 @@
 
 #include "window/table/code_cell.hpp"
 #include "codes/table_reading.hpp"
+#include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/table/grid_model.hpp"
 #include "window/shared/host.hpp"
@@ -49,11 +50,6 @@ std::vector<SideCode> codesOf(const Finding& f) {
         for (const Code code : f.codesAbout(side)) codes.push_back({side, code});
     }
     return codes;
-}
-
-// The summary as shown: a line end's name ("CR LF") is never split.
-QString shownSummary(const CheckSummary& summary) {
-    return QString::fromStdString(summary.describe()).replace(QStringLiteral("CR LF"), QStringLiteral("CR\u00a0LF"));
 }
 
 // A tooltip that wraps, for texts longer than a screen is wide.
@@ -280,7 +276,7 @@ void TableWindow::showTable() {
         }
     }
     listFindings(reading.findings, reading.findingsNotShown);
-    Summary->setText(shownSummary(reading.summary));
+    Summary->setText(CodeWords::summary(reading.summary));
     model_->setTable(reading.table(), std::move(irRepeated), std::move(urcRepeated));
 }
 
@@ -294,7 +290,7 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         auto* row = new QTreeWidgetItem;
         if (found[i].line) row->setData(0, Qt::DisplayRole, QVariant::fromValue<qulonglong>(found[i].line));
         row->setData(0, Qt::UserRole, QVariant::fromValue(i));
-        const QString text = QString::fromStdString(found[i].describe(Notation::HexIR));
+        const QString text = CodeWords::finding(found[i]);
         row->setText(1, text);
         row->setToolTip(1, wrapping(text));
         rows << row;
@@ -373,7 +369,7 @@ void TableWindow::askForCode() {
 void TableWindow::goToTyped() {
     const CodeReading read = ReadCode(model_->ownForm(), GoTo->text().trimmed().toStdString());
     if (!read.code) {
-        return session_.refuse(QStringLiteral("'%1' %2").arg(GoTo->text(), QString::fromStdString(std::string(read.why))));
+        return session_.refuse(CodeWords::refused(GoTo->text(), read.why));
     }
     makeCurrent(model_->cellOf(*read.code));
     Grid->setFocus();

@@ -1,0 +1,36 @@
+// The window's words for what the core finds and answers: a table's
+// findings and its summary, and why a text is no code or a code does not
+// convert, in the user's language (irurc-cli says the same in English).
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "codes/conversion.hpp"
+#include "codes/table_check.hpp"
+
+namespace irurc {
+
+class CodeWords {
+    Q_DECLARE_TR_FUNCTIONS(CodeWords)
+
+public:
+    // A finding, its IR codes in hex with the decimal after them:
+    // "IR code 2E (46) is on lines 58, 201; line 201 wins (URC 7)".
+    static QString finding(const Finding& finding);
+    // "6 pairs loaded, 1 line skipped, …; line ends: CR LF", a line end's
+    // name never split.
+    static QString summary(const CheckSummary& summary);
+    // Why a text is no code, as it follows the text: "is not a number".
+    static QString notACode(NotACode why);
+    // A text that is no code, quoted, and why: "'zz' is not a hex code …".
+    static QString refused(const QString& text, NotACode why);
+    // Why a conversion gave no code, as it follows the code: "has no pair";
+    // empty when it converted.
+    static QString whyNot(const Conversion& conversion);
+
+private:
+    static QString skipReason(const SkipReason& why);
+};
+
+}  // namespace irurc
