@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(clock.elapsed()));
     form.ShowTable();
     irurc::TableWindow& window = *form.tableWindow();
+    irurc::MessageBar& message = *window.findChild<irurc::MessageBar*>();
 
     for (int round = 1; round <= 3; ++round) {
         qint64 longest = 0;
@@ -72,11 +73,11 @@ int main(int argc, char** argv) {
             longest = std::max(longest, now - last);
             last = now;
         });
-        window.Message->clear();
+        message.clear();
         clock.restart();
         ticks.start();
         fs::last_write_time(file, fs::file_time_type::clock::now());
-        while (!window.Message->text().contains(QStringLiteral("read again"))) {
+        while (!message.text().contains(QStringLiteral("read again"))) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         ticks.stop();

@@ -291,11 +291,11 @@ private slots:
         for (const bool byUrc : {false, true}) {
             QVERIFY(irurc::UseLanguage(QStringLiteral("en")));
             irurc::TableWindow* window = &open(tableWithFindings());
-            window->ByUrc->setChecked(byUrc);
+            partsOf(*window).ByUrc->setChecked(byUrc);
             const std::map<QString, QString> english = textsOf(*window);
             QVERIFY(irurc::UseLanguage(language));
             window = &open(tableWithFindings());
-            window->ByUrc->setChecked(byUrc);
+            partsOf(*window).ByUrc->setChecked(byUrc);
             const QString table = tablePath();
             const QStringList left = englishLeft(english, textsOf(*window), sameWords,
                                                 {table, QDir::toNativeSeparators(table), QStringLiteral("_urc.dat")});

@@ -51,17 +51,17 @@ class TableEditingTest : public QObject, private ConverterAtHand {
 
 private:
     static QString cell(const TableWindow& window, int code) {
-        const int columns = window.ByUrc->isChecked() ? 10 : 16;
-        return window.Grid->model()->index(code / columns, code % columns).data().toString();
+        const int columns = partsOf(window).ByUrc->isChecked() ? 10 : 16;
+        return partsOf(window).Grid->model()->index(code / columns, code % columns).data().toString();
     }
 
     // Types `keys` into the cell of `code`, as a person does: the cell
     // made current, the keys, then Enter (or whatever `end` is).
     static void type(TableWindow& window, int code, const QString& keys, Qt::Key end = Qt::Key_Return) {
-        const int columns = window.ByUrc->isChecked() ? 10 : 16;
-        window.Grid->setFocus();
-        window.Grid->setCurrentIndex(window.Grid->model()->index(code / columns, code % columns));
-        const auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : window.Grid; };
+        const int columns = partsOf(window).ByUrc->isChecked() ? 10 : 16;
+        partsOf(window).Grid->setFocus();
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(code / columns, code % columns));
+        const auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : partsOf(window).Grid; };
         for (const QChar key : keys) QTest::keyClick(focused(), key.toLatin1());
         QTest::keyClick(focused(), end);
         QCoreApplication::processEvents();  // the edit is taken up once the editor has closed
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, urcOf31);
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        window.ByUrc->setChecked(byUrc);
+        partsOf(window).ByUrc->setChecked(byUrc);
         type(window, code, keys, Qt::Key(end));
         QCOMPARE(cell(window, code), shown);
         QVERIFY(window.isVisible());  // Escape in a cell closes no window
@@ -120,9 +120,9 @@ private slots:
     // converts it, as before.
     void f2EditsEnterConverts() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        window.Grid->setFocus();
-        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
-        QTest::keyClick(window.Grid, Qt::Key_F2);
+        partsOf(window).Grid->setFocus();
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(1, 15));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QCOMPARE(editor->text(), "200");
@@ -130,7 +130,7 @@ private slots:
         QTest::keyClicks(editor, "9");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(cell(window, 31), "9");
-        QTest::keyClick(window.Grid, Qt::Key_Return);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Return);
         QCOMPARE(fieldsOf(*form_), QStringList({"1F", "31", "9"}));
     }
 
@@ -138,17 +138,17 @@ private slots:
     // so a code on two lines is cleared too; one undo brings all back.
     void deleteClearsCells() {
         TableWindow& window = open("7>0\r\n8>0\r\n200>31\r\n");
-        window.Grid->setFocus();
-        QTest::mouseClick(window.Grid->viewport(), Qt::LeftButton, {},
-                          window.Grid->visualRect(window.Grid->model()->index(0, 0)).center());
-        QTest::mouseClick(window.Grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          window.Grid->visualRect(window.Grid->model()->index(1, 15)).center());
-        QCOMPARE(window.Grid->selectionModel()->selectedIndexes().size(), 2);
-        QTest::keyClick(window.Grid, Qt::Key_Delete);
+        partsOf(window).Grid->setFocus();
+        QTest::mouseClick(partsOf(window).Grid->viewport(), Qt::LeftButton, {},
+                          partsOf(window).Grid->visualRect(partsOf(window).Grid->model()->index(0, 0)).center());
+        QTest::mouseClick(partsOf(window).Grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          partsOf(window).Grid->visualRect(partsOf(window).Grid->model()->index(1, 15)).center());
+        QCOMPARE(partsOf(window).Grid->selectionModel()->selectedIndexes().size(), 2);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         QCOMPARE(cell(window, 0), "");
         QCOMPARE(cell(window, 31), "");
         QCOMPARE(shownTitle(window), "_urc.dat*");
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 0), "8");
         QCOMPARE(cell(window, 31), "200");
         QCOMPARE(shownTitle(window), "_urc.dat");
@@ -159,22 +159,22 @@ private slots:
     void undoToTheSavedState() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "200");
         QCOMPARE(shownTitle(window), "_urc.dat");
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(cell(window, 31), "77");
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(shownTitle(window), "_urc.dat*");
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat*");
         QCOMPARE(cell(window, 31), "200");
-        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QVERIFY(host_.questions.isEmpty());  // its own save is no change on disk to ask about
     }
@@ -184,10 +184,10 @@ private slots:
     void saveKeepsTheFile() {
         TableWindow& window = open(Kept);
         editOne(window);  // 200>31 becomes 77>31, its LF kept
-        window.Grid->setCurrentIndex(window.Grid->model()->index(0, 0));
-        QTest::keyClick(window.Grid, Qt::Key_Delete);
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(0, 0));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         type(window, 1, "3");  // a new pair
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
         QCOMPARE(shownTitle(window), "_urc.dat");
         QTRY_VERIFY(!form_->session().source()->busy());
@@ -204,7 +204,7 @@ private slots:
         writeFile(folder_.filePath("target.dat"), "7>0\r\n200>31\r\n");
         TableWindow& window = open({}, folder_.filePath("link.dat"));
         editOne(window);
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymbolicLink());
         QCOMPARE(contentsOf(folder_.filePath("target.dat")), QByteArray("7>0\r\n77>31\r\n"));
     }
@@ -275,7 +275,7 @@ private slots:
         const QByteArray before = contentsOf(file);
         TableWindow& window = open({}, file);
         editOne(window);
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         if (!host_.questions.isEmpty()) {
             // Windows: a file marked read-only is asked about first, and
             // Cancel (the default) writes nothing
@@ -315,14 +315,14 @@ private slots:
         if (keep) {
             // undone back to the table read before, the edits are still no
             // state of the file on disk
-            QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(cell(window, 31), "200");
             QCOMPARE(shownTitle(window), "_urc.dat*");
-            QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
-            QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         } else {
-            QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
             QCOMPARE(cell(window, 31), "123");
         }
         QCOMPARE(host_.choices.size(), 1);  // asked once
@@ -333,9 +333,9 @@ private slots:
     // table.
     void changedOnDiskWhileTyping() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        window.Grid->setFocus();
-        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
-        QTest::keyClick(window.Grid, '7');
+        partsOf(window).Grid->setFocus();
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(1, 15));
+        QTest::keyClick(partsOf(window).Grid, '7');
         const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         writeFile(tablePath(), "7>0\r\n123>31\r\n9>1\r\n");
@@ -347,7 +347,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(urcFor(1), "9");
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n9>1\r\n"));
         QVERIFY(host_.choices.isEmpty());
     }
@@ -359,8 +359,8 @@ private slots:
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
         host_.answer = true;  // keep my edits
-        window.Grid->setCurrentIndex(window.Grid->model()->index(0, 1));
-        QTest::keyClick(window.Grid, '5');
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(0, 1));
+        QTest::keyClick(partsOf(window).Grid, '5');
         const QPointer editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
@@ -374,7 +374,7 @@ private slots:
         QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(cell(window, 1), "55");
         QCOMPARE(cell(window, 31), "77");
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
     }
 
@@ -382,7 +382,7 @@ private slots:
     // line ends; the converter then uses that file and follows it.
     void aNewTableSavedAs() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        QTest::keyClick(window.Grid, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "New table");
         QCOMPARE(cell(window, 31), "");
         type(window, 31, "5");
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(urcFor(31), "5");
         const QString saved = folder_.filePath("mine.dat");
         host_.savedAs = pathOf(saved);
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
         QCOMPARE(shownTitle(window), "mine.dat");
         QCOMPARE(form_->tableFile(), pathOf(saved));
@@ -407,13 +407,13 @@ private slots:
         TableWindow& window = open(Kept);
         editOne(window);
         host_.savedAs = pathOf(folder_.filePath("copy.dat"));
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(contentsOf(folder_.filePath("copy.dat")),
                  QByteArray("\xEF\xBB\xBF; my remote\r\n7>0\r\n77>31\nno pair here\r\n12>5"));
         QCOMPARE(contentsOf(tablePath()), Kept);
         QCOMPARE(shownTitle(window), "copy.dat");
         host_.savedAs.clear();  // changed their mind: nothing happens
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shownTitle(window), "copy.dat");
     }
 
@@ -432,9 +432,9 @@ private slots:
     void aTypedCodeIsTakenFirst() {
         QFETCH(QString, action);
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        window.Grid->setFocus();
-        window.Grid->setCurrentIndex(window.Grid->model()->index(1, 15));
-        QTest::keyClick(window.Grid, '7');
+        partsOf(window).Grid->setFocus();
+        partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(1, 15));
+        QTest::keyClick(partsOf(window).Grid, '7');
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QTest::keyClick(editor, '7');  // no Enter
@@ -443,7 +443,7 @@ private slots:
             QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
             QCOMPARE(shownTitle(window), "_urc.dat");
-            QCOMPARE(window.Message->text(), "_urc.dat saved");
+            QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
         } else if (action == "Ctrl+W" || action == "Ctrl+N") {
             QTest::keyClick(editor, action == "Ctrl+W" ? Qt::Key_W : Qt::Key_N, Qt::ControlModifier);
             QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
@@ -453,7 +453,7 @@ private slots:
             QVERIFY(!form_->close());
             QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
         } else {
-            window.ByUrc->setChecked(true);
+            partsOf(window).ByUrc->setChecked(true);
             QCOMPARE(cell(window, 77), "1F");
         }
         QCOMPARE(urcFor(31), "77");
@@ -467,13 +467,13 @@ private slots:
         QCOMPARE(urcFor(31), "");  // 1F has no pair yet
         type(window, 31, "200");
         QTRY_COMPARE(fieldsOf(*form_), QStringList({"1F", "31", "200"}));
-        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(1, 15));
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), partsOf(window).Grid->model()->index(1, 15));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(fieldsOf(*form_), QStringList({"1F", "31", ""}));
         QCOMPARE(form_->Edit_URC->placeholderText(), "no pair");
-        QTest::keyClick(window.Grid, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QTRY_COMPARE(form_->Edit_URC->text(), "200");
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         writeFile(tablePath(), "9>31\r\n");
         QTRY_COMPARE(form_->Edit_URC->text(), "9");
         // the converter on URC to IR, the table edited by IR
@@ -489,11 +489,11 @@ private slots:
     void messagesGoWithTheirState() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(window.Message->text(), "_urc.dat saved");
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window.Message->text(), "");
-        QVERIFY(window.Message->isHidden());
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(partsOf(window).Message->text(), "");
+        QVERIFY(partsOf(window).Message->isHidden());
     }
 
     // Save writes only where the table was read from. Something else put
@@ -536,12 +536,12 @@ private slots:
         QTRY_VERIFY(!form_->session().source()->busy());
         host_.questions.clear();
         host_.nameTaken = Host::NameTaken::Cancel;
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
         QCOMPARE(shownTitle(window), "_urc.dat*");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         host_.nameTaken = Host::NameTaken::SaveOver;
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         const QFileInfo now(tablePath());
@@ -566,26 +566,26 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, cell);
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        window.ByUrc->setChecked(byUrc);
-        window.Grid->setFocus();
-        const QModelIndex before = window.Grid->currentIndex();
-        QTest::keyClick(window.Grid, Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), window.GoTo);
+        partsOf(window).ByUrc->setChecked(byUrc);
+        partsOf(window).Grid->setFocus();
+        const QModelIndex before = partsOf(window).Grid->currentIndex();
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), partsOf(window).GoTo);
         if (keys.startsWith("0x")) {
             QGuiApplication::clipboard()->setText(keys);
-            QTest::keyClick(window.GoTo, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(partsOf(window).GoTo, Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClicks(window.GoTo, keys);
+            QTest::keyClicks(partsOf(window).GoTo, keys);
         }
-        QTest::keyClick(window.GoTo, Qt::Key_Return);
+        QTest::keyClick(partsOf(window).GoTo, Qt::Key_Return);
         const int columns = byUrc ? 10 : 16;
         if (cell < 0) {
-            QCOMPARE(window.Grid->currentIndex(), before);
-            QVERIFY(!window.Message->text().isEmpty());
+            QCOMPARE(partsOf(window).Grid->currentIndex(), before);
+            QVERIFY(!partsOf(window).Message->text().isEmpty());
             return;
         }
-        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(cell / columns, cell % columns));
-        QCOMPARE(QApplication::focusWidget(), window.Grid);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), partsOf(window).Grid->model()->index(cell / columns, cell % columns));
+        QCOMPARE(QApplication::focusWidget(), partsOf(window).Grid);
     }
 
     // A duplicate whose earlier lines decide nothing is mended from its
@@ -602,32 +602,32 @@ private slots:
         TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n9>5\r\n9>6\r\n");
         if (how == "finding") {
             QTreeWidgetItem* duplicate = nullptr;
-            for (int row = 0; row < window.Findings->topLevelItemCount(); ++row) {
-                if (window.Findings->topLevelItem(row)->text(1).startsWith("IR code 1F (31) is on lines 1, 3")) {
-                    duplicate = window.Findings->topLevelItem(row);
+            for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
+                if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith("IR code 1F (31) is on lines 1, 3")) {
+                    duplicate = partsOf(window).Findings->topLevelItem(row);
                 }
             }
             QVERIFY(duplicate);
-            window.Findings->setFocus();
-            window.Findings->setCurrentItem(duplicate);
-            QTest::keyClick(window.Findings, Qt::Key_Delete);
+            partsOf(window).Findings->setFocus();
+            partsOf(window).Findings->setCurrentItem(duplicate);
+            QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         } else {
-            window.Grid->setFocus();
-            window.Grid->selectionModel()->setCurrentIndex(window.Grid->model()->index(1, 15),
+            partsOf(window).Grid->setFocus();
+            partsOf(window).Grid->selectionModel()->setCurrentIndex(partsOf(window).Grid->model()->index(1, 15),
                                                            QItemSelectionModel::ClearAndSelect);
-            QTest::keyClick(window.Grid, Qt::Key_Delete);
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         }
         QCOMPARE(cell(window, 31), "200");
-        QVERIFY(window.Message->text().contains("1 removed"));
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(partsOf(window).Message->text().contains("1 removed"));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n9>5\r\n9>6\r\n"));
-        QTest::keyClick(window.Grid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat*");
         // URC 9 on lines 4 and 5: each line still decides its IR code
-        window.ByUrc->setChecked(true);
-        window.Grid->selectionModel()->setCurrentIndex(window.Grid->model()->index(0, 9),
+        partsOf(window).ByUrc->setChecked(true);
+        partsOf(window).Grid->selectionModel()->setCurrentIndex(partsOf(window).Grid->model()->index(0, 9),
                                                        QItemSelectionModel::ClearAndSelect);
-        QTest::keyClick(window.Grid, Qt::Key_Delete);  // clears, as Delete does
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);  // clears, as Delete does
         QCOMPARE(cell(window, 9), "");
     }
 
@@ -641,8 +641,8 @@ private slots:
         type(window, 255, "255");
         QCOMPARE(cell(window, 255), "255");
         QCOMPARE(cell(window, 254), "254");
-        QVERIFY(window.Message->text().contains("line 255"));
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(partsOf(window).Message->text().contains("line 255"));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(contentsOf(tablePath()).endsWith("253>253\r\n255>255\r\n254>254\r\n"));
     }
 
@@ -667,20 +667,20 @@ private slots:
         for (int code = 0; code < 256; ++code) full += QByteArray::number(code) + ">" + QByteArray::number(code) + "\r\n";
         TableWindow& window = open(full);
         type(window, 0, "1");  // IR 0 pairs URC 1 now: URC 0 has no pair, and 256 pairs are loaded
-        window.ByUrc->setChecked(true);
+        partsOf(window).ByUrc->setChecked(true);
         QCOMPARE(cell(window, 0), "");
         type(window, 0, "5");
         QCOMPARE(cell(window, 0), "");
-        QVERIFY(window.Message->text().startsWith("The table is full"));
+        QVERIFY(partsOf(window).Message->text().startsWith("The table is full"));
         // what was typed stays in the cell, open again
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QCOMPARE(editor->text(), "5");
         QTest::keyClick(editor, Qt::Key_Escape);
-        window.ByUrc->setChecked(false);
+        partsOf(window).ByUrc->setChecked(false);
         QCOMPARE(cell(window, 0), "1");  // the edit before stands
         type(window, 0, "0");  // mended: the message goes with the fault
-        QCOMPARE(window.Message->text(), "");
+        QCOMPARE(partsOf(window).Message->text(), "");
     }
 };
 

@@ -49,7 +49,7 @@ class TableWindowTest : public QObject, private ConverterAtHand {
 private:
     // The cell of IR code 31 in the IR grid.
     static QString cellOf31(const TableWindow& window) {
-        return window.Grid->model()->index(1, 15).data().toString();
+        return partsOf(window).Grid->model()->index(1, 15).data().toString();
     }
 
     // A click on the switch itself (the box stretches far past it).
@@ -95,15 +95,15 @@ private:
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     static QModelIndexList selectedOf(const TableWindow& window) {
-        QModelIndexList cells = window.Grid->selectionModel()->selectedIndexes();
+        QModelIndexList cells = partsOf(window).Grid->selectionModel()->selectedIndexes();
         std::sort(cells.begin(), cells.end());
         return cells;
     }
 
     QStringList findingsOf(const TableWindow& window) {
         QStringList rows;
-        for (int i = 0; i < window.Findings->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = window.Findings->topLevelItem(i);
+        for (int i = 0; i < partsOf(window).Findings->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = partsOf(window).Findings->topLevelItem(i);
             rows << item->text(0) + "|" + item->text(1);
         }
         return rows;
@@ -129,8 +129,8 @@ private slots:
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
         QCOMPARE(menu, QStringList({"Show table Ctrl+T", "Open table\u2026 Ctrl+O", "Convert a list Ctrl+Shift+V"}));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(window.Message->isHidden());
-        QCOMPARE(window.Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
+        QVERIFY(partsOf(window).Message->isHidden());
+        QCOMPARE(partsOf(window).Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
                                          "0 IR and 0 URC codes without a pair; line ends: CR\u00a0LF");
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
                  "Code table window: _urc.dat");
@@ -199,13 +199,13 @@ private slots:
         QFETCH(QStringList, byIr);
         QFETCH(QStringList, byUrc);
         TableWindow& window = open(table);
-        QCOMPARE(rowsOf(window.Grid), padded(byIr, 16));
-        const QAbstractItemModel* model = window.Grid->model();
+        QCOMPARE(rowsOf(partsOf(window).Grid), padded(byIr, 16));
+        const QAbstractItemModel* model = partsOf(window).Grid->model();
         QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), "A");
         QCOMPARE(model->headerData(15, Qt::Vertical).toString(), "Fx");
 
-        flip(window.ByUrc);
-        QCOMPARE(rowsOf(window.Grid), padded(byUrc, 10));
+        flip(partsOf(window).ByUrc);
+        QCOMPARE(rowsOf(partsOf(window).Grid), padded(byUrc, 10));
         QCOMPARE(model->columnCount(), 10);
         QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), "9");
         QCOMPARE(model->headerData(1, Qt::Vertical).toString(), "10");
@@ -218,14 +218,14 @@ private slots:
         QCOMPARE(rows.first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");
         QCOMPARE(rows[1], "1|IR code 01 (1) is on lines 1, 3; line 3 wins (URC 2)");
         QVERIFY(rows[2].startsWith("|IR codes without a pair: 00 (0), 02-FF (2-255)"));
-        QVERIFY(window.Summary->text().startsWith("2 pairs loaded, 1 line skipped"));
+        QVERIFY(partsOf(window).Summary->text().startsWith("2 pairs loaded, 1 line skipped"));
     }
 
     // Ctrl+A then Ctrl+C: the whole grid with its headers; a selection: its
     // cells only, rows on lines.
     void copiesCellsAsASpreadsheetTakesThem() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        QTableView* grid = window.Grid;
+        QTableView* grid = partsOf(window).Grid;
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -259,8 +259,8 @@ private slots:
         TableWindow& window = open(fullTableFile());
         TForm1& form = *form_;
         QTest::mouseClick(byUrc ? static_cast<QWidget*>(form.ChkHD) : form.RB2, Qt::LeftButton);  // the other modes
-        if (byUrc) flip(window.ByUrc);
-        QTableView* grid = window.Grid;
+        if (byUrc) flip(partsOf(window).ByUrc);
+        QTableView* grid = partsOf(window).Grid;
         const int code = byUrc ? 200 : 31;  // row 200, column 0 of the URC grid; 1x, F of the IR grid
         const int columns = byUrc ? 10 : 16;
         const QPoint at = centreOf(grid, code / columns, code % columns);
@@ -286,9 +286,9 @@ private slots:
     // the last row ends at 255.
     void copiesTheUrcGridInTens() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
-        flip(window.ByUrc);
-        QTest::keyClick(window.Grid, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window.Grid, Qt::Key_C, Qt::ControlModifier);
+        flip(partsOf(window).ByUrc);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.size(), 28);  // the header, 26 rows, and the end of the last
         QCOMPARE(lines[0], "URC\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9");
@@ -342,13 +342,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const bool byUrc : {false, true}) {
-            window.ByUrc->setChecked(byUrc);
-            const int last = window.Grid->model()->rowCount() - 1;
+            partsOf(window).ByUrc->setChecked(byUrc);
+            const int last = partsOf(window).Grid->model()->rowCount() - 1;
             QCOMPARE(last, byUrc ? 25 : 15);
-            QVERIFY(window.Grid->rowViewportPosition(0) >= 0);
-            QVERIFY(window.Grid->rowViewportPosition(last) + window.Grid->rowHeight(last) <=
-                    window.Grid->viewport()->height());
-            QVERIFY(window.Grid->rowHeight(last) >= window.Grid->fontMetrics().height());
+            QVERIFY(partsOf(window).Grid->rowViewportPosition(0) >= 0);
+            QVERIFY(partsOf(window).Grid->rowViewportPosition(last) + partsOf(window).Grid->rowHeight(last) <=
+                    partsOf(window).Grid->viewport()->height());
+            QVERIFY(partsOf(window).Grid->rowHeight(last) >= partsOf(window).Grid->fontMetrics().height());
         }
     }
 
@@ -358,27 +358,27 @@ private slots:
     // Ctrl+W close the window.
     void worksByKeyboard() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
-        QTRY_COMPARE(focused(), window.Grid);
-        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(0, 0));
+        QTRY_COMPARE(focused(), partsOf(window).Grid);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), partsOf(window).Grid->model()->index(0, 0));
         QTest::keyClick(focused(), Qt::Key_Right);
         QTest::keyClick(focused(), Qt::Key_Down);
-        QCOMPARE(window.Grid->currentIndex(), window.Grid->model()->index(1, 1));
+        QCOMPARE(partsOf(window).Grid->currentIndex(), partsOf(window).Grid->model()->index(1, 1));
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), window.Findings);
+        QCOMPARE(focused(), partsOf(window).Findings);
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), window.ByUrc);
+        QCOMPARE(focused(), partsOf(window).ByUrc);
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), window.GoTo);
+        QCOMPARE(focused(), partsOf(window).GoTo);
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), window.Grid);
+        QCOMPARE(focused(), partsOf(window).Grid);
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), window.GoTo);
+        QCOMPARE(focused(), partsOf(window).GoTo);
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), window.ByUrc);
+        QCOMPARE(focused(), partsOf(window).ByUrc);
         QTest::keyClick(focused(), Qt::Key_Tab);
         QTest::keyClick(focused(), Qt::Key_U, Qt::AltModifier);
-        QTRY_VERIFY(window.ByUrc->isChecked());
-        QCOMPARE(focused(), window.ByUrc);
+        QTRY_VERIFY(partsOf(window).ByUrc->isChecked());
+        QCOMPARE(focused(), partsOf(window).ByUrc);
         QTest::keyClick(focused(), Qt::Key_Escape);
         QVERIFY(window.isHidden());
 
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(focused(), window.Grid);
+        QTRY_COMPARE(focused(), partsOf(window).Grid);
         QTest::keyClick(focused(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(window.isHidden());
         QVERIFY(form_->isVisible());
@@ -395,8 +395,8 @@ private slots:
     // Each control of the window looks different with the keyboard in it.
     void everyControlShowsItsFocus() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
-        QTRY_COMPARE(focused(), window.Grid);
-        for (QWidget* control : std::initializer_list<QWidget*>{window.Grid, window.Findings, window.ByUrc}) {
+        QTRY_COMPARE(focused(), partsOf(window).Grid);
+        for (QWidget* control : std::initializer_list<QWidget*>{partsOf(window).Grid, partsOf(window).Findings, partsOf(window).ByUrc}) {
             for (int tab = 0; tab < 3 && focused() != control; ++tab) QTest::keyClick(focused(), Qt::Key_Tab);
             QCOMPARE(focused(), control);
             const QImage withFocus = control->grab().toImage();
@@ -409,18 +409,18 @@ private slots:
     // in the grid's direction; a turned grid keeps the pair current.
     void followsTheConverter() {
         TableWindow& window = open(fullTableFile());
-        const QAbstractItemModel* model = window.Grid->model();
+        const QAbstractItemModel* model = partsOf(window).Grid->model();
         QCOMPARE(urcFor(31), "200");
-        QCOMPARE(window.Grid->currentIndex(), model->index(1, 15));
-        flip(window.ByUrc);
-        QCOMPARE(window.Grid->currentIndex(), model->index(20, 0));
+        QCOMPARE(partsOf(window).Grid->currentIndex(), model->index(1, 15));
+        flip(partsOf(window).ByUrc);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), model->index(20, 0));
 
         TForm1& form = *form_;
         QTest::mouseClick(form.RB2, Qt::LeftButton);
         form.Edit_URC->setText("7");
         QTest::keyClick(form.Edit_URC, Qt::Key_Return);
         QCOMPARE(form.Edit_HEX->text(), "5E");
-        QCOMPARE(window.Grid->currentIndex(), model->index(0, 7));
+        QCOMPARE(partsOf(window).Grid->currentIndex(), model->index(0, 7));
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 7)});
     }
 
@@ -429,14 +429,14 @@ private slots:
     // of the other side that the grid does not show turn the grid.
     void aChosenFindingSelectsItsCells() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
-        const QAbstractItemModel* model = window.Grid->model();
-        QTreeWidget* findings = window.Findings;
+        const QAbstractItemModel* model = partsOf(window).Grid->model();
+        QTreeWidget* findings = partsOf(window).Findings;
         const QTreeWidgetItem* duplicate = findings->topLevelItem(1);
         QVERIFY(duplicate->text(1).startsWith("IR code 01 (1) is on lines 1, 3"));
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualItemRect(duplicate).center());
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 1)});
 
-        flip(window.ByUrc);
+        flip(partsOf(window).ByUrc);
         findings->setFocus();
         findings->setCurrentItem(findings->topLevelItem(1));
         QTest::keyClick(findings, Qt::Key_Return);
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(irWithoutPair->text(1).startsWith("IR codes without a pair: 00 (0), 02-FF (2-255)"));
         QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
                           findings->visualItemRect(irWithoutPair).center());
-        QVERIFY(!window.ByUrc->isChecked());
+        QVERIFY(!partsOf(window).ByUrc->isChecked());
         const QModelIndexList selected = selectedOf(window);
         QCOMPARE(selected.size(), 255);
         QVERIFY(!selected.contains(model->index(0, 1)));
@@ -461,7 +461,7 @@ private slots:
         for (int line = 257; line <= 10000; ++line) table += "1>1\r\n";  // past the 256th pair: ignored
         table.insert(0, "junk\r\n");
         TableWindow& window = open(table);
-        QTreeWidget* findings = window.Findings;
+        QTreeWidget* findings = partsOf(window).Findings;
         QCOMPARE(findings->topLevelItem(0)->text(0), "1");
         QCOMPARE(findings->topLevelItem(1)->text(0), "258");
         QHeaderView* header = findings->header();
@@ -483,7 +483,7 @@ private slots:
         const QTreeWidgetItem* skipped = findings->topLevelItem(0);
         QCOMPARE(QTextDocumentFragment::fromHtml(skipped->toolTip(1)).toPlainText(), skipped->text(1));
         QVERIFY(findings->columnWidth(0) >= findings->fontMetrics().horizontalAdvance("10001") + 2 * 3);
-        QVERIFY(window.Summary->text().contains("line ends: CR\u00a0LF"));
+        QVERIFY(partsOf(window).Summary->text().contains("line ends: CR\u00a0LF"));
     }
 
     // Text, the hatching of cells without a pair and the ground of marked
@@ -499,8 +499,8 @@ private slots:
         const QPalette before = QApplication::palette();
         if (dark) QApplication::setPalette(darkPalette());
         TableWindow& window = open("7>0\r\n8>0\r\n");
-        const QAbstractItemModel* model = window.Grid->model();
-        const QPalette cells = window.Grid->palette();
+        const QAbstractItemModel* model = partsOf(window).Grid->model();
+        const QPalette cells = partsOf(window).Grid->palette();
         const QColor base = cells.color(QPalette::Base);
         const QModelIndex marked = model->index(0, 0), hatched = model->index(0, 1);
         QCOMPARE(marked.data().toString(), "8");
@@ -514,7 +514,7 @@ private slots:
             const double ratio = contrast(w->palette().color(text), w->palette().color(ground));
             return qPrintable(QStringLiteral("%1: %2:1").arg(w->objectName()).arg(ratio));
         };
-        for (const QWidget* w : std::initializer_list<const QWidget*>{window.Grid, window.Findings}) {
+        for (const QWidget* w : std::initializer_list<const QWidget*>{partsOf(window).Grid, partsOf(window).Findings}) {
             QVERIFY2(contrast(w->palette().color(QPalette::Text), w->palette().color(QPalette::Base)) >= 4.5,
                      readable(w, QPalette::Text, QPalette::Base));
             for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -523,18 +523,18 @@ private slots:
                 QVERIFY2(contrast(text, selected) >= 4.5, qPrintable(w->objectName() + ": selected"));
             }
         }
-        for (const QWidget* w : std::initializer_list<const QWidget*>{window.Grid->horizontalHeader(),
-                                                                      window.Findings->header()}) {
+        for (const QWidget* w : std::initializer_list<const QWidget*>{partsOf(window).Grid->horizontalHeader(),
+                                                                      partsOf(window).Findings->header()}) {
             QVERIFY2(contrast(w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)) >= 4.5,
                      readable(w, QPalette::ButtonText, QPalette::Button));
         }
-        for (const QWidget* w : std::initializer_list<const QWidget*>{window.ByUrc, window.Summary, window.Message}) {
+        for (const QWidget* w : std::initializer_list<const QWidget*>{partsOf(window).ByUrc, partsOf(window).Summary, partsOf(window).Message}) {
             QVERIFY2(contrast(w->palette().color(w->foregroundRole()), w->palette().color(w->backgroundRole())) >= 4.5,
                      readable(w, w->foregroundRole(), w->backgroundRole()));
         }
 
         // the outline, as drawn, against what the switch is drawn on
-        QCheckBox* box = window.ByUrc;
+        QCheckBox* box = partsOf(window).ByUrc;
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
@@ -561,18 +561,18 @@ private slots:
 
         writeFile(tablePath(), "77>31\r\n");
         QTRY_COMPARE(urcFor(31), "77");
-        QTRY_COMPARE(window.Summary->text().left(15), "1 pair loaded, ");
-        QCOMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 2 findings");
-        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Information);
-        QVERIFY(window.Message->isVisible());
+        QTRY_COMPARE(partsOf(window).Summary->text().left(15), "1 pair loaded, ");
+        QCOMPARE(partsOf(window).Message->text(), "_urc.dat read again: 1 pair, 2 findings");
+        QCOMPARE(partsOf(window).Message->kind(), irurc::MessageBar::Kind::Information);
+        QVERIFY(partsOf(window).Message->isVisible());
 
         QVERIFY(QFile::remove(tablePath()));
-        QTRY_VERIFY(window.Message->text().contains("No such file or directory"));
-        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
+        QTRY_VERIFY(partsOf(window).Message->text().contains("No such file or directory"));
+        QCOMPARE(partsOf(window).Message->kind(), irurc::MessageBar::Kind::Warning);
         QCOMPARE(urcFor(31), "77");
 
         QVERIFY(QDir(folder_.path()).mkdir("_urc.dat"));
-        QTRY_VERIFY(window.Message->text().contains("not a regular file"));
+        QTRY_VERIFY(partsOf(window).Message->text().contains("not a regular file"));
         QCOMPARE(urcFor(31), "77");
         QVERIFY(!form_->session().source()->watched().contains(tablePath()));  // a watch would hold the folder
         QVERIFY(host_.messages.isEmpty());
@@ -581,8 +581,8 @@ private slots:
         QVERIFY(QDir(folder_.path()).rmdir("_urc.dat"));
         writeFile(tablePath(), "78>31\r\n");  // back again, saved anew
         QTRY_COMPARE(urcFor(31), "78");
-        QTRY_COMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 2 findings");
-        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Information);
+        QTRY_COMPARE(partsOf(window).Message->text(), "_urc.dat read again: 1 pair, 2 findings");
+        QCOMPARE(partsOf(window).Message->kind(), irurc::MessageBar::Kind::Information);
     }
 
     // Open table: a table that reads replaces the one in use; one that does
@@ -592,7 +592,7 @@ private slots:
         QTemporaryDir other;
         writeFile(other.filePath("remote.dat"), "5>31\r\n");
         host_.chosen = pathOf(other.filePath("missing.dat"));
-        QTest::keyClick(window.Grid, Qt::Key_O, Qt::ControlModifier);  // in either window
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_O, Qt::ControlModifier);  // in either window
         QTRY_COMPARE(host_.messages, QStringList{"Not Found File missing.dat"});
         QCOMPARE(urcFor(31), "200");
         QVERIFY(!host_.exitCode);
@@ -683,13 +683,13 @@ private slots:
     void aFileWithNoPairIsNoTable() {
         QFETCH(QByteArray, text);
         TableWindow& window = open(fullTableFile());
-        const QString summary = window.Summary->text();
+        const QString summary = partsOf(window).Summary->text();
         writeFile(tablePath(), text);
-        QTRY_COMPARE(window.Message->text(), "_urc.dat holds no pair; the converter keeps the table it had");
-        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
+        QTRY_COMPARE(partsOf(window).Message->text(), "_urc.dat holds no pair; the converter keeps the table it had");
+        QCOMPARE(partsOf(window).Message->kind(), irurc::MessageBar::Kind::Warning);
         QCOMPARE(urcFor(31), "200");
         QCOMPARE(cellOf31(window), "200");
-        QCOMPARE(window.Summary->text(), summary);
+        QCOMPARE(partsOf(window).Summary->text(), summary);
 
         writeFile(tablePath(), "7>31\r\n");  // saved in full at last
         QTRY_COMPARE(urcFor(31), "7");
@@ -705,11 +705,11 @@ private slots:
         QTRY_COMPARE(read.count(), 1);
         TableWindow& window = openTableWindow();
         QCOMPARE(cellOf31(window), "200");
-        QVERIFY(window.Summary->text().startsWith("256 pairs loaded"));
+        QVERIFY(partsOf(window).Summary->text().startsWith("256 pairs loaded"));
         QCOMPARE(shownTitle(window), "_urc.dat");
-        QVERIFY(window.Message->isVisible());
-        QCOMPARE(window.Message->kind(), irurc::MessageBar::Kind::Warning);
-        QCOMPARE(window.Message->text(),
+        QVERIFY(partsOf(window).Message->isVisible());
+        QCOMPARE(partsOf(window).Message->kind(), irurc::MessageBar::Kind::Warning);
+        QCOMPARE(partsOf(window).Message->text(),
                  "_urc.dat no longer reads (No such file or directory); the converter keeps the table it had.");
         QCOMPARE(urcFor(31), "200");
     }
@@ -736,9 +736,9 @@ private slots:
         QTRY_COMPARE(urcFor(31), "9");
         QTRY_VERIFY(!form_->session().source()->busy());
         QCOMPARE(cellOf31(window), "9");
-        QVERIFY(window.Summary->text().startsWith("1 pair loaded, 1 line skipped"));
+        QVERIFY(partsOf(window).Summary->text().startsWith("1 pair loaded, 1 line skipped"));
         QCOMPARE(findingsOf(window).first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");
-        QCOMPARE(window.Message->text(), "_urc.dat read again: 1 pair, 3 findings");
+        QCOMPARE(partsOf(window).Message->text(), "_urc.dat read again: 1 pair, 3 findings");
         for (const QList<QVariant>& signal : read) {
             const auto reading = signal[0].value<irurc::TableSource::Reading>();
             QVERIFY(reading->table().IRtoURC(31) != 50);
@@ -752,7 +752,7 @@ private slots:
         QVERIFY(QDir(folder_.path()).mkdir("sub"));
         TableWindow& window = open("5>31\r\n", table);
         QVERIFY(QDir(sub).removeRecursively());
-        QTRY_VERIFY(window.Message->text().contains("No such file or directory"));
+        QTRY_VERIFY(partsOf(window).Message->text().contains("No such file or directory"));
         QTRY_VERIFY(form_->session().source()->watched().contains(folder_.path()));  // the nearest folder there
         QCOMPARE(urcFor(31), "5");
 
@@ -768,7 +768,7 @@ private slots:
         fs::rename(pathOf(table + ".swp"), pathOf(table));
         QTRY_COMPARE(urcFor(31), "8");
         QCOMPARE(cellOf31(window), "8");
-        QCOMPARE(window.Message->text(), "t.dat read again: 1 pair, 2 findings");
+        QCOMPARE(partsOf(window).Message->text(), "t.dat read again: 1 pair, 2 findings");
     }
 
     // The message is heard: an alert to screen readers, named with its
@@ -798,10 +798,10 @@ private slots:
                                "Information: _urc.dat read again: 256 pairs, 0 findings"};
         for (const QString& expected : said) {
             writeFile(tablePath(), expected.startsWith("Warning") ? QByteArray() : fullTableFile());
-            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.Message);
+            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(partsOf(window).Message);
             QTRY_COMPARE(bar->text(QAccessible::Name), expected);
             QCOMPARE(bar->role(), QAccessible::AlertMessage);
-            const QPalette colours = window.Message->palette();
+            const QPalette colours = partsOf(window).Message->palette();
             const double text = luminance(colours.color(QPalette::WindowText));
             const double ground = luminance(colours.color(QPalette::Window));
             QVERIFY((std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05) >= 4.5);

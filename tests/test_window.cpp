@@ -839,10 +839,10 @@ private slots:
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
         irurc::TableWindow& window = *form.tableWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(window.Grid, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(form.LabelTable->text(), "New table");
         host_.savedAs = pathOf(folder_.filePath("mine.dat"));
-        QTest::keyClick(window.Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(named(), QStringList({"Table: mine.dat", shownPath("mine.dat"), shownPath("mine.dat")}));
 
         const QString longName = QString(150, 'n') + ".dat";

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QFile>
+#include <QLabel>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -19,6 +22,7 @@
 
 #include "window/converter/Unit1.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
 #include "window/table/table_session.hpp"
 #include "window/table/table_window.hpp"
 
@@ -77,6 +81,26 @@ public:
 };
 
 inline fs::path pathOf(const QString& path) { return fs::path(path.toStdString()); }
+
+// The table window's parts, found by their names as a person finds them by
+// their captions.
+struct TableParts {
+    explicit TableParts(const QWidget& window)
+        : ByUrc(window.findChild<QCheckBox*>(QStringLiteral("ByUrc"))),
+          GoTo(window.findChild<QLineEdit*>(QStringLiteral("GoTo"))),
+          Grid(window.findChild<QTableView*>(QStringLiteral("Grid"))),
+          Findings(window.findChild<QTreeWidget*>(QStringLiteral("Findings"))),
+          Summary(window.findChild<QLabel*>(QStringLiteral("Summary"))),
+          Message(window.findChild<irurc::MessageBar*>()) {}
+
+    QCheckBox* ByUrc;
+    QLineEdit* GoTo;
+    QTableView* Grid;
+    QTreeWidget* Findings;
+    QLabel* Summary;
+    irurc::MessageBar* Message;
+};
+inline TableParts partsOf(const QWidget& window) { return TableParts(window); }
 
 // A command line typed as text, program name first: its arguments as the
 // system hands them over.

@@ -42,13 +42,6 @@ public:
     // becomes its code in the grid's direction.
     void showPair(Code ir, Code urc);
 
-    QCheckBox* ByUrc;
-    QLineEdit* GoTo;  // a code to go to, in the grid's notation
-    QTableView* Grid;
-    QTreeWidget* Findings;
-    QLabel* Summary;
-    MessageBar* Message;  // what became of the table's file
-
     void copySelection();
 
     // Ctrl+S, Ctrl+Shift+S and Ctrl+N. False when nothing was saved (the
@@ -67,6 +60,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QCheckBox* ByUrc;
+    QLineEdit* GoTo;  // a code to go to, in the grid's notation
+    QTableView* Grid;
+    QTreeWidget* Findings;
+    QLabel* Summary;
+    MessageBar* Message;  // what became of the table's file
+
     void showTable();
     void showNote();
     void listFindings(const std::vector<Finding>& found, std::uint64_t notShown);
