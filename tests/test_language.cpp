@@ -296,9 +296,12 @@ private slots:
             QVERIFY(irurc::UseLanguage(language));
             window = &open(tableWithFindings());
             partsOf(*window).ByUrc->setChecked(byUrc);
+            // the table's path, also as a folder and a name put together
             const QString table = tablePath();
-            const QStringList left = englishLeft(english, textsOf(*window), sameWords,
-                                                {table, QDir::toNativeSeparators(table), QStringLiteral("_urc.dat")});
+            const QStringList left =
+                englishLeft(english, textsOf(*window), sameWords,
+                            {table, QDir::toNativeSeparators(table), folder_.path(),
+                             QDir::toNativeSeparators(folder_.path()), QStringLiteral("_urc.dat")});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }
     }
