@@ -1,7 +1,7 @@
 #include "table_reading.hpp"
 
+#include <algorithm>
 #include <istream>
-#include <iterator>
 #include <streambuf>
 
 #include "codes/data_file.hpp"
@@ -48,6 +48,24 @@ std::function<void(const Finding&)> keeperFor(TableReading& reading) {
             reading.findings.push_back(f);
         }
     };
+}
+
+// `in` to its end into `bytes`, a block at a time, but no more than one
+// byte past `most` (enough to tell a file too large); `expected` is the size
+// the file had before.
+void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, std::string& bytes) {
+    constexpr std::size_t Block = std::size_t{1} << 20;
+    bytes.reserve(static_cast<std::size_t>(std::min(expected, most) + 1));
+    while (bytes.size() <= most) {
+        const std::uint64_t left = most - bytes.size();  // one more than this is still wanted
+        const std::size_t want = left < Block ? static_cast<std::size_t>(left) + 1 : Block;
+        const std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        in.read(bytes.data() + had, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        bytes.resize(had + got);
+        if (got < want) break;  // the end
+    }
 }
 
 }  // namespace
@@ -99,11 +117,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& file, std::uint64_t most) {
             return read;
         }
         try {
-            ReadDataFile(file, [&](std::istream& in) {
-                read.bytes.reserve(read.identity.size);
-                std::istreambuf_iterator<char> from(in), end;
-                for (; from != end && read.bytes.size() <= most; ++from) read.bytes.push_back(*from);
-            });
+            ReadDataFile(file, [&](std::istream& in) { readBlocks(in, most, read.identity.size, read.bytes); });
         } catch (const std::system_error& failure) {
             read.error = failure.code();
             read.bytes.clear();
