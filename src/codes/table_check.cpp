@@ -257,7 +257,7 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
     CheckSummary summary;
     DataReader reader(in);
     DataLine line;
-    std::vector<LoadedLine> loaded;
+    std::vector<std::uint64_t> loaded;  // the line of each slot
     bool uncounted = false;  // a finding that no count below covers
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++summary.lineEnds[line.end];
@@ -273,7 +273,7 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
             report({line.number, Finding::Ignored{text, *pair}});
             continue;
         }
-        loaded.push_back({line.number, *pair});
+        loaded.push_back(line.number);
         if (line.text.find('>') == std::string_view::npos) {
             ++summary.withoutGt;
             uncounted = true;
@@ -290,20 +290,34 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
         ++summary.ignored;
         report({reader.ctrlZLine(), Finding::TextAfterCtrlZ{}});
     }
-    for (const Side side : {Side::IR, Side::URC}) {
-        for (const Finding& f : duplicates(loaded, side)) {
-            ++summary.duplicates;
-            report(f);
+    for (const Finding& f : CodeFindings(summary.table, loaded)) {
+        if (std::holds_alternative<Finding::Duplicate>(f.what)) ++summary.duplicates;
+        if (const auto* w = std::get_if<Finding::WithoutPair>(&f.what)) {
+            (w->side == Side::URC ? summary.urcWithoutPair : summary.irWithoutPair) = w->codes.size();
         }
-    }
-    for (const Side side : {Side::IR, Side::URC}) {
-        Finding::WithoutPair f{side, withoutPair(summary.table, side)};
-        (side == Side::URC ? summary.urcWithoutPair : summary.irWithoutPair) = f.codes.size();
-        if (!f.codes.empty()) report({0, std::move(f)});
+        report(f);
     }
     summary.clean = summary.skipped == 0 && summary.ignored == 0 && summary.duplicates == 0 && !uncounted &&
                     summary.irWithoutPair == 0 && summary.urcWithoutPair == 0;
     return summary;
+}
+
+std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std::uint64_t>& lines) {
+    std::vector<LoadedLine> loaded;
+    for (std::size_t slot = 0; slot < table.size() && slot < lines.size(); ++slot) {
+        loaded.push_back({lines[slot], CodePair{table.urc(slot), table.ir(slot)}});
+    }
+    std::vector<Finding> found;
+    for (const Side side : {Side::IR, Side::URC}) {
+        for (Finding& f : duplicates(loaded, side)) found.push_back(std::move(f));
+    }
+    for (const Side side : {Side::IR, Side::URC}) {
+        std::vector<Code> codes = withoutPair(table, side);
+        if (codes.empty()) continue;
+        Finding& f = found.emplace_back();
+        f.what = Finding::WithoutPair{side, std::move(codes)};
+    }
+    return found;
 }
 
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report) {

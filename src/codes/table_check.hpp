@@ -106,6 +106,12 @@ CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding
 // The same for a file opened as ReadDataFile opens it (and throws).
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report);
 
+// The findings about a loaded table's codes, as CheckTable reports them
+// after those about single lines: codes on more than one of its lines (IR
+// codes first), then each side's codes without a pair. `lines` holds the
+// line each of the table's slots was read from.
+std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std::uint64_t>& lines);
+
 // Whether the pair in `slot` decides no lookup: a later slot pairs its URC
 // code, and a later slot its IR code (the last pair with a code wins). Such a
 // pair can go, or give way to another, and no lookup changes.

@@ -96,13 +96,28 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
 }
 
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity) {
+                           const sys::FileIdentity& identity, const std::atomic<bool>* stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
     BytesBuffer buffer(bytes);
-    std::istream in(&buffer);
-    reading.summary = CheckTable(in, keeperFor(reading));
+    const auto keep = keeperFor(reading);
+    if (!stop) {
+        std::istream in(&buffer);
+        reading.summary = CheckTable(in, keep);
+        return reading;
+    }
+    try {
+        StoppableBuffer stoppable(buffer, *stop);
+        std::istream in(&stoppable);
+        in.exceptions(std::ios::badbit);
+        reading.summary = CheckTable(in, keep);
+    } catch (const std::system_error& failure) {
+        reading.error = failure.code();
+        reading.summary = {};
+        reading.findings.clear();
+        reading.findingsNotShown = 0;
+    }
     return reading;
 }
 
