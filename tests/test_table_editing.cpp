@@ -643,6 +643,7 @@ private slots:
     // findings about its codes; the rest come once checked, and are what a
     // reading of the file as edited finds. A step before they came makes
     // them stale: only the latest come, each for the table as it then is.
+    // The first edit takes the file's bytes as read ahead.
     void checkedAwayFromTheWindow_data() {
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QStringList>("steps");
@@ -667,6 +668,7 @@ private slots:
         TableWindow& window = open(table);
         irurc::TableSession& session = form_->session();
         session.document()->setCheckedAwayFrom(0);
+        session.revert();  // set again: its bytes are read ahead now, for the first edit
         // the file as each step leaves it; undo and redo move along them
         std::vector<std::string> states{table.toStdString()};
         std::size_t at = 0;

@@ -1,6 +1,7 @@
 #include "window/table/table_document.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 #include <variant>
@@ -39,6 +40,15 @@ struct TableDocument::Check {
     std::mutex reading;
 };
 
+// A long file's bytes read ahead, on a thread of its own, for the first edit.
+struct TableDocument::Ahead {
+    std::mutex mutex;
+    std::condition_variable read;
+    bool done = false;
+    FileBytes bytes;  // without the bytes, moved to `buffer`
+    std::optional<EditBuffer> buffer;
+};
+
 TableDocument::TableDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {
     connect(undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
     startNew();
@@ -59,7 +69,24 @@ void TableDocument::setReading(const Reading& reading) {
     known_ = {reading->identity};
     expected_ = reading->identity;
     undo_->clear();
+    ahead_.reset();
+    if (!reading->error && reading->identity.size >= checkedAwayFrom_) readAhead();
     emit changed(current_);
+}
+
+void TableDocument::readAhead() {
+    auto ahead = std::make_shared<Ahead>();
+    ahead_ = ahead;
+    checks_.run([ahead, file = file_](std::stop_token, const OffThread::Post&) {
+        FileBytes read = ReadFileBytes(file, MostBytes);
+        std::optional<EditBuffer> buffer;
+        if (!read.error) buffer.emplace(std::move(read.bytes));
+        const std::lock_guard lock(ahead->mutex);
+        ahead->bytes = std::move(read);
+        ahead->buffer = std::move(buffer);
+        ahead->done = true;
+        ahead->read.notify_all();
+    });
 }
 
 void TableDocument::startNew() {
@@ -67,6 +94,7 @@ void TableDocument::startNew() {
     file_.clear();
     current_ = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
     edited_.emplace();
+    ahead_.reset();
     identity_ = expected_ = {};
     known_.clear();
     undo_->clear();
@@ -81,6 +109,19 @@ bool TableDocument::knows(const sys::FileIdentity& identity) const {
 // gone is written anew from the table as it was read.
 std::error_code TableDocument::takeBytes() {
     if (edited_) return {};
+    // bytes read ahead, when the file is still as they were read (the
+    // reading under way is waited for: it is as far as a new one would get)
+    if (const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr)) {
+        std::unique_lock lock(ahead->mutex);
+        ahead->read.wait(lock, [&] { return ahead->done; });
+        if (ahead->buffer && sys::IdentityOf(file_) == ahead->bytes.identity) {
+            edited_ = std::move(ahead->buffer);
+            identity_ = ahead->bytes.identity;
+            expected_ = identity_;
+            known_.push_back(identity_);
+            return {};
+        }
+    }
     FileBytes read = ReadFileBytes(file_, MostBytes);
     if (read.error == std::errc::no_such_file_or_directory && fileReading_) {
         read.bytes = TableText(fileReading_->table());

@@ -2,6 +2,10 @@
 // the file's bytes once an edit needs them, and the edits since, each an
 // undo step. Saving writes the file whole or not at all.
 //
+// A long file's bytes are read ahead, away from the window, as soon as its
+// reading is set: the first edit then takes them when the file is still as
+// they were read.
+//
 // After each step the table is there at once. A long file's other findings
 // and its summary take a pass over all its lines: that pass runs away from
 // the window, and its answer comes with checked(), unless a later step
@@ -90,10 +94,12 @@ signals:
 private:
     class Step;
     struct Check;
+    struct Ahead;
 
     std::error_code takeBytes();
     void apply(const std::vector<ByteChange>& changes, bool undo);
     void refresh();
+    void readAhead();
     void checkAway();
     void stopCheck();
     void resumeCheck();
@@ -110,6 +116,7 @@ private:
     QUndoStack* undo_;
     std::uint64_t checkedAwayFrom_ = CheckedAwayFrom;
     std::shared_ptr<Check> check_;  // the pass over the lines under way, shared with its thread
+    std::shared_ptr<Ahead> ahead_;  // the file's bytes being read ahead, shared with its thread
     OffThread checks_{this};        // last: let go before anything above
 };
 
