@@ -496,14 +496,18 @@ void EditBuffer::apply(const ByteChange& change) {
     const ByteChange::Piece& firstPiece = change.pieces.front();
     const ByteChange::Piece& lastPiece = change.pieces.back();
     const std::size_t lastEnd = lastPiece.at + lastPiece.before.size();
-    // the stretches the change reaches, and one on either side
+    // The stretches the change reaches; and the one before, when it reaches
+    // a stretch's first byte, which decides how the line before ends (a CR
+    // then an LF are one end). A line that runs on past the last is read on
+    // into the stretches after it.
     const auto holding = [&](std::size_t at) {
         const auto after = std::upper_bound(stretches_.begin(), stretches_.end(), at,
                                             [](std::size_t a, const Stretch& s) { return a < s.start; });
         return static_cast<std::size_t>(after - stretches_.begin()) - 1;
     };
-    const std::size_t first = std::max<std::size_t>(holding(firstPiece.at), 1) - 1;
-    const std::size_t last = std::min(holding(lastEnd) + 1, stretches_.size() - 1);
+    std::size_t first = holding(firstPiece.at);
+    if (first > 0 && firstPiece.at == stretches_[first].start) --first;
+    const std::size_t last = std::max(first, holding(lastEnd > firstPiece.at ? lastEnd - 1 : lastEnd));
     std::ptrdiff_t grown = 0;
     for (const ByteChange::Piece& piece : change.pieces) {
         grown += static_cast<std::ptrdiff_t>(piece.after.size()) - static_cast<std::ptrdiff_t>(piece.before.size());
