@@ -1,6 +1,7 @@
 #include "table_check.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <optional>
@@ -254,36 +255,52 @@ std::string CheckSummary::describe() const {
 }
 
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+    std::uint64_t notReported = 0;
+    return CheckTable(in, report, UINT64_MAX, notReported);
+}
+
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported) {
     CheckSummary summary;
     DataReader reader(in);
     DataLine line;
     std::vector<std::uint64_t> loaded;  // the line of each slot
     bool uncounted = false;  // a finding that no count below covers
+    // a finding about the line, made only when it is reported
+    std::uint64_t lineFindings = 0;
+    const auto reportLine = [&](const auto& what) {
+        if (lineFindings == mostLineFindings) {
+            ++notReported;
+            return;
+        }
+        ++lineFindings;
+        report({line.number, what()});
+    };
+    const auto text = [&line] { return std::string(line.head); };
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++summary.lineEnds[line.end];
-        const std::string text(line.head);
         const std::optional<CodePair> pair = ParsePair(line.text);
         if (!pair) {
             ++summary.skipped;
-            report({line.number, Finding::Skipped{text, whySkipped(line)}});
+            reportLine([&] { return Finding::Skipped{text(), whySkipped(line)}; });
             continue;
         }
         if (!summary.table.add(pair->urc, pair->ir)) {
             ++summary.ignored;
-            report({line.number, Finding::Ignored{text, *pair}});
+            reportLine([&] { return Finding::Ignored{text(), *pair}; });
             continue;
         }
         loaded.push_back(line.number);
         if (line.text.find('>') == std::string_view::npos) {
             ++summary.withoutGt;
             uncounted = true;
-            report({line.number, Finding::ReadWithoutGt{text, *pair}});
+            reportLine([&] { return Finding::ReadWithoutGt{text(), *pair}; });
         }
         for (const Side side : {Side::URC, Side::IR}) {
             const Code code = codeOn(*pair, side);
             if (code >= 0 && code <= MaxCode) continue;
             uncounted = true;
-            report({line.number, Finding::Outside{side, code, codeOn(*pair, otherSide(side))}});
+            reportLine([&] { return Finding::Outside{side, code, codeOn(*pair, otherSide(side))}; });
         }
     }
     if (reader.textAfterCtrlZ()) {

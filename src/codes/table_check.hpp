@@ -103,6 +103,10 @@ struct CheckSummary {
 // is found (so a file of any length costs no memory); then the summary. A
 // stream that fails throws std::system_error.
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
+// The same, but only the first `mostLineFindings` findings about single
+// lines are made and reported; the rest are only counted in `notReported`.
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported);
 // The same for a file opened as ReadDataFile opens it (and throws).
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report);
 

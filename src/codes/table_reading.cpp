@@ -39,15 +39,11 @@ private:
     const std::atomic<bool>& stop_;
 };
 
-// Keeps a finding in `reading`, or only counts it past MostLineFindings.
-std::function<void(const Finding&)> keeperFor(TableReading& reading) {
-    return [&reading](const Finding& f) {
-        if (f.aboutOneLine() && reading.findings.size() >= MostLineFindings) {
-            ++reading.findingsNotShown;
-        } else {
-            reading.findings.push_back(f);
-        }
-    };
+// The check of `in` into `reading`: findings about single lines past
+// MostLineFindings are only counted.
+void check(std::istream& in, TableReading& reading) {
+    reading.summary = CheckTable(in, [&reading](const Finding& f) { reading.findings.push_back(f); },
+                                 MostLineFindings, reading.findingsNotShown);
 }
 
 // `in` to its end into `bytes`, a block at a time, but no more than one
@@ -74,17 +70,13 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
     TableReading reading;
     reading.file = file;
     reading.identity = sys::IdentityOf(file);
-    const auto keep = keeperFor(reading);
     try {
         ReadDataFile(file, [&](std::istream& in) {
-            if (!stop) {
-                reading.summary = CheckTable(in, keep);
-                return;
-            }
+            if (!stop) return check(in, reading);
             StoppableBuffer stoppable(*in.rdbuf(), *stop);
             std::istream checked(&stoppable);
             checked.exceptions(std::ios::badbit);
-            reading.summary = CheckTable(checked, keep);
+            check(checked, reading);
         });
     } catch (const std::system_error& failure) {
         reading.error = failure.code();
@@ -101,17 +93,16 @@ TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& 
     reading.file = file;
     reading.identity = identity;
     BytesBuffer buffer(bytes);
-    const auto keep = keeperFor(reading);
     if (!stop) {
         std::istream in(&buffer);
-        reading.summary = CheckTable(in, keep);
+        check(in, reading);
         return reading;
     }
     try {
         StoppableBuffer stoppable(buffer, *stop);
         std::istream in(&stoppable);
         in.exceptions(std::ios::badbit);
-        reading.summary = CheckTable(in, keep);
+        check(in, reading);
     } catch (const std::system_error& failure) {
         reading.error = failure.code();
         reading.summary = {};
