@@ -68,6 +68,8 @@ public:
         return session_.edit({edit}, QStringLiteral("Edit"));
     }
     QUndoStack& undo() { return *session_.undoStack(); }
+    // The findings of a long file are still being found, away from the window.
+    bool checking() const { return session_.reading()->partial; }
     const irurc::CodeTable& table() const { return session_.table(); }
 
 private:
@@ -267,6 +269,19 @@ void bigEdits(const fs::path& folder, std::size_t mebibytes, bool pairsFirst, in
     std::vector<Away> redos;
     for (int i = 0; i < 3; ++i) redos.push_back(away([&] { table.undo().redo(); }));
     print("redos", redos);
+    // The findings after the last step, found away from the window: when
+    // they came, and the longest the window was away showing them.
+    const auto waited = Clock::now();
+    Away showing;
+    while (table.checking() && msSince(waited) < 60'000) {
+        ::usleep(2000);
+        const Away one = away([] {});
+        showing.ms = std::max(showing.ms, one.ms);
+        showing.threadMs = std::max(showing.threadMs, one.threadMs);
+    }
+    std::printf("  findings after the last step came %.0f ms after it; the window away %.0f/%.0f ms to show them\n",
+                msSince(waited), showing.ms, showing.threadMs);
+    times.push_back(showing);
     times.insert(times.end(), undos.begin(), undos.end());
     times.insert(times.end(), redos.begin(), redos.end());
     const auto byClock = [](const Away& a, const Away& b) { return a.ms < b.ms; };

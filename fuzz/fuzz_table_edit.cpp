@@ -8,6 +8,8 @@
 // there was one, and all from the Ctrl-Z on as it was. The lines that
 // dropping a code's idle lines takes away are those the check names for its
 // duplicate, and all the edits made at once leave what they leave one by one.
+// An edit buffer, however it cuts the lines into stretches, makes the same
+// edits and finds the same table on the same lines, before and after.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -234,6 +236,33 @@ void requireMadeAsModelled(std::string_view file, std::string_view edited, const
     }
 }
 
+// The pairs a table holds, as LoadTable reads them from `file`, each with
+// its line number as an edit buffer finds them (0 where LoadTable has none).
+std::vector<std::pair<std::pair<Code, Code>, std::uint64_t>> tableOf(std::string_view file) {
+    std::istringstream in{std::string(file)};
+    irurc::CodeTable table;
+    irurc::LoadTable(in, table);
+    std::vector<std::pair<std::pair<Code, Code>, std::uint64_t>> pairs;
+    std::uint64_t number = 0;
+    std::size_t slot = 0;
+    for (const ModelLine& line : modelOf(file)) {
+        ++number;
+        if (!line.pair || slot == table.size()) continue;
+        pairs.push_back({{table.urc(slot), table.ir(slot)}, number});
+        ++slot;
+    }
+    return pairs;
+}
+
+std::vector<std::pair<std::pair<Code, Code>, std::uint64_t>> tableOf(const irurc::EditBuffer& buffer) {
+    const irurc::EditBuffer::Loaded loaded = buffer.loaded();
+    std::vector<std::pair<std::pair<Code, Code>, std::uint64_t>> pairs;
+    for (std::size_t slot = 0; slot < loaded.table.size(); ++slot) {
+        pairs.push_back({{loaded.table.urc(slot), loaded.table.ir(slot)}, loaded.lines.at(slot)});
+    }
+    return pairs;
+}
+
 std::vector<TableEdit> editsOf(std::span<const std::uint8_t>& input) {
     std::vector<TableEdit> edits;
     if (input.empty()) return edits;
@@ -285,5 +314,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const irurc::EditedFile atOnce = irurc::EditTable(file, edits);
     require(atOnce.bytes == edited && atOnce.results == results);
+
+    // An edit buffer, its lines in stretches short and long, makes the same
+    // edits; its changes undone give the file back, and made again the edits'.
+    for (const std::size_t stretchBytes : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+        irurc::EditBuffer buffer(file, stretchBytes);
+        const irurc::EditBuffer::Edited made = buffer.edit(edits);
+        require(buffer.bytes() == edited && made.results == results);
+        require(tableOf(buffer) == tableOf(edited));
+        for (auto change = made.changes.rbegin(); change != made.changes.rend(); ++change) {
+            buffer.apply(change->undone());
+        }
+        require(buffer.bytes() == file && tableOf(buffer) == tableOf(file));
+        for (const irurc::ByteChange& change : made.changes) buffer.apply(change);
+        require(buffer.bytes() == edited && tableOf(buffer) == tableOf(edited));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // in the words irurc-cli prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -235,5 +236,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WithoutGt{"none", fullTable(), 0}, WithoutGt{"list_of_codes", "1F\r\n46\r\n12\r\n7>7\r\n", 2},
                     WithoutGt{"past_the_256th_pair", fullTable() + "12\r\n", 0}),
     [](const auto& info) { return info.param.name; });
+
+// A check that makes only the first findings about single lines: those are
+// the unlimited check's first, the rest only counted; the findings about
+// the table's codes all come, and the summary is the same.
+struct LimitCase {
+    std::string name;
+    std::uint64_t most;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LineFindingLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LineFindingLimitTest, MakesTheFirstAndCountsTheRest) {
+    // a line that is no pair, one without '>', one with a code outside
+    // 0-255 (two findings), a duplicate, a pair past the 256th, a Ctrl-Z
+    const std::string file = "junk\r\n12\r\n300>-1\r\n" + fullTable() + "4>4\r\n\x1a tail";
+    const Checked all = check(file);
+    std::vector<Finding> lines, codes;
+    for (const Finding& f : all.findings) (f.aboutOneLine() ? lines : codes).push_back(f);
+    ASSERT_EQ(lines.size(), 7U);  // and two lines of the full table past the 256th pair
+
+    std::istringstream in(file);
+    std::vector<Finding> made;
+    std::uint64_t counted = 0;
+    const irurc::CheckSummary summary =
+        irurc::CheckTable(in, [&](const Finding& f) { made.push_back(f); }, GetParam().most, counted);
+    const std::size_t kept = std::min<std::size_t>(GetParam().most, lines.size());
+    EXPECT_EQ(counted, lines.size() - kept);
+    ASSERT_EQ(made.size(), kept + codes.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const Finding& expected = i < kept ? lines[i] : codes[i - kept];
+        EXPECT_EQ(made[i].line, expected.line) << i;
+        EXPECT_EQ(made[i].describe(), expected.describe()) << i;
+    }
+    EXPECT_EQ(summary.describe(), all.summary.describe());
+    EXPECT_EQ(summary.clean, all.summary.clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LineFindingLimitTest,
+                         testing::Values(LimitCase{"none_made", 0}, LimitCase{"one", 1},
+                                         LimitCase{"part_of_a_line_s_findings", 4}, LimitCase{"all", 7},
+                                         LimitCase{"more_than_all", 1000}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -106,5 +107,46 @@ INSTANTIATE_TEST_SUITE_P(
                },
                true}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+// A file's bytes whole, read a block at a time, or refused past the limit.
+struct BytesCase {
+    std::string name;
+    std::size_t size;
+    std::uint64_t most;
+    bool read;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+class FileBytesTest : public TempFolderTest, public testing::WithParamInterface<BytesCase> {};
+
+TEST_P(FileBytesTest, ReadsTheBytesWholeUpToTheLimit) {
+    const fs::path file = folder_ / "t.dat";
+    std::string text;
+    for (std::size_t i = 0; text.size() < GetParam().size; ++i) text += std::to_string(i % 256) + ">1\r\n";
+    text.resize(GetParam().size);
+    write(file, text);
+    const irurc::FileBytes read = irurc::ReadFileBytes(file, GetParam().most);
+    if (GetParam().read) {
+        ASSERT_FALSE(read.error) << read.error.message();
+        EXPECT_EQ(read.bytes, text);
+    } else {
+        EXPECT_EQ(read.error, std::errc::file_too_large);
+        EXPECT_TRUE(read.bytes.empty());
+    }
+    EXPECT_EQ(read.identity, irurc::sys::IdentityOf(file));
+}
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FileBytesTest,
+    testing::Values(BytesCase{"empty", 0, 100, true}, BytesCase{"small", 17, 100, true},
+                    BytesCase{"at_the_limit", 100, 100, true}, BytesCase{"one_past_the_limit", 101, 100, false},
+                    BytesCase{"no_limit", 17, UINT64_MAX, true},
+                    BytesCase{"several_blocks", 3 * MiB + 5, 4 * MiB, true},
+                    BytesCase{"a_block_at_the_limit", 2 * MiB, 2 * MiB, true},
+                    BytesCase{"a_block_past_the_limit", 2 * MiB + 1, 2 * MiB, false}),
+    [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
 
 }  // namespace

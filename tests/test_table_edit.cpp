@@ -2,6 +2,7 @@
 // each one did.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +54,51 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
+// An EditBuffer, its lines cut into stretches of `stretchBytes`, makes
+// `edits` as EditTable makes them: the same bytes, the same results, the
+// table LoadTable reads; and its changes, undone one by one and made again,
+// give back each file in turn.
+void expectBufferAgrees(const std::string& file, const std::vector<TableEdit>& edits, std::size_t stretchBytes) {
+    SCOPED_TRACE("stretches of " + std::to_string(stretchBytes) + " bytes");
+    const irurc::EditedFile expected = irurc::EditTable(file, edits);
+    irurc::EditBuffer buffer(file, stretchBytes);
+    const irurc::EditBuffer::Edited edited = buffer.edit(edits);
+    EXPECT_EQ(buffer.bytes(), expected.bytes);
+    EXPECT_EQ(edited.results, expected.results);
+
+    const auto expectLoads = [&](const std::string& bytes) {
+        std::istringstream in(bytes);
+        irurc::CodeTable table;
+        irurc::LoadTable(in, table);
+        const irurc::EditBuffer::Loaded loaded = buffer.loaded();
+        ASSERT_EQ(loaded.table.size(), table.size());
+        ASSERT_EQ(loaded.lines.size(), table.size());
+        for (std::size_t slot = 0; slot < table.size(); ++slot) {
+            EXPECT_EQ(loaded.table.urc(slot), table.urc(slot)) << slot;
+            EXPECT_EQ(loaded.table.ir(slot), table.ir(slot)) << slot;
+        }
+    };
+    expectLoads(expected.bytes);
+    for (auto change = edited.changes.rbegin(); change != edited.changes.rend(); ++change) {
+        buffer.apply(change->undone());
+    }
+    EXPECT_EQ(buffer.bytes(), file);
+    expectLoads(file);
+    for (const irurc::ByteChange& change : edited.changes) buffer.apply(change);
+    EXPECT_EQ(buffer.bytes(), expected.bytes);
+    expectLoads(expected.bytes);
+    // and the next edit on it is EditTable's too
+    const TableEdit next = urc(7, 77);
+    EXPECT_EQ(buffer.edit(std::span(&next, 1)).results, irurc::EditTable(expected.bytes, std::span(&next, 1)).results);
+    EXPECT_EQ(buffer.bytes(), irurc::EditTable(expected.bytes, std::span(&next, 1)).bytes);
+}
+
+void expectBufferAgrees(const std::string& file, const std::vector<TableEdit>& edits) {
+    for (const std::size_t stretchBytes : {std::size_t{1}, std::size_t{3}, std::size_t{16}, irurc::EditBuffer::StretchBytes}) {
+        expectBufferAgrees(file, edits, stretchBytes);
+    }
+}
+
 class EditTest : public testing::TestWithParam<EditCase> {};
 
 TEST_P(EditTest, LeavesExactlyTheseBytes) {
@@ -60,6 +106,8 @@ TEST_P(EditTest, LeavesExactlyTheseBytes) {
     EXPECT_EQ(edited.bytes, GetParam().expected);
     EXPECT_EQ(edited.outcomes, GetParam().outcomes);
 }
+
+TEST_P(EditTest, AnEditBufferMakesThemAlike) { expectBufferAgrees(GetParam().file, GetParam().edits); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EditTest,
@@ -149,6 +197,8 @@ TEST_P(ReachTest, ReachesExactlyTheseLines) {
     EXPECT_EQ(edited.outcomes, std::vector<EditOutcome>{GetParam().result.outcome});
 }
 
+TEST_P(ReachTest, AnEditBufferReachesTheSame) { expectBufferAgrees(GetParam().file, {GetParam().edit}); }
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ReachTest,
     testing::Values(
@@ -208,6 +258,56 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"mostly_cr", "1\r2\r3\r\n", LineEnd::CR}, EndCase{"mostly_lf", "1\n\n3\r\n", LineEnd::LF},
                     EndCase{"cr_lf_tie", "1\r2\n", LineEnd::CRLF},
                     EndCase{"lines_after_ctrl_z_do_not_count", "1\r\x1a\n\n\n", LineEnd::CR}),
+    [](const auto& info) { return info.param.name; });
+
+// Longer files, whose lines an EditBuffer holds in many stretches.
+struct LongCase {
+    std::string name;
+    std::string file;
+    std::vector<TableEdit> edits;
+};
+
+void PrintTo(const LongCase& c, std::ostream* os) { *os << c.name; }
+
+class LongFileTest : public testing::TestWithParam<LongCase> {};
+
+TEST_P(LongFileTest, AnEditBufferMakesEditsAsEditTableDoes) {
+    for (const std::size_t stretchBytes : {std::size_t{7}, std::size_t{4096}, irurc::EditBuffer::StretchBytes}) {
+        expectBufferAgrees(GetParam().file, GetParam().edits, stretchBytes);
+    }
+}
+
+// `count` lines that are no pair.
+std::string junk(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += "a note, no pair " + std::to_string(n) + "\r\n";
+    return text;
+}
+
+std::string repeated(const std::string& line, int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += line;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongFileTest,
+    testing::Values(
+        LongCase{"pairs_after_notes", junk(6000) + sameCodes(0, 256, "\r\n"),
+                 {noUrc(3), urc(3, 30), ir(200, 7), noIr(0), urc(0, 1)}},
+        LongCase{"pairs_before_notes", sameCodes(0, 100) + junk(6000), {urc(200, 1), noUrc(50), urc(50, 5), noUrc(200)}},
+        LongCase{"pairs_among_notes", junk(2000) + sameCodes(0, 50) + junk(2000) + sameCodes(50, 256) + junk(10),
+                 {noIr(10), noIr(60), ir(10, 3), urc(300, 2), noUrc(300)}},
+        LongCase{"many_lines_of_one_code", repeated("5>5\n", 3000) + sameCodes(0, 10) + repeated("6>6\n", 3000),
+                 {noUrc(5), noUrc(6), urc(5, 9), idleUrc(6)}},
+        LongCase{"lines_past_the_table_move_up", sameCodes(0, 256) + junk(3000) + sameCodes(0, 300),
+                 {noIr(4), noIr(5), idleIr(6), ir(4, 4), urc(400, 1)}},
+        LongCase{"duplicates_mended", sameCodes(0, 200, "\r") + junk(3000) + sameCodes(0, 56, "\r"),
+                 {idleUrc(3), idleIr(40), urc(256, 0)}},
+        LongCase{"byte_order_mark_and_ctrl_z", Bom + junk(3000) + sameCodes(0, 20) + "\x1a" + junk(3000),
+                 {urc(9, 90), noUrc(1), urc(21, 1)}},
+        LongCase{"no_end_on_the_last_line", junk(4000) + "1>1\r\n2>2", {urc(3, 3), noUrc(2), noUrc(3)}},
+        LongCase{"cr_before_an_empty_lf_line", junk(3000) + "1>1\r3>3\r\n\n" + junk(3000), {noUrc(3), urc(3, 3)}}),
     [](const auto& info) { return info.param.name; });
 
 // Every code given a pair, one edit at a time, from nothing.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
@@ -15,11 +16,17 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
 
+#include "codes/table_edit.hpp"
+#include "codes/table_reading.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
 #include "window/table/table_session.hpp"
@@ -629,6 +636,117 @@ private slots:
                                                        QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);  // clears, as Delete does
         QCOMPARE(cell(window, 9), "");
+    }
+
+    // A long file's lines are checked away from the window after each step
+    // (here every file's are): the table is there at once, with the
+    // findings about its codes; the rest come once checked, and are what a
+    // reading of the file as edited finds. A step before they came makes
+    // them stale: only the latest come, each for the table as it then is.
+    // The first edit takes the file's bytes as read ahead.
+    void checkedAwayFromTheWindow_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("steps");
+        QByteArray notes;
+        for (int n = 0; n < 12000; ++n) notes += "a note, no pair " + QByteArray::number(n) + "\r\n";
+        const QByteArray pairs = "7>0\r\n200>31\r\n9>5\r\n9>6\r\n5\r\n200>31\r\n";
+        QTest::newRow("a cell typed into") << pairs + notes << QStringList{"ir 31 77"};
+        QTest::newRow("a cell cleared") << notes + pairs << QStringList{"clear ir 0"};
+        QTest::newRow("a duplicate mended") << notes + pairs + notes << QStringList{"mend ir 31"};
+        QTest::newRow("edits undone and made again")
+            << pairs + notes << QStringList{"ir 31 77", "wait", "clear urc 9", "undo", "wait", "undo", "wait", "redo"};
+        QTest::newRow("many steps, each soon after the last")
+            << notes + pairs << QStringList{"ir 1 1", "ir 2 2", "wait", "ir 3 3", "undo", "clear ir 5", "wait",
+                                            "ir 3 4", "undo", "undo", "wait", "redo"};
+        QByteArray full;
+        for (int code = 0; code < 256; ++code) full += QByteArray::number(code) + ">" + QByteArray::number(code) + "\n";
+        QTest::newRow("an edit refused while checking") << full + notes << QStringList{"ir 31 77", "ir 300 1"};
+    }
+    void checkedAwayFromTheWindow() {
+        QFETCH(QByteArray, table);
+        QFETCH(QStringList, steps);
+        TableWindow& window = open(table);
+        irurc::TableSession& session = form_->session();
+        session.document()->setCheckedAwayFrom(0);
+        session.revert();  // set again: its bytes are read ahead now, for the first edit
+        // the file as each step leaves it; undo and redo move along them
+        std::vector<std::string> states{table.toStdString()};
+        std::size_t at = 0;
+        const auto readingOf = [&](std::size_t state) {
+            return irurc::ReadTableText(states[state], session.file(), {});
+        };
+        const auto describe = [](const irurc::TableReading& reading) {
+            QStringList text;
+            for (const irurc::Finding& f : reading.findings) text << QString::fromStdString(f.describe());
+            text << QString::number(reading.findingsNotShown);
+            return text;
+        };
+        const auto sameTable = [](const irurc::CodeTable& a, const irurc::CodeTable& b) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t slot = 0; slot < a.size(); ++slot) {
+                if (a.urc(slot) != b.urc(slot) || a.ir(slot) != b.ir(slot)) return false;
+            }
+            return true;
+        };
+        int checked = 0;
+        connect(&session, &irurc::TableSession::tableChecked, this, [&] {
+            ++checked;
+            const irurc::TableReading full = readingOf(at);
+            QVERIFY(!session.reading()->partial);
+            QCOMPARE(describe(*session.reading()), describe(full));
+            QCOMPARE(session.reading()->summary.describe(), full.summary.describe());
+            QVERIFY(sameTable(session.table(), full.table()));
+        });
+        for (const QString& step : steps) {
+            const QStringList word = step.split(' ');
+            const auto side = [&](int i) { return word[i] == "ir" ? irurc::Side::IR : irurc::Side::URC; };
+            if (step == "wait") {
+                QTest::qWait(20);
+                continue;
+            }
+            if (step == "undo" || step == "redo") {
+                step == "undo" ? session.undoStack()->undo() : session.undoStack()->redo();
+                at += step == "undo" ? -1 : 1;
+                continue;
+            }
+            irurc::TableEdit edit;
+            if (word[0] == "clear" || word[0] == "mend") {
+                edit = {side(1), word[2].toInt(), std::nullopt,
+                        word[0] == "mend" ? irurc::TableEdit::Kind::DropIdle : irurc::TableEdit::Kind::Pair};
+            } else {
+                edit = {side(0), word[1].toInt(), word[2].toInt()};
+            }
+            const irurc::EditedFile edited = irurc::EditTable(states[at], std::span(&edit, 1));
+            const bool made = session.edit({edit}, step);
+            QCOMPARE(made, edited.outcomes.front() != irurc::EditOutcome::TableFull);
+            if (made && edited.bytes != states[at]) {
+                states.resize(at + 1);
+                states.push_back(edited.bytes);
+                ++at;
+            }
+        }
+        // at once: the table as edited, and the findings about its codes
+        const irurc::TableReading full = readingOf(at);
+        QVERIFY(session.reading()->partial);
+        QVERIFY(sameTable(session.table(), full.table()));
+        QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));
+        const QTreeWidgetItem* last = partsOf(window).Findings->topLevelItem(partsOf(window).Findings->topLevelItemCount() - 1);
+        QVERIFY(last->text(1).contains("being checked"));
+        QVERIFY(partsOf(window).Summary->text().contains("being checked"));
+        for (const irurc::Finding& f : full.findings) {
+            if (f.aboutOneLine() || std::holds_alternative<irurc::Finding::TextAfterCtrlZ>(f.what)) continue;
+            QVERIFY(!partsOf(window).Findings->findItems(QString::fromStdString(f.describe(irurc::Notation::HexIR)),
+                                                Qt::MatchExactly, 1)
+                         .isEmpty());
+        }
+        // then the rest, as a reading finds them
+        const int before = checked;
+        QTRY_VERIFY(!session.reading()->partial);
+        QCOMPARE(checked, before + 1);
+        QCOMPARE(partsOf(window).Findings->topLevelItemCount(),
+                 int(full.findings.size()) + (full.findingsNotShown > 0 ? 1 : 0));
+        QCOMPARE(partsOf(window).Summary->text(), QString::fromStdString(full.summary.describe()).replace("CR LF", "CR\u00a0LF"));
+        QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));
     }
 
     // A full table whose lines include one that decides nothing takes a

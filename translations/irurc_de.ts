@@ -917,6 +917,17 @@ Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</tr
         <source>... and %1 more lines with findings</source>
         <translation>... und %1 weitere Zeilen mit Befunden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
+        <translation>
+            <numerusform>%n Paar geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
+            <numerusform>%n Paare geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

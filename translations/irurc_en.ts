@@ -916,6 +916,17 @@ The edits are kept, unsaved; the file is as it was.</source>
         <source>... and %1 more lines with findings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
+        <translation>
+            <numerusform>%n pair loaded; the file&apos;s other lines are being checked</numerusform>
+            <numerusform>%n pairs loaded; the file&apos;s other lines are being checked</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -917,6 +917,17 @@ Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inch
         <source>... and %1 more lines with findings</source>
         <translation>... et %1 autres lignes avec constats</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
+        <translation>
+            <numerusform>%n paire chargée&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
+            <numerusform>%n paires chargées&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... les autres lignes du fichier sont en cours de vérification</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

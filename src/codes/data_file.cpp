@@ -49,8 +49,8 @@ std::optional<CodePair> ParsePair(std::string_view line) {
     return CodePair{*urc, *ir};
 }
 
-DataReader::DataReader(std::istream& in, std::size_t chunkBytes)
-    : in_(in), chunkBytes_(std::clamp<std::size_t>(chunkBytes, 1, BufferBytes)) {}
+DataReader::DataReader(std::istream& in, std::size_t chunkBytes, bool fileStart)
+    : in_(in), chunkBytes_(std::clamp<std::size_t>(chunkBytes, 1, BufferBytes)), started_(!fileStart) {}
 
 bool DataReader::refill() {
     // the first read takes in a byte-order mark whole

@@ -68,8 +68,10 @@ public:
     static constexpr std::size_t BufferBytes = std::size_t{1} << 16;
 
     // `chunkBytes` (1 to BufferBytes) is how much each read asks for; only
-    // tests that cross many chunk ends make it small.
-    explicit DataReader(std::istream& in, std::size_t chunkBytes = BufferBytes);
+    // tests that cross many chunk ends make it small. Without `fileStart`,
+    // `in` starts at a line in the middle of a file: no byte-order mark is
+    // skipped there, and the lines are counted from 1 all the same.
+    explicit DataReader(std::istream& in, std::size_t chunkBytes = BufferBytes, bool fileStart = true);
 
     // The next line; false at the end of the data. A stream that fails
     // throws std::system_error.

@@ -1,6 +1,7 @@
 #include "table_check.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <optional>
@@ -287,56 +288,86 @@ std::string CheckSummary::describe() const {
 }
 
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+    std::uint64_t notReported = 0;
+    return CheckTable(in, report, UINT64_MAX, notReported);
+}
+
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported) {
     CheckSummary summary;
     DataReader reader(in);
     DataLine line;
-    std::vector<LoadedLine> loaded;
+    std::vector<std::uint64_t> loaded;  // the line of each slot
     bool uncounted = false;  // a finding that no count below covers
+    // a finding about the line, made only when it is reported
+    std::uint64_t lineFindings = 0;
+    const auto reportLine = [&](const auto& what) {
+        if (lineFindings == mostLineFindings) {
+            ++notReported;
+            return;
+        }
+        ++lineFindings;
+        report({line.number, what()});
+    };
+    const auto text = [&line] { return std::string(line.head); };
     while (reader.next(line)) {
         if (line.end != LineEnd::None) ++summary.lineEnds[line.end];
-        const std::string text(line.head);
         const std::optional<CodePair> pair = ParsePair(line.text);
         if (!pair) {
             ++summary.skipped;
-            report({line.number, Finding::Skipped{text, whySkipped(line)}});
+            reportLine([&] { return Finding::Skipped{text(), whySkipped(line)}; });
             continue;
         }
         if (!summary.table.add(pair->urc, pair->ir)) {
             ++summary.ignored;
-            report({line.number, Finding::Ignored{text, *pair}});
+            reportLine([&] { return Finding::Ignored{text(), *pair}; });
             continue;
         }
-        loaded.push_back({line.number, *pair});
+        loaded.push_back(line.number);
         if (line.text.find('>') == std::string_view::npos) {
             ++summary.withoutGt;
             uncounted = true;
-            report({line.number, Finding::ReadWithoutGt{text, *pair}});
+            reportLine([&] { return Finding::ReadWithoutGt{text(), *pair}; });
         }
         for (const Side side : {Side::URC, Side::IR}) {
             const Code code = codeOn(*pair, side);
             if (code >= 0 && code <= MaxCode) continue;
             uncounted = true;
-            report({line.number, Finding::Outside{side, code, codeOn(*pair, otherSide(side))}});
+            reportLine([&] { return Finding::Outside{side, code, codeOn(*pair, otherSide(side))}; });
         }
     }
     if (reader.textAfterCtrlZ()) {
         ++summary.ignored;
         report({reader.ctrlZLine(), Finding::TextAfterCtrlZ{}});
     }
-    for (const Side side : {Side::IR, Side::URC}) {
-        for (const Finding& f : duplicates(loaded, side)) {
-            ++summary.duplicates;
-            report(f);
+    for (const Finding& f : CodeFindings(summary.table, loaded)) {
+        if (std::holds_alternative<Finding::Duplicate>(f.what)) ++summary.duplicates;
+        if (const auto* w = std::get_if<Finding::WithoutPair>(&f.what)) {
+            (w->side == Side::URC ? summary.urcWithoutPair : summary.irWithoutPair) = w->codes.size();
         }
-    }
-    for (const Side side : {Side::IR, Side::URC}) {
-        Finding::WithoutPair f{side, withoutPair(summary.table, side)};
-        (side == Side::URC ? summary.urcWithoutPair : summary.irWithoutPair) = f.codes.size();
-        if (!f.codes.empty()) report({0, std::move(f)});
+        report(f);
     }
     summary.clean = summary.skipped == 0 && summary.ignored == 0 && summary.duplicates == 0 && !uncounted &&
                     summary.irWithoutPair == 0 && summary.urcWithoutPair == 0;
     return summary;
+}
+
+std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std::uint64_t>& lines) {
+    std::vector<LoadedLine> loaded;
+    for (std::size_t slot = 0; slot < table.size() && slot < lines.size(); ++slot) {
+        loaded.push_back({lines[slot], CodePair{table.urc(slot), table.ir(slot)}});
+    }
+    std::vector<Finding> found;
+    for (const Side side : {Side::IR, Side::URC}) {
+        for (Finding& f : duplicates(loaded, side)) found.push_back(std::move(f));
+    }
+    for (const Side side : {Side::IR, Side::URC}) {
+        std::vector<Code> codes = withoutPair(table, side);
+        if (codes.empty()) continue;
+        Finding& f = found.emplace_back();
+        f.what = Finding::WithoutPair{side, std::move(codes)};
+    }
+    return found;
 }
 
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report) {

@@ -118,8 +118,18 @@ struct CheckSummary {
 // is found (so a file of any length costs no memory); then the summary. A
 // stream that fails throws std::system_error.
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
+// The same, but only the first `mostLineFindings` findings about single
+// lines are made and reported; the rest are only counted in `notReported`.
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported);
 // The same for a file opened as ReadDataFile opens it (and throws).
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report);
+
+// The findings about a loaded table's codes, as CheckTable reports them
+// after those about single lines: codes on more than one of its lines (IR
+// codes first), then each side's codes without a pair. `lines` holds the
+// line each of the table's slots was read from.
+std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std::uint64_t>& lines);
 
 // Whether the pair in `slot` decides no lookup: a later slot pairs its URC
 // code, and a later slot its IR code (the last pair with a code wins). Such a

@@ -6,6 +6,7 @@
 // after a Ctrl-Z.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -85,6 +86,73 @@ struct EditedFile {
 //
 // LoadTable reads the result as the table the edits describe.
 EditedFile EditTable(std::string_view file, std::span<const TableEdit> edits);
+
+// A change of a file's bytes: pieces of it replaced, each `before` at `at`
+// (where the bytes before the change hold it) giving way to `after`; in the
+// order they stand, none overlapping.
+struct ByteChange {
+    struct Piece {
+        std::size_t at = 0;
+        std::string before;
+        std::string after;
+
+        friend bool operator==(const Piece&, const Piece&) = default;
+    };
+    std::vector<Piece> pieces;
+
+    // The change that takes this one back, on the bytes it leaves.
+    ByteChange undone() const;
+
+    friend bool operator==(const ByteChange&, const ByteChange&) = default;
+};
+
+// A table's file held for editing. With its bytes, what each stretch of its
+// lines holds (how many lines, their ends, the first of their pairs) is kept
+// up to date as they change, so that an edit reads only the stretches it
+// needs and costs about the size of its change, not the file's.
+class EditBuffer {
+public:
+    // A stretch ends at the first line end this far from its start.
+    static constexpr std::size_t StretchBytes = std::size_t{1} << 16;
+
+    // `stretchBytes` (at least 1) is for tests that cross many stretches.
+    explicit EditBuffer(std::string bytes = {}, std::size_t stretchBytes = StretchBytes);
+    EditBuffer(EditBuffer&&) noexcept;
+    EditBuffer& operator=(EditBuffer&&) noexcept;
+    ~EditBuffer();
+
+    const std::string& bytes() const { return bytes_; }
+
+    struct Edited {
+        std::vector<EditResult> results;  // one for each edit, in order
+        // one for each edit that changed a byte, each on the bytes as the
+        // ones before it left them
+        std::vector<ByteChange> changes;
+    };
+    // Makes `edits` as EditTable makes them, one after the other: the bytes
+    // become EditTable's, and each edit's result is the same.
+    Edited edit(std::span<const TableEdit> edits);
+
+    // Makes a change, on the bytes as they are (an edit undone or made again).
+    void apply(const ByteChange& change);
+
+    // The table the lines load, and the line each of its slots came from.
+    struct Loaded {
+        CodeTable table;
+        std::vector<std::uint64_t> lines;
+    };
+    Loaded loaded() const;
+
+private:
+    struct Stretch;
+    friend struct TextLines;
+
+    void restretch(std::size_t first, std::size_t last, std::ptrdiff_t grown);
+
+    std::string bytes_;
+    std::size_t stretchBytes_;
+    std::vector<Stretch> stretches_;  // in order, covering every byte
+};
 
 // A file that holds `table`'s pairs, in its order, each on a line of its
 // own ended by CR LF.

@@ -1,7 +1,7 @@
 #include "table_reading.hpp"
 
+#include <algorithm>
 #include <istream>
-#include <iterator>
 #include <streambuf>
 
 #include "codes/data_file.hpp"
@@ -39,15 +39,29 @@ private:
     const std::atomic<bool>& stop_;
 };
 
-// Keeps a finding in `reading`, or only counts it past MostLineFindings.
-std::function<void(const Finding&)> keeperFor(TableReading& reading) {
-    return [&reading](const Finding& f) {
-        if (f.aboutOneLine() && reading.findings.size() >= MostLineFindings) {
-            ++reading.findingsNotShown;
-        } else {
-            reading.findings.push_back(f);
-        }
-    };
+// The check of `in` into `reading`: findings about single lines past
+// MostLineFindings are only counted.
+void check(std::istream& in, TableReading& reading) {
+    reading.summary = CheckTable(in, [&reading](const Finding& f) { reading.findings.push_back(f); },
+                                 MostLineFindings, reading.findingsNotShown);
+}
+
+// `in` to its end into `bytes`, a block at a time, but no more than one
+// byte past `most` (enough to tell a file too large); `expected` is the size
+// the file had before.
+void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, std::string& bytes) {
+    constexpr std::size_t Block = std::size_t{1} << 20;
+    bytes.reserve(static_cast<std::size_t>(std::min(expected, most) + 1));
+    while (bytes.size() <= most) {
+        const std::uint64_t left = most - bytes.size();  // one more than this is still wanted
+        const std::size_t want = left < Block ? static_cast<std::size_t>(left) + 1 : Block;
+        const std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        in.read(bytes.data() + had, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        bytes.resize(had + got);
+        if (got < want) break;  // the end
+    }
 }
 
 }  // namespace
@@ -56,17 +70,13 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
     TableReading reading;
     reading.file = file;
     reading.identity = sys::IdentityOf(file);
-    const auto keep = keeperFor(reading);
     try {
         ReadDataFile(file, [&](std::istream& in) {
-            if (!stop) {
-                reading.summary = CheckTable(in, keep);
-                return;
-            }
+            if (!stop) return check(in, reading);
             StoppableBuffer stoppable(*in.rdbuf(), *stop);
             std::istream checked(&stoppable);
             checked.exceptions(std::ios::badbit);
-            reading.summary = CheckTable(checked, keep);
+            check(checked, reading);
         });
     } catch (const std::system_error& failure) {
         reading.error = failure.code();
@@ -78,13 +88,27 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
 }
 
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity) {
+                           const sys::FileIdentity& identity, const std::atomic<bool>* stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
     BytesBuffer buffer(bytes);
-    std::istream in(&buffer);
-    reading.summary = CheckTable(in, keeperFor(reading));
+    if (!stop) {
+        std::istream in(&buffer);
+        check(in, reading);
+        return reading;
+    }
+    try {
+        StoppableBuffer stoppable(buffer, *stop);
+        std::istream in(&stoppable);
+        in.exceptions(std::ios::badbit);
+        check(in, reading);
+    } catch (const std::system_error& failure) {
+        reading.error = failure.code();
+        reading.summary = {};
+        reading.findings.clear();
+        reading.findingsNotShown = 0;
+    }
     return reading;
 }
 
@@ -99,11 +123,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& file, std::uint64_t most) {
             return read;
         }
         try {
-            ReadDataFile(file, [&](std::istream& in) {
-                read.bytes.reserve(read.identity.size);
-                std::istreambuf_iterator<char> from(in), end;
-                for (; from != end && read.bytes.size() <= most; ++from) read.bytes.push_back(*from);
-            });
+            ReadDataFile(file, [&](std::istream& in) { readBlocks(in, most, read.identity.size, read.bytes); });
         } catch (const std::system_error& failure) {
             read.error = failure.code();
             read.bytes.clear();

@@ -27,6 +27,9 @@ struct TableReading {
     CheckSummary summary;        // with the table as loaded
     std::vector<Finding> findings;       // in the order found
     std::uint64_t findingsNotShown = 0;  // findings about single lines past MostLineFindings
+    // Only the table and the findings about its codes are known yet: the
+    // rest of the findings, and of the summary, are still being found.
+    bool partial = false;
 
     const CodeTable& table() const { return summary.table; }
     std::uint64_t findingCount() const { return findings.size() + findingsNotShown; }
@@ -38,9 +41,9 @@ struct TableReading {
 TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr);
 
 // The same for a file's bytes held in memory (a table being edited), as
-// `file` with `identity` would give them.
+// `file` with `identity` would give them; `stop` as for ReadTable.
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity);
+                           const sys::FileIdentity& identity, const std::atomic<bool>* stop = nullptr);
 
 // A file's bytes whole, with its identity as they were read; or why not.
 struct FileBytes {

@@ -1,6 +1,15 @@
 // The table in use as the table window edits it: the reading of its file,
 // the file's bytes once an edit needs them, and the edits since, each an
 // undo step. Saving writes the file whole or not at all.
+//
+// A long file's bytes are read ahead, away from the window, as soon as its
+// reading is set: the first edit then takes them when the file is still as
+// they were read.
+//
+// After each step the table is there at once. A long file's other findings
+// and its summary take a pass over all its lines: that pass runs away from
+// the window, and its answer comes with checked(), unless a later step
+// made it stale.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +25,7 @@
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
 #include "system/save_file.hpp"
+#include "window/table/off_thread.hpp"
 
 class QUndoStack;
 
@@ -28,8 +38,15 @@ public:
 
     // Larger files are followed and shown, but not edited here.
     static constexpr std::uint64_t MostBytes = std::uint64_t{64} << 20;
+    // Files of this many bytes and more are checked away from the window
+    // after a step (a pass over fewer takes a few milliseconds).
+    static constexpr std::uint64_t CheckedAwayFrom = std::uint64_t{4} << 20;
 
     explicit TableDocument(QObject* parent = nullptr);
+    ~TableDocument() override;
+
+    // For tests: files of `bytes` and more are checked away.
+    void setCheckedAwayFrom(std::uint64_t bytes) { checkedAwayFrom_ = bytes; }
 
     // The table of a file as read, with no edits and nothing to undo.
     void setReading(const Reading& reading);
@@ -37,6 +54,7 @@ public:
     void startNew();
 
     // The table as edited; the file's reading while there are no edits.
+    // Partial while a long file's lines are being checked.
     const Reading& reading() const { return current_; }
     // The last reading of a file, which discarding the edits goes back to.
     const Reading& fileReading() const { return fileReading_; }
@@ -68,25 +86,38 @@ public:
 signals:
     // The table as edited, after each edit, undo and redo.
     void changed(const irurc::TableDocument::Reading& reading);
+    // The whole reading of the table as edited, in place of a partial one:
+    // the same table, with all its findings and its summary.
+    void checked(const irurc::TableDocument::Reading& reading);
     void modifiedChanged(bool modified);
 
 private:
     class Step;
+    struct Check;
+    struct Ahead;
 
     std::error_code takeBytes();
-    void splice(std::size_t at, std::size_t length, const std::string& with);
+    void apply(const std::vector<ByteChange>& changes, bool undo);
     void refresh();
+    void readAhead();
+    void checkAway();
+    void stopCheck();
+    void resumeCheck();
+    void checkEnded(const Check* check, const Reading& reading);
 
     std::filesystem::path file_;
     Reading fileReading_;
     Reading current_;
-    bool hasBytes_ = false;       // the file's bytes are read (at the first edit)
-    std::string edited_;          // the file's bytes with the edits of the steps done
+    std::optional<EditBuffer> edited_;  // the file's bytes with the edits of the steps done (read at the first edit)
     sys::FileIdentity identity_;  // the file as its bytes were read
     sys::FileIdentity expected_;  // the file a save to its own name may write: the one read, saved or kept over
     std::vector<sys::FileIdentity> known_;
     std::vector<EditResult> lastResults_;
     QUndoStack* undo_;
+    std::uint64_t checkedAwayFrom_ = CheckedAwayFrom;
+    std::shared_ptr<Check> check_;  // the pass over the lines under way, shared with its thread
+    std::shared_ptr<Ahead> ahead_;  // the file's bytes being read ahead, shared with its thread
+    OffThread checks_{this};        // last: let go before anything above
 };
 
 }  // namespace irurc

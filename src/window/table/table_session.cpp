@@ -26,6 +26,7 @@ TableSession::TableSession(Host& host, QObject* parent)
     connect(source_, &TableSource::readAgain, this, &TableSession::fileReadAgain);
     connect(source_, &TableSource::opened, this, &TableSession::fileOpened);
     connect(document_, &TableDocument::changed, this, &TableSession::tableEdited);
+    connect(document_, &TableDocument::checked, this, &TableSession::tableChecked);
     connect(document_, &TableDocument::modifiedChanged, this, &TableSession::modifiedChanged);
 }
 

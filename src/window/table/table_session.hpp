@@ -102,6 +102,9 @@ signals:
     // The table in use changed: an edit, undo or redo, a save, the file
     // read again, another file opened, a new table.
     void tableChanged();
+    // The table in use, the same, now with all its findings and its summary
+    // (a long file's, checked away from the window after an edit).
+    void tableChecked();
     void modifiedChanged(bool modified);
     void noteChanged();
     // The code being typed into a cell is wanted now: taken as an edit (or

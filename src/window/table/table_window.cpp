@@ -149,6 +149,7 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     showNote();
 
     connect(&session_, &TableSession::tableChanged, this, &TableWindow::showTable);
+    connect(&session_, &TableSession::tableChecked, this, &TableWindow::showFindings);
     connect(&session_, &TableSession::noteChanged, this, &TableWindow::showNote);
     connect(&session_, &TableSession::modifiedChanged, this, &TableWindow::showTitle);
     connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
@@ -275,14 +276,23 @@ void TableWindow::showTable() {
             (d->side == Side::URC ? urcRepeated : irRepeated).insert(d->code);
         }
     }
-    listFindings(reading.findings, reading.findingsNotShown);
-    Summary->setText(CodeWords::summary(reading.summary));
+    showFindings();
     model_->setTable(reading.table(), std::move(irRepeated), std::move(urcRepeated));
+}
+
+// The findings and the summary; while a long file's lines are being
+// checked, those about the table's codes, and a word that more may come.
+void TableWindow::showFindings() {
+    const TableReading& reading = *session_.reading();
+    listFindings(reading.findings, reading.findingsNotShown, reading.partial);
+    Summary->setText(reading.partial ? tr("%n pair(s) loaded; the file's other lines are being checked", nullptr,
+                                          int(reading.table().size()))
+                                     : CodeWords::summary(reading.summary));
 }
 
 // One row a finding: its line (none for the whole table) and its text,
 // whole in the tooltip however narrow the column.
-void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t notShown) {
+void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t notShown, bool partial) {
     Findings->clear();
     findings_ = found;
     QList<QTreeWidgetItem*> rows;
@@ -299,6 +309,7 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         const QString more = tr("... and %1 more lines with findings").arg(notShown);
         rows << new QTreeWidgetItem({QString(), more});
     }
+    if (partial) rows << new QTreeWidgetItem({QString(), tr("... the file's other lines are being checked")});
     Findings->addTopLevelItems(rows);
     const QHeaderView* header = Findings->header();
     if (const int column = header->sortIndicatorSection(); column >= 0) {

@@ -68,8 +68,9 @@ private:
     MessageBar* Message;  // what became of the table's file
 
     void showTable();
+    void showFindings();
     void showNote();
-    void listFindings(const std::vector<Finding>& found, std::uint64_t notShown);
+    void listFindings(const std::vector<Finding>& found, std::uint64_t notShown, bool partial);
     void chooseFinding(const QTreeWidgetItem* item);
     void turn(bool byUrc);
     void makeCurrent(const QModelIndex& cell);
