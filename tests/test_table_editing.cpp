@@ -661,6 +661,8 @@ private slots:
         QByteArray full;
         for (int code = 0; code < 256; ++code) full += QByteArray::number(code) + ">" + QByteArray::number(code) + "\n";
         QTest::newRow("an edit refused while checking") << full + notes << QStringList{"ir 31 77", "ir 300 1"};
+        QTest::newRow("saved while checking") << notes + pairs << QStringList{"ir 31 77", "save"};
+        QTest::newRow("saved, then edited") << pairs + notes << QStringList{"clear ir 0", "wait", "save", "ir 31 77"};
     }
     void checkedAwayFromTheWindow() {
         QFETCH(QByteArray, table);
@@ -702,6 +704,11 @@ private slots:
             const auto side = [&](int i) { return word[i] == "ir" ? irurc::Side::IR : irurc::Side::URC; };
             if (step == "wait") {
                 QTest::qWait(20);
+                continue;
+            }
+            if (step == "save") {
+                QVERIFY(session.save(&window));
+                QCOMPARE(contentsOf(tablePath()).toStdString(), states[at]);
                 continue;
             }
             if (step == "undo" || step == "redo") {
@@ -747,6 +754,11 @@ private slots:
                  int(full.findings.size()) + (full.findingsNotShown > 0 ? 1 : 0));
         QCOMPARE(partsOf(window).Summary->text(), QString::fromStdString(full.summary.describe()).replace("CR LF", "CR\u00a0LF"));
         QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));
+        // a file saved last is the table in use, read whole
+        if (steps.last() == "save") {
+            QVERIFY(!session.isModified());
+            QCOMPARE(session.document()->fileReading(), session.reading());
+        }
     }
 
     // A full table whose lines include one that decides nothing takes a

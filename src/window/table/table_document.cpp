@@ -219,6 +219,8 @@ void TableDocument::resumeCheck() {
 void TableDocument::checkEnded(const Check* check, const Reading& reading) {
     if (check != check_.get()) return;
     check_.reset();
+    // a file just saved is the table as edited: its reading is this one too
+    if (fileReading_ == current_) fileReading_ = reading;
     current_ = reading;
     emit checked(current_);
 }
@@ -253,6 +255,8 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
 }
 
 sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode) {
+    // once an edit has read the bytes, the reading in use is theirs
+    const bool readingOfBytes = edited_.has_value();
     if (const std::error_code failed = takeBytes()) {
         sys::Saved refused;
         refused.error = failed;
@@ -266,7 +270,17 @@ sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMod
     known_.push_back(identity);
     file_ = target;
     identity_ = expected_ = identity;
-    fileReading_ = current_ = std::make_shared<const TableReading>(ReadTableText(bytes, target, identity));
+    if (readingOfBytes) {
+        // the same bytes, now the file's: the same table and findings, and a
+        // long file's check, stopped above, goes on for the file saved
+        auto reading = std::make_shared<TableReading>(*current_);
+        reading->file = target;
+        reading->identity = identity;
+        fileReading_ = current_ = std::move(reading);
+        resumeCheck();
+    } else {
+        fileReading_ = current_ = std::make_shared<const TableReading>(ReadTableText(bytes, target, identity));
+    }
     undo_->setClean();
     emit changed(current_);
     return saved;
