@@ -51,9 +51,9 @@ private slots:
             << QRect(0, 0, 1366, 728) << QRect(482, 154, 401, 420)
             << QList<QRect>{QRect(891, 0, 475, 728), QRect(0, 154, 474, 420)} << QSize(700, 420)
             << QRect(0, 308, 474, 420) << false;
-        QTest::newRow("800x600, no room: whole where it covers least")
+        QTest::newRow("800x600, no room: as narrow as it may be, where it covers least")
             << QRect(0, 0, 800, 560) << QRect(199, 70, 401, 420) << QList<QRect>{} << QSize(700, 800)
-            << QRect(100, 0, 700, 560) << false;
+            << QRect(540, 0, 260, 560) << false;
         QTest::newRow("1920x1080 at scale 2, made narrower") << QRect(0, 0, 960, 520) << QRect(279, 50, 401, 420)
                                                              << QList<QRect>{} << QSize(700, 800)
                                                              << QRect(688, 0, 272, 520) << true;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QScreen>
 #include <QStyle>
@@ -349,6 +350,35 @@ private slots:
             QVERIFY(partsOf(window).Grid->rowViewportPosition(last) + partsOf(window).Grid->rowHeight(last) <=
                     partsOf(window).Grid->viewport()->height());
             QVERIFY(partsOf(window).Grid->rowHeight(last) >= partsOf(window).Grid->fontMetrics().height());
+        }
+    }
+
+    // However small the window is made, each cell of either grid shows its
+    // code whole, three digits included, and every column shows.
+    void showsEveryCodeWhole() {
+        TableWindow& window = open(fullTableFile());
+        window.resize(window.minimumSizeHint().width(), window.height());
+        QTest::qWait(0);
+        QTableView& grid = *partsOf(window).Grid;
+        for (const bool byUrc : {false, true}) {
+            partsOf(window).ByUrc->setChecked(byUrc);
+            QCoreApplication::processEvents();
+            const int columns = grid.model()->columnCount();
+            QVERIFY(grid.columnViewportPosition(columns - 1) + grid.columnWidth(columns - 1) <=
+                    grid.viewport()->width());
+            for (int row = 0; row < grid.model()->rowCount(); ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const QModelIndex cell = grid.model()->index(row, column);
+                    QStyleOptionViewItem option;
+                    option.initFrom(&grid);
+                    option.rect = grid.visualRect(cell);
+                    option.text = cell.data().toString();
+                    option.features = QStyleOptionViewItem::HasDisplay;
+                    const QRect room = grid.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &grid);
+                    QVERIFY2(room.width() >= option.fontMetrics.horizontalAdvance(option.text) + 2,
+                             qPrintable(QStringLiteral("%1 in %2 px").arg(option.text).arg(room.width())));
+                }
+            }
         }
     }
 

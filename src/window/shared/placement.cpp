@@ -129,34 +129,23 @@ QRect Place(const QRect& screen, const QRect& converter, const QList<QRect>& oth
         if (best) return best->second;
     }
 
-    // No room anywhere: whole (as the screen has room), where it covers
-    // least, against any edge of the screen or of a frame. Made smaller it
-    // would cover little less of the converter, and be of little use.
-    for (const QRect& spot : spots(screen, most)) consider(spot);
-    for (const int x : lefts) {
-        for (const int y : tops) consider({QPoint(within(x, most.width(), screen.left(), screen.right() + 1),
-                                                  within(y, most.height(), screen.top(), screen.bottom() + 1)),
-                                           most});
-    }
-    for (const int x : rights) {
-        for (const int y : bottoms) {
-            consider({QPoint(within(x - most.width(), most.width(), screen.left(), screen.right() + 1),
-                             within(y - most.height(), most.height(), screen.top(), screen.bottom() + 1)),
-                      most});
+    // No room anywhere: whole (as the screen has room), or only as narrow
+    // as it may be, where it covers least, against any edge of the screen
+    // or of a frame. Lower it would show too few of its rows to be of use.
+    for (const QSize& size : {most, QSize(smallest.width(), most.height())}) {
+        const auto at = [&](int x, int y) {
+            consider({QPoint(within(x, size.width(), screen.left(), screen.right() + 1),
+                             within(y, size.height(), screen.top(), screen.bottom() + 1)),
+                      size});
+        };
+        for (const QRect& spot : spots(screen, size)) consider(spot);
+        for (const int x : lefts) {
+            for (const int y : tops) at(x, y);
+            for (const int y : bottoms) at(x, y - size.height());
         }
-    }
-    for (const int x : lefts) {
-        for (const int y : bottoms) {
-            consider({QPoint(within(x, most.width(), screen.left(), screen.right() + 1),
-                             within(y - most.height(), most.height(), screen.top(), screen.bottom() + 1)),
-                      most});
-        }
-    }
-    for (const int x : rights) {
-        for (const int y : tops) {
-            consider({QPoint(within(x - most.width(), most.width(), screen.left(), screen.right() + 1),
-                             within(y, most.height(), screen.top(), screen.bottom() + 1)),
-                      most});
+        for (const int x : rights) {
+            for (const int y : bottoms) at(x - size.width(), y - size.height());
+            for (const int y : tops) at(x - size.width(), y);
         }
     }
     return best->second;

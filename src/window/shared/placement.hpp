@@ -19,9 +19,9 @@ namespace irurc {
 // whole, the window is made smaller, no smaller than `least`, where the
 // most of it fits; where no spot is clear of the other windows, one clear
 // of the converter, over them as little as may be. Only where even that
-// is impossible does it cover,
-// whole (as far as the screen holds it), where it covers least: the
-// converter before the others. The converter stays where it is.
+// is impossible does it cover, whole (as far as the screen holds it) or
+// only `least` wide, where it covers least: the converter before the
+// others. The converter stays where it is.
 QRect Place(const QRect& screen, const QRect& converter, const QList<QRect>& others, const QSize& wanted,
             const QSize& least);
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -90,6 +91,12 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->verticalHeader()->setMinimumSectionSize(
         std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
+    // However narrow the window is made, every column shows, and each cell
+    // a code of three digits whole, within the style's margins.
+    const int textMargin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    const int leastCell = fontMetrics().horizontalAdvance(QStringLiteral("255")) + 2 * textMargin + 3;
+    Grid->setMinimumWidth(2 * Grid->frameWidth() + fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 +
+                          16 * leastCell);
     Grid->installEventFilter(this);
     keepSelectedTextReadable(Grid);
     Message = new MessageBar(this);
