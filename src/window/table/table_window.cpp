@@ -92,11 +92,17 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     Grid->verticalHeader()->setMinimumSectionSize(
         std::max(Grid->verticalHeader()->sectionSizeHint(0), fontMetrics().height() + 6));
     // However narrow the window is made, every column shows, and each cell
-    // a code of three digits whole, within the style's margins.
-    const int textMargin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    // a code of three digits whole, within the style's margins; room is
+    // kept for the widest row labels and a scroll bar, as the style draws
+    // them.
+    const QStyle* style = Grid->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
     const int leastCell = fontMetrics().horizontalAdvance(QStringLiteral("255")) + 2 * textMargin + 3;
-    Grid->setMinimumWidth(2 * Grid->frameWidth() + fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 +
-                          16 * leastCell);
+    const int labels = fontMetrics().horizontalAdvance(QStringLiteral("250")) +
+                       2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Grid) + 12;
+    Grid->horizontalHeader()->setMinimumSectionSize(leastCell);
+    Grid->setMinimumWidth(2 * Grid->frameWidth() + labels + 16 * leastCell +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid));
     Grid->installEventFilter(this);
     keepSelectedTextReadable(Grid);
     Message = new MessageBar(this);
