@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "code_texts.hpp"
+#include "named_rows.hpp"
 #include "table_faults.hpp"
 #include "temp_folder.hpp"
 
@@ -126,27 +127,64 @@ INSTANTIATE_TEST_SUITE_P(Texts, CodeTextTest, testing::ValuesIn(CodeTexts()),
 TEST_F(CliTest, ConvertsCodesFromArgumentsAndKeepsGoingPastABadOne) {
     const Outcome r = run({"ir2urc", "--file", table(fullTable()), "1F", "zz", "0a", "100"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "1F\t31\t200\nA\t10\t179\n");
+    EXPECT_EQ(r.out, "1F\t31\t200\n0A\t10\t179\n");
     EXPECT_EQ(r.err, "irurc-cli: IR code 'zz' is not a hex code (one or two hex digits)\n"
                      "irurc-cli: IR code '100' is not a hex code (one or two hex digits)\n");
 }
 
 TEST_F(CliTest, ConvertsACodeColumnFromStandardInput) {
-    const Outcome r = run({"ir2urc", "--dec", "--file", table(fullTable())}, "31\r\n$1F  300\n\t255\n");
+    const Outcome r = run({"ir2urc", "--dec", "--file", table(fullTable())}, "31\r\n$1F\n300\n\t255\n 0x1F \n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "1F\t31\t200\n1F\t31\t200\nFF\t255\t168\n");
-    EXPECT_EQ(r.err, "irurc-cli: IR code '300' is outside 0-255\n");
+    EXPECT_EQ(r.out, "1F\t31\t200\n1F\t31\t200\nFF\t255\t168\n1F\t31\t200\n");
+    EXPECT_EQ(r.err, "irurc-cli: line 3: IR code '300' is outside 0-255\n");
 
-    const Outcome back = run({"urc2ir", "--file", table(fullTable())}, "200 0\n");
+    const Outcome back = run({"urc2ir", "--file", table(fullTable())}, "200\n0\n");
     EXPECT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(back.out, "1F\t31\t200\n57\t87\t0\n");
+}
+
+// A block copied from a manual: the heading names the columns, each row
+// keeps its name and notes, and the rows that do not convert say why.
+TEST_F(CliTest, ConvertsNamedRowsKeepingTheirNames) {
+    const std::string file = table(CodeTextsTable);
+    const std::string notHex = "is not a hex code (one or two hex digits)";
+    const std::string errors = "irurc-cli: line 5: IR code 'zz' " + notHex + "\n" +
+                               "irurc-cli: line 6: IR code '02' has no pair in " + file + "\n" +
+                               "irurc-cli: line 7: no code in column 2\n";
+    const Outcome r = run({"ir2urc", "--file", file}, NamedRows);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, NamedRowsWritten);
+    EXPECT_EQ(r.err, errors);
+
+    const Outcome csv = run({"ir2urc", "--csv", "--file", file}, NamedRows);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.out, NamedRowsCsv);
+    EXPECT_EQ(csv.err, errors);
+
+    // from a file, the codes' column chosen: the notes read as codes now,
+    // and the first row, over no codes, is no heading
+    std::ofstream(folder_ / "list.txt", std::ios::binary) << NamedRows;
+    const Outcome third = run({"ir2urc", "--column", "3", "--input", shown(folder_ / "list.txt"), "--file", file});
+    EXPECT_EQ(third.status, 1);
+    EXPECT_EQ(third.out.substr(0, third.out.find('\n') + 1), "Command\tCode\tNote\t\t\n");
+    EXPECT_NE(third.err.find("line 2: IR code 'main' " + notHex), std::string::npos) << third.err;
+}
+
+// A heading alone, CSV in, semicolons, codes in the first column.
+TEST_F(CliTest, ReadsRowsAsSpreadsheetsWriteThem) {
+    const std::string file = table(fullTable());
+    const Outcome semicolons = run({"ir2urc", "--file", file}, "1F;Power;on\n0x20;\"Vol \"\"+\"\"\";\n");
+    EXPECT_EQ(semicolons.status, 0) << semicolons.err;
+    EXPECT_EQ(semicolons.out, "Power\ton\t1F\t31\t200\nVol \"+\"\t\t20\t32\t" + std::string("201") + "\n");
+    const Outcome csv = run({"urc2ir", "--csv", "--file", file}, "\"Power, main\",200\n");
+    EXPECT_EQ(csv.out, "Column 1,IR / Hex,IR / Dec,URC / Dec,Reason\n\"Power, main\",1F,31,200,\n");
 }
 
 TEST_F(CliTest, NamesCodesWithoutAPair) {
     const std::string file = table("5>7\r\n6>300\r\n");
     const Outcome r = run({"urc2ir", "--file", file, "5", "4", "6"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "7\t7\t5\n");
+    EXPECT_EQ(r.out, "07\t7\t5\n");
     EXPECT_EQ(r.err, "irurc-cli: URC code '4' has no pair in " + file + "\n"
                      "irurc-cli: URC code '6' is paired with IR code 300, outside 0-255\n");
 }
@@ -222,7 +260,7 @@ TEST_F(CliTest, SwitchesTakeFalseAndCodesFollowTheMark) {
         {{"ir2urc", "--hex=false", "31"}, "1F\t31\t200\n"},
         {{"ir2urc", "--hex=true", "1F"}, "1F\t31\t200\n"},
         {{"urc2ir", "200", "--", "0"}, "1F\t31\t200\n57\t87\t0\n"},
-        {{"ir2urc", "1F", "--", "0", "FF"}, "1F\t31\t200\n0\t0\t169\nFF\t255\t168\n"},
+        {{"ir2urc", "1F", "--", "0", "FF"}, "1F\t31\t200\n00\t0\t169\nFF\t255\t168\n"},
     };
     for (const auto& [args, expected] : lines) {
         std::vector<std::string> withFile = args;
@@ -256,7 +294,7 @@ TEST_F(CliTest, NamesTheArgumentNotExpected) {
 }
 
 // Standard input is the bytes it holds, on every system: a Ctrl-Z is no end
-// of the input, and a CR a blank like any other.
+// of the input, and a CR at a line's end part of its end.
 TEST_F(CliTest, ReadsStandardInputAsBytes) {
     const std::string file = table(fullTable());
     std::ofstream(folder_ / "in", std::ios::binary) << "200\r\n6\x1a\r\n0\r\n";
@@ -269,21 +307,21 @@ TEST_F(CliTest, ReadsStandardInputAsBytes) {
     std::ostringstream out, err;
     EXPECT_EQ(irurc::cli::Run({"urc2ir", "--file", file}, {in, out, err}), 1);
     EXPECT_EQ(out.str(), "1F\t31\t200\n57\t87\t0\n");
-    EXPECT_EQ(err.str(), "irurc-cli: URC code '6\\x1A' is not a number\n");
+    EXPECT_EQ(err.str(), "irurc-cli: line 2: URC code '6\\x1A' is not a number\n");
 }
 
-// Codes from standard input are answered one by one: whatever the input
-// holds, nothing of it is kept but the code being read.
-TEST_F(CliTest, LongCodesFromStandardInput) {
+// Lines of any length, junk and a quote never closed: each row is answered
+// with its reason, whole.
+TEST_F(CliTest, LongLinesAndJunkFromStandardInput) {
     const std::string file = table(fullTable());
     const std::string zeros(100000, '0');
-    const Outcome dec = run({"ir2urc", "--dec", "--file", file}, zeros + "31 $" + zeros + "1F " + zeros + " 1" + zeros);
-    EXPECT_EQ(dec.out, "1F\t31\t200\n1F\t31\t200\n0\t0\t169\n");
-    EXPECT_EQ(dec.err, "irurc-cli: IR code '1" + std::string(59, '0') + "...' is not a number\n");
-    const Outcome hex = run({"ir2urc", "--file", file}, "000 00 0" + std::string(70, 'F'));
-    EXPECT_EQ(hex.out, "0\t0\t169\n");
-    EXPECT_EQ(hex.err, "irurc-cli: IR code '000' is not a hex code (one or two hex digits)\n"
-                       "irurc-cli: IR code '0" + std::string(59, 'F') + "...' is not a hex code (one or two hex digits)\n");
+    const std::string longName(10'000'000, 'n');
+    const Outcome dec = run({"ir2urc", "--dec", "--file", file}, "zero\t" + zeros + "31\n" + longName + "\t1\n" +
+                                                                     "\"never closed\t2\n\x01\xff\t\x80\n");
+    EXPECT_EQ(dec.status, 1);
+    EXPECT_EQ(dec.out, "zero\t1F\t31\t200\n" + longName + "\t01\t1\t170\n" +
+                           "\"never closed\t02\t2\t171\n" + "\x01\xff\t\t\x80\t\n");
+    EXPECT_EQ(dec.err, "irurc-cli: line 4: IR code '\\x80' is not a number\n");
 }
 
 }  // namespace

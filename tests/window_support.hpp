@@ -71,6 +71,8 @@ public:
     void halt(int code) override { exitCode = code; }
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
     fs::path chooseSaveFile(QWidget*, const fs::path&) override { return savedAs; }
+    fs::path chooseListFile(QWidget*, const fs::path&) override { return listSavedAs; }
+    fs::path listSavedAs;
     fs::path chosen;
     fs::path savedAs;
     Unsaved unsaved = Unsaved::Cancel;  // to every question about unsaved edits

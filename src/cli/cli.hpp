@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,23 @@ int Check(const std::filesystem::path& file, const Streams& io);
 // its columns the low one, its cells the partner.
 int Grid(const std::filesystem::path& file, Side side, const Streams& io);
 // Codes converted in `direction`, IR codes read in `irForm` (URC codes are
-// decimal). Without codes, they are read from `io.in`, separated by any
-// white space, and each is answered as soon as it is read.
+// decimal), each as the window's fields read it.
 int Convert(const std::filesystem::path& file, Direction direction, CodeForm irForm,
             const std::vector<std::string>& codes, const Streams& io);
+
+// How a list's rows go out.
+struct ListOutput {
+    std::filesystem::path input;       // the list's file; standard input when empty
+    bool csv = false;                  // CSV with a heading row, else tab-separated
+    std::optional<std::size_t> column;  // the codes' column from 1, else found
+};
+
+// A list's rows (see listed_rows.hpp) converted in `direction`: each row
+// with its own cells, then IR hex, IR decimal and URC; a row that does not
+// convert named on io.err with its line. Rows are answered as soon as they
+// are read, once the first rows have found the layout.
+int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
+                const Streams& io);
 
 // A path or a system message as typed or given: only control bytes escaped.
 std::string PrintablePath(std::string_view text);

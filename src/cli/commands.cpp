@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <iomanip>
+#include <optional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
 #include "codes/data_file.hpp"
+#include "codes/listed_rows.hpp"
 #include "codes/table_check.hpp"
 #include "numtext/code_forms.hpp"
 #include "numtext/numtext.hpp"
@@ -88,44 +90,6 @@ int Grid(const std::filesystem::path& file, Side side, const Streams& io) {
 
 namespace {
 
-// Hands each code of `in` (codes are separated by white space) to `take` as
-// soon as it is whole, and flushes `out` whenever the input has nothing more
-// at hand, so that each answer is out before the next code is waited for.
-// Memory stays the same however long the input: a code is kept to its
-// first 64 characters, more than any field code can have, so a longer one
-// still reads as no code. With `squeezeZeros`, runs of leading zeros are cut
-// to two first, which changes nothing of how TextToInt reads a code (the hex
-// field counts every character, so it keeps them).
-template <typename Take>
-void forEachCode(std::istream& in, std::ostream& out, bool squeezeZeros, Take take) {
-    constexpr std::size_t Kept = 64;
-    std::string code;
-    LeadingZeros zeros;
-    const auto pass = [&] {
-        if (!code.empty()) take(code);
-        code.clear();
-        zeros.reset();
-    };
-    std::vector<char> chunk(sys::StreamBufferBytes);
-    for (;;) {
-        const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (got <= 0) {
-            out.flush();
-            if (in.peek() == std::istream::traits_type::eof()) break;  // waits for more
-            continue;
-        }
-        for (const char c : std::string_view(chunk.data(), static_cast<std::size_t>(got))) {
-            if (std::isspace(static_cast<unsigned char>(c))) {
-                pass();
-                continue;
-            }
-            if (!zeros.keeps(c, code.empty() ? '\0' : code.back()) && squeezeZeros) continue;
-            if (code.size() < Kept) code += c;
-        }
-    }
-    pass();
-}
-
 // Each answer, made once for each code 0-255: the line a code converts to,
 // or why it does not.
 struct Answer {
@@ -140,7 +104,7 @@ std::array<Answer, MaxCode + 1> answers(const CodeTable& table, Direction direct
         Answer& answer = all[static_cast<std::size_t>(code)];
         const Conversion c = ConvertCode(table, direction, code);
         if (c.converted()) {
-            answer.line = HexCode::Written(c.ir) + '\t' + DecimalCode::Written(c.ir) + '\t' +
+            answer.line = HexCode::Padded(c.ir) + '\t' + DecimalCode::Written(c.ir) + '\t' +
                           DecimalCode::Written(c.urc) + '\n';
         } else {
             answer.problem = c.why();
@@ -160,23 +124,233 @@ int Convert(const std::filesystem::path& file, Direction direction, CodeForm irF
     const std::string from = direction == Direction::IrToUrc ? "IR" : "URC";
     const CodeForm form = SourceForm(direction, irForm);
     int status = Ok;
-    const auto answer = [&](std::string_view code) {
+    for (const std::string& code : codes) {
         const CodeReading source = ReadCode(form, code);
         const Answer* known = source.code ? &all[static_cast<std::size_t>(*source.code)] : nullptr;
         if (known && !known->line.empty()) {
             io.out << known->line;
-            return;
+            continue;
         }
         io.err << "irurc-cli: " << from << " code " << inQuotes(code) << " "
                << (known ? std::string_view(known->problem) : source.said()) << "\n";
         status = FoundSomething;
-    };
-    if (codes.empty()) {
-        forEachCode(io.in, io.out, form == CodeForm::Decimal, answer);
-    } else {
-        for (const std::string& code : codes) answer(code);
     }
     return status;
+}
+
+namespace {
+
+// A list's rows converted and written one by one, in tab-separated lines or
+// as CSV: the row's own cells, then IR hex, IR decimal and URC.
+class RowWriter {
+public:
+    RowWriter(const CodeTable& table, Direction direction, CodeForm irForm, const ListOutput& how,
+              const std::filesystem::path& file, const Streams& io)
+        : direction_(direction), irForm_(irForm), how_(how), io_(io), all_(answers(table, direction, file)) {
+        for (Code code = 0; code <= MaxCode; ++code) {
+            conversions_[static_cast<std::size_t>(code)] = ConvertCode(table, direction, code);
+        }
+    }
+
+    // The layout found by the first rows (or the column asked for), and how
+    // many cells of names the rows have.
+    void start(const std::vector<std::string>& firstRows) {
+        std::vector<std::u16string> wide;
+        for (const std::string& row : firstRows) wide.push_back(Widened(row));
+        const std::vector<std::u16string_view> views(wide.begin(), wide.end());
+        const ListLayout layout = how_.column ? LayoutFor(direction_, irForm_, {*how_.column - 1, false}, views)
+                                              : GuessLayout(direction_, irForm_, views);
+        reader_.emplace(direction_, irForm_, layout);
+        ListReader counter(direction_, irForm_, layout);
+        for (const std::u16string_view view : views) names_ = std::max(names_, counter.read(view).names());
+        if (how_.csv && !layout.heading) writeHeading({});
+    }
+
+    bool started() const { return reader_.has_value(); }
+
+    void write(const std::string& line, std::uint64_t number) {
+        const std::u16string wide = Widened(line);
+        const ListedRow& row = reader_->read(wide);
+        std::vector<std::string_view> kept;
+        std::vector<std::string> unquoted;
+        unquoted.reserve(row.names() + 1);  // the views into it stay put
+        for (std::size_t i = 0; i < row.names(); ++i) kept.push_back(cellText(line, wide, row.kept[i], unquoted));
+        switch (row.kind) {
+            case ListedRow::Kind::Blank: return;
+            case ListedRow::Kind::Heading: writeHeading(kept); return;
+            case ListedRow::Kind::NoCodeCell:
+                io_.err << "irurc-cli: line " << number << ": no code in column " << codeColumn(row) << "\n";
+                status_ = FoundSomething;
+                writeFields(kept, {}, "has no code in the codes' column");
+                return;
+            case ListedRow::Kind::NotACode:
+            case ListedRow::Kind::Code: break;
+        }
+        const std::string_view codeText = cellText(line, wide, row.code, unquoted);
+        if (!row.reading.code) {
+            status_ = FoundSomething;
+            io_.err << "irurc-cli: line " << number << ": " << from() << " code " << inQuotes(codeText) << " "
+                    << row.reading.said() << "\n";
+            if (row.names() == 0 && !how_.csv) return;
+            // the code as written, in the column of what it was read as
+            std::array<std::string_view, 3> codes;
+            codes[direction_ == Direction::UrcToIr ? 2 : irForm_ == CodeForm::Hex ? 0 : 1] = codeText;
+            writeFields(kept, codes, row.reading.said());
+            return;
+        }
+        const auto code = static_cast<std::size_t>(*row.reading.code);
+        const Conversion& c = conversions_[code];
+        if (!c.converted()) {
+            io_.err << "irurc-cli: line " << number << ": " << from() << " code " << inQuotes(codeText) << " "
+                    << all_[code].problem << "\n";
+            status_ = FoundSomething;
+        }
+        if (!c.converted() && row.names() == 0 && !how_.csv) return;  // a bare code: said on the error stream alone
+        const std::string irHex = c.knowsIr() ? HexCode::Padded(c.ir) : "";
+        const std::string irDec = c.knowsIr() ? DecimalCode::Written(c.ir) : "";
+        const std::string urc = c.knowsUrc() ? DecimalCode::Written(c.urc) : "";
+        writeFields(kept, {irHex, irDec, urc}, c.why());
+    }
+
+    int status() const { return status_; }
+
+private:
+    std::string from() const { return direction_ == Direction::IrToUrc ? "IR" : "URC"; }
+
+    // The code column as a person counts it; from the end, as the last but
+    // so many.
+    std::string codeColumn(const ListedRow&) const {
+        const CodeColumn column = reader_->layout().column;
+        if (!column.fromEnd) return std::to_string(column.index + 1);
+        return column.index == 0 ? std::string("last") : "last but " + std::to_string(column.index);
+    }
+
+    // A cell as the person meant it: quotes taken off.
+    static std::string_view cellText(const std::string& line, const std::u16string& wide, CellSpan cell,
+                                     std::vector<std::string>& unquoted) {
+        if (cell.empty() || line[cell.begin] != '"') return {line.data() + cell.begin, cell.size()};
+        const std::u16string text = CellText(wide, cell);
+        std::string& bytes = unquoted.emplace_back(text.size(), '\0');
+        std::transform(text.begin(), text.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
+        return bytes;
+    }
+
+    void writeHeading(const std::vector<std::string_view>& names) {
+        std::vector<std::string> fields;
+        for (std::size_t i = 0; i < std::max(names_, names.size()); ++i) {
+            fields.push_back(i < names.size() ? std::string(names[i]) : "Column " + std::to_string(i + 1));
+        }
+        std::vector<std::string_view> views(fields.begin(), fields.end());
+        writeFields(views, {"IR / Hex", "IR / Dec", "URC / Dec"}, "Reason");
+    }
+
+    void writeFields(const std::vector<std::string_view>& names, std::array<std::string_view, 3> codes,
+                     std::string_view why) {
+        line_.clear();
+        const auto field = [&](std::string_view text) {
+            if (how_.csv) {
+                AppendCsvField(line_, text);
+                line_ += ',';
+                return;
+            }
+            // a tab or a line end inside a cell would make a column or row of its own
+            for (const char c : text) line_ += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+            line_ += '\t';
+        };
+        for (std::size_t i = 0; i < std::max(names_, names.size()); ++i) field(i < names.size() ? names[i] : "");
+        for (const std::string_view code : codes) field(code);
+        if (how_.csv) field(why);
+        line_.back() = '\n';
+        io_.out << line_;
+    }
+
+    Direction direction_;
+    CodeForm irForm_;
+    ListOutput how_;
+    const Streams& io_;
+    std::array<Answer, MaxCode + 1> all_;
+    std::array<Conversion, MaxCode + 1> conversions_;
+    std::optional<ListReader> reader_;
+    std::size_t names_ = 0;
+    std::string line_;
+    int status_ = Ok;
+};
+
+// Hands each line of `in` to `rows` as soon as it is whole, the first rows
+// only once the layout is found: by LayoutRows rows that are not blank, or
+// by those at hand when the input waits (a person typing), or at the end.
+// `out` is flushed whenever the input has nothing more at hand, so that each
+// answer is out before the next row is waited for. A line is kept up to
+// MostLineBytes; the rest of a longer one is said and left out.
+void forEachRow(std::istream& in, std::ostream& out, std::ostream& err, RowWriter& rows) {
+    constexpr std::size_t MostLineBytes = std::size_t{64} << 20;
+    std::string line;
+    std::uint64_t number = 0;
+    bool overlong = false;
+    std::vector<std::string> first;  // with their numbers from 1
+    std::size_t firstRows = 0;
+    const auto start = [&] {
+        if (rows.started()) return;
+        rows.start(first);
+        std::uint64_t n = number - first.size();
+        for (const std::string& row : first) rows.write(row, ++n);
+        std::vector<std::string>().swap(first);
+    };
+    const auto pass = [&] {
+        ++number;
+        if (overlong) {
+            err << "irurc-cli: line " << number << ": longer than " << (MostLineBytes >> 20)
+                << " MiB; read up to there\n";
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (rows.started()) {
+            rows.write(line, number);
+        } else {
+            if (line.find_first_not_of(" \t") != std::string::npos) ++firstRows;
+            first.push_back(std::move(line));
+            if (firstRows == LayoutRows) start();
+        }
+        line.clear();
+        overlong = false;
+    };
+    std::vector<char> chunk(sys::StreamBufferBytes);
+    for (;;) {
+        const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (got <= 0) {
+            if (in.peek() == std::istream::traits_type::eof()) break;
+            if (in.rdbuf()->in_avail() <= 0) {
+                if (firstRows > 0) start();
+                out.flush();
+            }
+            continue;
+        }
+        std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find('\n');
+            const std::string_view part = bytes.substr(0, end);
+            const std::size_t room = MostLineBytes - std::min(MostLineBytes, line.size());
+            line.append(part.substr(0, room));
+            overlong = overlong || part.size() > room;
+            if (end == std::string_view::npos) break;
+            pass();
+            bytes.remove_prefix(end + 1);
+        }
+    }
+    if (!line.empty()) pass();
+    start();
+}
+
+}  // namespace
+
+int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
+                const Streams& io) {
+    RowWriter rows(loadTable(file), direction, irForm, how, file, io);
+    if (how.input.empty()) {
+        forEachRow(io.in, io.out, io.err, rows);
+    } else {
+        ReadDataFile(how.input, [&](std::istream& in) { forEachRow(in, io.out, io.err, rows); });
+    }
+    return rows.status();
 }
 
 }  // namespace irurc::cli

@@ -20,9 +20,19 @@ constexpr const char* About =
     "window does.";
 
 constexpr std::string_view ConverterNote =
-    "Without CODE, reads codes from standard input, separated by blanks or line\n"
-    "ends, and answers each as it comes. Each conversion prints: IR hex, IR\n"
-    "decimal, URC (tab-separated).\n";
+    "Each CODE is read as the window's fields read it. Without CODE, reads a list\n"
+    "from standard input (or --input), a row a line, as copied from a manual or a\n"
+    "spreadsheet or written as CSV, and answers each row as it comes:\n"
+    "  - a row's cells are split by tabs; else by semicolons or commas outside\n"
+    "    quotes (\"\" is a quote inside them); else by runs of blanks;\n"
+    "  - the codes are in the column that reads as codes in the most of the first\n"
+    "    1000 rows (the last of those that tie; --column chooses it); a code may\n"
+    "    be written 1F, 0x1F, $1F, x1F or 1Fh, in quotes or not;\n"
+    "  - a first row whose cell there is no code, over codes, is the heading;\n"
+    "  - every other cell is kept: each row prints its own cells, then IR hex,\n"
+    "    IR decimal and URC, tab-separated (--csv: as CSV, with a heading row and\n"
+    "    the reason a row does not convert). A row that does not convert is named\n"
+    "    on standard error with its line.\n";
 
 constexpr std::string_view ExitStatus =
     "Exit status: 0 all well; 1 findings, or codes that did not convert; 2 no\n"
@@ -34,6 +44,9 @@ struct Request {
     bool hex = true;
     bool byUrc = false;
     std::vector<std::string> codes;
+    std::string input;
+    bool csv = false;
+    std::size_t column = 0;
 };
 
 // Arguments that no command or option takes, each quoted, so that an empty
@@ -79,7 +92,12 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     auto* dec = ir2urc->add_flag("--dec", decimal, "IR codes in decimal (0-255)");
     ir2urc->add_flag("--hex", request.hex, "IR codes in hex, one or two digits (the default)")->excludes(dec);
     for (CLI::App* converter : {ir2urc, urc2ir}) {
-        converter->add_option("CODE", request.codes, "codes to convert (default: standard input)");
+        converter->add_option("CODE", request.codes, "codes to convert (default: a list on standard input)");
+        converter->add_option("--input", request.input, "read the list from FILE rather than standard input")
+            ->type_name("FILE")->check(named);
+        converter->add_flag("--csv", request.csv, "write the list's rows as CSV, with a heading row");
+        converter->add_option("--column", request.column, "the list's codes are in column N (from 1)")
+            ->type_name("N")->check(CLI::Range(std::size_t{1}, std::size_t{1} << 20));
     }
     grid->add_flag("--urc", request.byUrc, "rows and columns by URC code, cells the IR code");
 
@@ -106,6 +124,8 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
         if (request.command != ir2urc && request.command != urc2ir) throw notExpected(afterMark);
         request.codes.insert(request.codes.end(), afterMark.begin(), afterMark.end());
     }
+    // codes come from the command line or from a list, not both
+    if (!request.codes.empty() && !request.input.empty()) throw notExpected(request.codes);
 }
 
 int runCommand(const std::vector<std::string>& args, const Streams& io) {
@@ -126,8 +146,16 @@ int runCommand(const std::vector<std::string>& args, const Streams& io) {
     const std::string name = request.command->get_name();
     if (name == "check") return Check(file, io);
     if (name == "grid") return Grid(file, request.byUrc ? Side::URC : Side::IR, io);
-    return Convert(file, name == "ir2urc" ? Direction::IrToUrc : Direction::UrcToIr,
-                   request.hex ? CodeForm::Hex : CodeForm::Decimal, request.codes, io);
+    const Direction direction = name == "ir2urc" ? Direction::IrToUrc : Direction::UrcToIr;
+    const CodeForm irForm = request.hex ? CodeForm::Hex : CodeForm::Decimal;
+    if (!request.codes.empty()) {
+        return Convert(file, direction, irForm, request.codes, io);
+    }
+    ListOutput how;
+    if (!request.input.empty()) how.input = sys::PathOf(request.input);
+    how.csv = request.csv;
+    if (request.column > 0) how.column = request.column;
+    return ConvertList(file, direction, irForm, how, io);
 }
 
 // A stream or file that failed: named with the system's reason, except a

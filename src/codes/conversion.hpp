@@ -57,4 +57,8 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
 // decimal alone, so one marked as hex is none.
 std::optional<CodeReading> ReadListedCode(Direction direction, CodeForm irForm, std::u16string_view line);
 
+// A listed code's text, blanks around it gone, read as ReadListedCode reads
+// a line's: the one rule for a code in a list's cell.
+CodeReading ReadCellCode(Direction direction, CodeForm irForm, std::u16string_view text);
+
 }  // namespace irurc

@@ -51,6 +51,10 @@ struct HexCode {
 
     // Bare capital hex digits without leading zeros ("1F", "0").
     static std::string Written(Code code) { return DecToHex(code); }
+
+    // Two capital hex digits ("1F", "0C"), as lists, the table window and
+    // irurc-cli write a code.
+    static std::string Padded(Code code) { return code < 16 ? "0" + DecToHex(code) : DecToHex(code); }
 };
 
 struct DecimalCode {

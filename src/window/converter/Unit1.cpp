@@ -600,12 +600,20 @@ void TForm1::ShowTable() {
     tableWindow_->activateWindow();
 }
 
+// A code of the list to its cell, the grid turned to the code's side, so
+// that a code typed there pairs it.
+void TForm1::ShowCodeInTable(Side side, Code code) {
+    ShowTable();
+    tableWindow_->showCode(side, code);
+}
+
 // The chosen file is read away from the window; the session takes it up.
 void TForm1::OpenTable() { session_.open(this); }
 
 void TForm1::ConvertList() {
     if (!listWindow_) {
-        listWindow_ = new ListWindow(this);
+        listWindow_ = new ListWindow(host_, this);
+        connect(listWindow_, &ListWindow::codeChosen, this, &TForm1::ShowCodeInTable);
         listWindow_->setTable(session_.table(), session_.file());
         connect(&session_, &TableSession::tableChanged, listWindow_,
                 [this] { listWindow_->setTable(session_.table(), session_.file()); });

@@ -93,6 +93,8 @@ public:
     // The code table in a window of its own (made when first asked for),
     // and another table.
     void ShowTable();
+    // A code of the list window shown in the table, its cell current.
+    void ShowCodeInTable(irurc::Side side, irurc::Code code);
     void OpenTable();
     // A code chosen in the table window: into the source field of its
     // side (switching modes if need be), then converted.

@@ -7,52 +7,28 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include "system/save_file.hpp"
 #include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
+#include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
 
 namespace irurc {
 namespace {
-
-// What one slice of reading takes on before the window has its turn again.
-constexpr int RowsASlice = 20000;
-constexpr qsizetype CharactersASlice = qsizetype{1} << 22;
-
-// A line's text shown in its cell, and in its tooltip, up to so many
-// characters; the cell elides it to its width, the copy has it whole.
-constexpr qsizetype CellCharacters = 200;
-constexpr qsizetype TooltipCharacters = 2000;
-
-QString number(Code code, CodeForm form) {
-    return QString::fromStdString(form == CodeForm::Hex ? HexCode::Written(code) : DecimalCode::Written(code));
-}
-
-QString viewed(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
-// The line as a cell shows it, at most `most` characters: a tab pasted
-// within a line would open a column of its own when copied, so it is a
-// blank there and here alike.
-QString lineText(std::u16string_view line, qsizetype most) {
-    const bool cut = static_cast<qsizetype>(line.size()) > most;
-    QString text = viewed(line.substr(0, cut ? static_cast<std::size_t>(most) : line.size()));
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (cut) text += QChar(0x2026);
-    return text;
-}
 
 // The longest reasons a row may give: a partner outside 0-255 said in
 // full, and a text that is no hex code.
@@ -63,207 +39,18 @@ QStringList longestReasons() {
             CodeWords::notACode(HexCode::Read("zz").why)};
 }
 
+// A name column at first no wider than so many characters; wider ones are
+// elided, and the person may widen it.
+constexpr int NameCharacters = 28;
+// The rows a name column's first width is measured by.
+constexpr int MeasuredRows = 200;
+
+QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+
 }  // namespace
 
-ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), slices_(new QTimer(this)) {
-    slices_->setInterval(0);
-    connect(slices_, &QTimer::timeout, this, &ListModel::readSlice);
-    convertAll();
-}
-
-void ListModel::setText(QString text, Direction direction, CodeForm irForm) {
-    clear();
-    text_ = std::move(text);
-    setDirection(direction, irForm);
-}
-
-void ListModel::setDirection(Direction direction, CodeForm irForm) {
-    beginResetModel();
-    direction_ = direction;
-    irForm_ = irForm;
-    next_ = 0;
-    lineNumber_ = 0;
-    starts_.clear();
-    lengths_.clear();
-    lines_.clear();
-    readings_.clear();
-    counts_.fill(0);
-    convertAll();
-    endResetModel();
-    if (text_.isEmpty()) {
-        slices_->stop();
-        emit read();
-    } else {
-        slices_->start();
-    }
-}
-
-void ListModel::setTable(const CodeTable& table) {
-    table_ = table;
-    convertAll();
-    if (rowCount() > 0) emit dataChanged(index(0, IrHex), index(rowCount() - 1, Reason));
-}
-
-void ListModel::clear() {
-    beginResetModel();
-    slices_->stop();
-    text_ = QString();
-    next_ = 0;
-    lineNumber_ = 0;
-    // swapped with empty ones, so that their memory goes back too
-    std::vector<qsizetype>().swap(starts_);
-    std::vector<std::uint32_t>().swap(lengths_);
-    std::vector<std::uint32_t>().swap(lines_);
-    std::vector<std::uint16_t>().swap(readings_);
-    counts_.fill(0);
-    endResetModel();
-}
-
-bool ListModel::reading() const { return next_ < text_.size(); }
-
-qsizetype ListModel::convertedRows() const {
-    qsizetype converted = 0;
-    for (std::size_t code = 0; code < NoCode; ++code) {
-        if (conversions_[code].converted()) converted += counts_[code];
-    }
-    return converted;
-}
-
-std::size_t ListModel::bytesHeld() const {
-    return static_cast<std::size_t>(text_.capacity()) * sizeof(QChar) + starts_.capacity() * sizeof(qsizetype) +
-           (lengths_.capacity() + lines_.capacity()) * sizeof(std::uint32_t) +
-           readings_.capacity() * sizeof(std::uint16_t);
-}
-
-void ListModel::convertAll() {
-    for (std::size_t code = 0; code < NoCode; ++code) {
-        conversions_[code] = ConvertCode(table_, direction_, static_cast<Code>(code));
-    }
-}
-
-// A slice of lines read: their rows added at once, then the window's turn.
-void ListModel::readSlice() {
-    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
-    const qsizetype size = text_.size();
-    const qsizetype start = next_;
-    const std::size_t before = starts_.size();
-    std::vector<std::uint16_t> slice;
-    while (next_ < size && static_cast<int>(slice.size()) < RowsASlice && next_ - start < CharactersASlice) {
-        const char16_t* begin = text + next_;
-        const char16_t* end = std::find_if(begin, text + size, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-        const std::u16string_view line(begin, static_cast<std::size_t>(end - begin));
-        qsizetype after = end - text;
-        if (after < size) after += text[after] == u'\r' && after + 1 < size && text[after + 1] == u'\n' ? 2 : 1;
-        const qsizetype lineStart = next_;
-        next_ = after;
-        ++lineNumber_;
-        const std::optional<CodeReading> reading = ReadListedCode(direction_, irForm_, line);
-        if (!reading) continue;  // a blank line
-        std::uint16_t kept = NoCode;
-        if (reading->code) {
-            kept = static_cast<std::uint16_t>(*reading->code);
-            ++counts_[kept];
-        } else {
-            kept = static_cast<std::uint16_t>(NoCode + static_cast<std::uint16_t>(reading->why));
-        }
-        slice.push_back(kept);
-        starts_.push_back(lineStart);
-        lengths_.push_back(static_cast<std::uint32_t>(line.size()));
-        lines_.push_back(lineNumber_);
-    }
-    // the rows' places are kept as read; the model has them once told
-    if (!slice.empty()) {
-        const auto rows = static_cast<int>(before);
-        beginInsertRows({}, rows, rows + static_cast<int>(slice.size()) - 1);
-        readings_.insert(readings_.end(), slice.begin(), slice.end());
-        endInsertRows();
-    }
-    if (start == 0 && reading() && next_ > 0) {
-        // room for the rows the rest will likely bring, by the lines read
-        // so far, made once rather than grown a doubling at a time
-        const auto likely = static_cast<std::size_t>(
-            static_cast<double>(starts_.size()) * static_cast<double>(size) / static_cast<double>(next_) * 1.05);
-        starts_.reserve(likely);
-        lengths_.reserve(likely);
-        lines_.reserve(likely);
-        readings_.reserve(likely);
-    }
-    if (!reading()) {
-        slices_->stop();
-        emit read();
-    }
-}
-
-std::u16string_view ListModel::line(int row) const {
-    const auto r = static_cast<std::size_t>(row);
-    return {reinterpret_cast<const char16_t*>(text_.constData()) + starts_[r], lengths_[r]};
-}
-
-int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(readings_.size());
-}
-
-int ListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
-
-QString ListModel::cell(int row, int column) const {
-    if (column == Text) return lineText(line(row), static_cast<qsizetype>(line(row).size()));
-    const std::uint16_t reading = readings_[static_cast<std::size_t>(row)];
-    if (reading >= NoCode) {
-        return column == Reason ? CodeWords::notACode(static_cast<NotACode>(reading - NoCode)) : QString();
-    }
-    const Conversion& c = conversions_[reading];
-    switch (column) {
-    case IrHex: return c.knowsIr() ? number(c.ir, CodeForm::Hex) : QString();
-    case IrDec: return c.knowsIr() ? number(c.ir, CodeForm::Decimal) : QString();
-    case Urc: return c.knowsUrc() ? number(c.urc, CodeForm::Decimal) : QString();
-    default: return CodeWords::whyNot(c);
-    }
-}
-
-void ListModel::appendRows(QString& text, int first, int last) const {
-    for (int row = first; row <= last; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            if (column > 0) text += QLatin1Char('\t');
-            text += cell(row, column);
-        }
-        text += QLatin1Char('\n');
-    }
-}
-
-QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        return column == Text ? lineText(line(index.row()), CellCharacters) : cell(index.row(), column);
-    case Qt::ToolTipRole:
-        if (column == Text) return lineText(line(index.row()), TooltipCharacters);
-        if (column == Reason) return cell(index.row(), column);
-        return {};
-    case Qt::TextAlignmentRole:
-        return column == Text || column == Reason ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    default: return {};
-    }
-}
-
-QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) {
-        // the line's own number: blank lines have no row
-        return section < rowCount() ? QVariant(lines_[static_cast<std::size_t>(section)]) : QVariant();
-    }
-    switch (section) {
-    case Text: return tr("Text");
-    case IrHex: return tr("IR / Hex");
-    case IrDec: return tr("IR / Dec");
-    case Urc: return tr("URC / Dec");
-    case Reason: return tr("Reason");
-    default: return {};
-    }
-}
-
-ListWindow::ListWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(new ListModel(this)) {
+ListWindow::ListWindow(Host& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host), model_(new ListModel(this)) {
     setObjectName(QStringLiteral("ListWindow"));
     IrToUrc = new QRadioButton(tr("&IR to URC"), this);
     IrToUrc->setObjectName(QStringLiteral("IrToUrc"));
@@ -289,27 +76,28 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(ne
     keepSelectedTextReadable(List);
     const QFontMetrics metrics = List->fontMetrics();
     newRowHeader();
-    // Each column as wide as its widest text, the reasons' whole; a
+    // Each code column as wide as its widest text, the reasons' whole; a
     // narrower window scrolls.
     QHeaderView* header = List->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    const int padding = 2 * List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 16;
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    padding_ = 2 * List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 16;
     const auto widest = [&](const QStringList& texts) {
         int width = 0;
         for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
-        return width + padding;
+        return width + padding_;
     };
-    header->resizeSection(Text, widest({QStringLiteral("0x1F 0000000")}));
-    for (const int column : {IrHex, IrDec, Urc}) {
-        header->resizeSection(
-            column, std::max(widest({QStringLiteral("0000")}),
-                             header->fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal,
-                                                                                           Qt::DisplayRole)
-                                                                         .toString()) +
-                                 padding));
+    int codesWidth = 0;
+    for (const ListModel::Column column : {ListModel::IrHex, ListModel::IrDec, ListModel::Urc}) {
+        const int width = std::max(widest({QStringLiteral("0000")}),
+                                   header->fontMetrics().horizontalAdvance(model_->heading(model_->columnOf(column))) +
+                                       padding_);
+        header->resizeSection(model_->columnOf(column), width);
+        codesWidth += width;
     }
-    header->resizeSection(Reason, widest(longestReasons()));
+    header->resizeSection(model_->columnOf(ListModel::Reason), widest(longestReasons()));
+    header->setDefaultSectionSize(widest({QString(12, QLatin1Char('x'))}));
 
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
@@ -327,16 +115,17 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(ne
     setTabOrder(IrToUrc, UrcToIr);
     setTabOrder(UrcToIr, InHex);
     setTabOrder(InHex, List);
+    makeMenus();
 
-    int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding +
+    int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding_ +
                 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width() +
-                layout->contentsMargins().left() + layout->contentsMargins().right();
-    for (int column = 0; column < Columns; ++column) width += header->sectionSize(column);
+                layout->contentsMargins().left() + layout->contentsMargins().right() +
+                widest({QString(16, QLatin1Char('x'))}) + codesWidth +
+                header->sectionSize(model_->columnOf(ListModel::Reason));
     resize(width, 420);
     // as small as it may be made where the screen has little room: the
-    // switches, and a few rows of the first columns
-    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2,
-                            header->sectionSize(Text) + header->sectionSize(IrHex) + header->sectionSize(IrDec)),
+    // switches, and a few rows of the code columns
+    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2, codesWidth),
                    layout->minimumSize().height() + 6 * List->verticalHeader()->defaultSectionSize());
 
     connect(IrToUrc, &QRadioButton::toggled, this, &ListWindow::switched);
@@ -345,16 +134,90 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(ne
     connect(model_, &QAbstractItemModel::modelReset, this, &ListWindow::showSummary);
     connect(model_, &QAbstractItemModel::dataChanged, this, &ListWindow::showSummary);
     connect(model_, &ListModel::read, this, &ListWindow::showSummary);
-
-    auto* close = new QAction(tr("Close"), this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    close->setShortcutContext(Qt::WindowShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    // the names' columns measured by their first rows, once they have them
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sizeNameColumns(0, model_->names() - 1); });
+    connect(model_, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { sizeNameColumns(first, last); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
+        if (first < MeasuredRows) sizeNameColumns(0, model_->names() - 1);
+    });
+    connect(List, &QAbstractItemView::doubleClicked, this, &ListWindow::showRowInTable);
+    connect(header, &QWidget::customContextMenuRequested, this, &ListWindow::headerMenu);
 
     showSwitches();
     showTitle();
     List->setFocus();
+}
+
+// The list's commands in its own menu, each with its key.
+void ListWindow::makeMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("ListMenus"));
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    QMenu* list = bar->addMenu(tr("&List"));
+    const auto add = [&](const QString& text, const QKeySequence& key, auto slot) {
+        QAction* action = list->addAction(text);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(tr("&Copy rows"), QKeySequence::Copy, [this] { copySelection(); });
+    add(tr("Select &all rows"), QKeySequence::SelectAll, [this] { List->selectAll(); });
+    add(tr("&Save list as\u2026"), QKeySequence::Save, [this] { saveList(); });
+    list->addSeparator();
+    QAction* show = add(tr("Show code in &table"), QKeySequence(Qt::Key_Return), [this] { showRowInTable(); });
+    show->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    show->setShortcutContext(Qt::WidgetShortcut);
+    List->addAction(show);
+    QMenu* columns = list->addMenu(tr("Codes in c&olumn"));
+    columns->setObjectName(QStringLiteral("CodesInColumn"));
+    connect(columns, &QMenu::aboutToShow, this, [this, columns] { fillColumnMenu(columns); });
+    list->addSeparator();
+    QAction* close = add(tr("Clos&e"), QKeySequence(Qt::Key_Escape), [this] { this->close(); });
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+}
+
+// One choice for each column the first rows have, and the guess; the one
+// in use ticked.
+void ListWindow::fillColumnMenu(QMenu* menu) {
+    menu->clear();
+    QAction* found = menu->addAction(tr("As &found by the rows"));
+    found->setCheckable(true);
+    found->setChecked(!model_->columnChosen());
+    connect(found, &QAction::triggered, this, [this] { model_->setCodeColumn(std::nullopt); });
+    menu->addSeparator();
+    const QStringList heading = model_->headingCells();
+    const CodeColumn inUse = model_->layout().column;
+    const std::size_t cells = std::max<std::size_t>(model_->cellsInFirstRows(), 1);
+    for (std::size_t column = 0; column < std::min<std::size_t>(cells, 64); ++column) {
+        QString text = tr("Column %1").arg(column + 1);
+        if (column < 9) text.prepend(QLatin1Char('&'));
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(model_->columnChosen() && !inUse.fromEnd && inUse.index == column);
+        connect(action, &QAction::triggered, this, [this, column] { model_->setCodeColumn(column); });
+    }
+    (void)heading;
+}
+
+// The header's menu: the codes' column, chosen from the column clicked.
+void ListWindow::headerMenu(const QPoint& at) {
+    const int section = List->horizontalHeader()->logicalIndexAt(at);
+    QMenu menu(this);
+    if (section >= 0 && section < model_->names()) {
+        // the column's place in the rows as pasted, the code's column left out
+        const CodeColumn inUse = model_->layout().column;
+        const auto place = static_cast<std::size_t>(section);
+        if (!inUse.fromEnd) {
+            const std::size_t column = place < inUse.index ? place : place + 1;
+            QAction* take = menu.addAction(tr("&Codes in this column"));
+            connect(take, &QAction::triggered, this, [this, column] { model_->setCodeColumn(column); });
+        }
+    }
+    QMenu* columns = menu.addMenu(tr("Codes in c&olumn"));
+    fillColumnMenu(columns);
+    menu.exec(List->horizontalHeader()->mapToGlobal(at));
 }
 
 QStringList ListWindow::linesOf(const QString& text) {
@@ -416,13 +279,24 @@ void ListWindow::showSummary() {
     Summary->setText(tr("%Ln row(s): %1 converted, %2 not", nullptr, rows).arg(converted, unconverted));
 }
 
+// Each column of names as wide as its heading and its first rows need, up
+// to a few words.
+void ListWindow::sizeNameColumns(int first, int last) {
+    const QFontMetrics metrics = List->fontMetrics();
+    const int most = metrics.horizontalAdvance(QString(NameCharacters, QLatin1Char('x'))) + padding_;
+    const int rows = std::min(model_->rowCount(), MeasuredRows);
+    for (int column = first; column <= last; ++column) {
+        int width = List->horizontalHeader()->fontMetrics().horizontalAdvance(model_->heading(column));
+        for (int row = 0; row < rows; ++row) {
+            width = std::max(width, metrics.horizontalAdvance(model_->index(row, column).data().toString()));
+        }
+        List->horizontalHeader()->resizeSection(column, std::min(width + padding_, most));
+    }
+}
+
 QString ListWindow::selectedText() const {
     QString text;
-    for (int column = 0; column < Columns; ++column) {
-        if (column > 0) text += QLatin1Char('\t');
-        text += model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    }
-    text += QLatin1Char('\n');
+    model_->appendHeading(text);
     // the selection as spans of rows, in order, however it was made
     std::vector<std::pair<int, int>> spans;
     for (const QItemSelectionRange& range : List->selectionModel()->selection()) {
@@ -440,6 +314,35 @@ QString ListWindow::selectedText() const {
 }
 
 void ListWindow::copySelection() const { QApplication::clipboard()->setText(selectedText()); }
+
+// The rows, all of them, as CSV through the one save routine: "saved" only
+// once the file is whole on the disk.
+bool ListWindow::saveList() {
+    if (model_->reading()) {
+        host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
+        return false;
+    }
+    const std::filesystem::path chosen = host_.chooseListFile(this, savedAs_.empty() ? "codes.csv" : savedAs_);
+    if (chosen.empty()) return false;
+    const sys::Saved saved = sys::SaveFile(chosen, model_->csv(), sys::SaveMode::SaveAs);
+    if (!saved.ok()) {
+        QString reason = QString::fromStdString(saved.error.message());
+        if (saved.blame == sys::Saved::Blame::Folder) {
+            reason = tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason);
+        }
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(chosen.filename())), reason);
+        return false;
+    }
+    savedAs_ = chosen;
+    Summary->setText(tr("Saved as %1").arg(shownPath(saved.written)));
+    return true;
+}
+
+void ListWindow::showRowInTable() {
+    const auto code = model_->codeOf(List->currentIndex().row());
+    if (!code) return;
+    emit codeChosen(model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
+}
 
 // Ctrl+C copies the selected rows as a spreadsheet takes them.
 bool ListWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -137,4 +137,6 @@ QString CodeWords::whyNot(const Conversion& conversion) {
     return {};
 }
 
+QString CodeWords::noCodeCell() { return tr("has no code in the codes' column"); }
+
 }  // namespace irurc

@@ -28,6 +28,8 @@ public:
     // Why a conversion gave no code, as it follows the code: "has no pair";
     // empty when it converted.
     static QString whyNot(const Conversion& conversion);
+    // Why a listed row has no code: it has no cell in the codes' column.
+    static QString noCodeCell();
 
 private:
     static QString skipReason(const SkipReason& why);

@@ -124,6 +124,14 @@ std::filesystem::path ApplicationHost::chooseSaveFile(QWidget* parent, const std
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }
 
+std::filesystem::path ApplicationHost::chooseListFile(QWidget* parent, const std::filesystem::path& current) {
+    const QString chosen = QFileDialog::getSaveFileName(parent, tr("Save list as"),
+                                                        QString::fromStdString(sys::TextOf(current)),
+                                                        tr("CSV files (*.csv);;All files (*)"));
+    if (chosen.isEmpty()) return {};
+    return sys::PathOf(QFile::encodeName(chosen).toStdString());
+}
+
 void ApplicationHost::halt(int exitCode) {
     haltCode_ = exitCode;
     QCoreApplication::exit(exitCode);

@@ -52,6 +52,9 @@ public:
     // Asks for the file to save a table as, starting at `current`; empty
     // when the person changed their mind.
     virtual std::filesystem::path chooseSaveFile(QWidget* parent, const std::filesystem::path& current) = 0;
+    // Asks for the file to save a list of codes as (CSV), starting at
+    // `current`; empty when the person changed their mind.
+    virtual std::filesystem::path chooseListFile(QWidget* parent, const std::filesystem::path& current) = 0;
 };
 
 // The real thing, for the running program.
@@ -70,6 +73,7 @@ public:
     void halt(int exitCode) override;
     std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) override;
     std::filesystem::path chooseSaveFile(QWidget* parent, const std::filesystem::path& current) override;
+    std::filesystem::path chooseListFile(QWidget* parent, const std::filesystem::path& current) override;
 
     // Set once halt() was asked for: main() returns it instead of entering
     // the event loop, which may not be running yet.

@@ -362,6 +362,12 @@ void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
 
 void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
 
+void TableWindow::showCode(Side side, Code code) {
+    ByUrc->setChecked(side == Side::URC);
+    makeCurrent(model_->cellOf(code));
+    Grid->setFocus();
+}
+
 // The grid turned the other way: the code being typed is taken first, and
 // the pair that was current stays current.
 void TableWindow::turn(bool byUrc) {

@@ -41,6 +41,8 @@ public:
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
     void showPair(Code ir, Code urc);
+    // A code's own cell made current, the grid turned to its side.
+    void showCode(Side side, Code code);
 
     void copySelection();
 

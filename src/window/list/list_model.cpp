@@ -1,0 +1,379 @@
+#include "window/list/list_model.hpp"
+
+#include <algorithm>
+
+#include <QTimer>
+
+#include "window/shared/code_words.hpp"
+
+namespace irurc {
+namespace {
+
+// What one slice of reading takes on before the window has its turn again.
+constexpr int RowsASlice = 20000;
+constexpr qsizetype CharactersASlice = qsizetype{1} << 22;
+
+// A cell's text shown in the list, and in its tooltip, up to so many
+// characters; the cell elides it to its width, the copy has it whole.
+constexpr qsizetype CellCharacters = 200;
+constexpr qsizetype TooltipCharacters = 2000;
+
+QString viewed(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// A tab or a line end inside a cell would open a column or a row of its
+// own when copied, so it is a blank there and here alike.
+QString flattened(QString text) {
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QString shortened(const QString& text, qsizetype most) {
+    return text.size() > most ? text.left(most) + QChar(0x2026) : text;
+}
+
+// Where the lines of `text` start and end, from `from`: calls `take` with
+// each line until it returns false.
+template <typename Take>
+qsizetype forEachLine(const QString& text, qsizetype from, Take take) {
+    const char16_t* all = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    while (from < size) {
+        const char16_t* begin = all + from;
+        const char16_t* end = std::find_if(begin, all + size, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+        qsizetype after = end - all;
+        if (after < size) after += all[after] == u'\r' && after + 1 < size && all[after + 1] == u'\n' ? 2 : 1;
+        const qsizetype start = from;
+        from = after;
+        if (!take(std::u16string_view(begin, static_cast<std::size_t>(end - begin)), start)) break;
+    }
+    return from;
+}
+
+}  // namespace
+
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), slices_(new QTimer(this)) {
+    slices_->setInterval(0);
+    connect(slices_, &QTimer::timeout, this, &ListModel::readSlice);
+    convertAll();
+}
+
+void ListModel::setText(QString text, Direction direction, CodeForm irForm) {
+    clear();
+    text_ = std::move(text);
+    chosen_.reset();
+    setDirection(direction, irForm);
+}
+
+void ListModel::setCodeColumn(std::optional<std::size_t> column) {
+    chosen_ = column;
+    setDirection(direction_, irForm_);
+}
+
+void ListModel::setDirection(Direction direction, CodeForm irForm) {
+    beginResetModel();
+    direction_ = direction;
+    irForm_ = irForm;
+    next_ = 0;
+    lineNumber_ = 0;
+    starts_.clear();
+    lengths_.clear();
+    lines_.clear();
+    readings_.clear();
+    counts_.fill(0);
+    cachedRow_ = -1;
+    convertAll();
+    findLayout();
+    endResetModel();
+    if (text_.isEmpty()) {
+        slices_->stop();
+        emit read();
+    } else {
+        slices_->start();
+    }
+}
+
+// The codes' column and the heading, by the first rows (or the column
+// chosen); the heading's cells name the columns.
+void ListModel::findLayout() {
+    std::vector<std::u16string_view> first;
+    std::size_t filled = 0;
+    forEachLine(text_, 0, [&](std::u16string_view line, qsizetype) {
+        first.push_back(line);
+        if (std::any_of(line.begin(), line.end(), [](char16_t c) { return c > u' '; })) ++filled;
+        return filled < LayoutRows;
+    });
+    layout_ = chosen_ ? LayoutFor(direction_, irForm_, {*chosen_, false}, first)
+                      : GuessLayout(direction_, irForm_, first);
+    reader_.emplace(direction_, irForm_, layout_);
+    firstCells_ = 0;
+    std::vector<CellSpan> cells;
+    for (const std::u16string_view line : first) {
+        SplitCells(line, SeparatorOf(line), cells);
+        firstCells_ = std::max(firstCells_, cells.size());
+    }
+    headingCells_.clear();
+    if (layout_.heading) {
+        ListReader heading(direction_, irForm_, layout_);
+        for (const std::u16string_view line : first) {
+            const ListedRow& row = heading.read(line);
+            if (row.kind == ListedRow::Kind::Blank) continue;
+            for (const CellSpan cell : row.kept) headingCells_ << viewed(CellText(line, cell));
+            break;
+        }
+    }
+    names_ = static_cast<int>(std::min<qsizetype>(headingCells_.size(), MostNames));
+}
+
+void ListModel::setTable(const CodeTable& table) {
+    table_ = table;
+    convertAll();
+    if (rowCount() > 0) emit dataChanged(index(0, names_), index(rowCount() - 1, columnOf(Reason)));
+}
+
+void ListModel::clear() {
+    beginResetModel();
+    slices_->stop();
+    text_ = QString();
+    next_ = 0;
+    lineNumber_ = 0;
+    // swapped with empty ones, so that their memory goes back too
+    std::vector<qsizetype>().swap(starts_);
+    std::vector<std::uint32_t>().swap(lengths_);
+    std::vector<std::uint32_t>().swap(lines_);
+    std::vector<std::uint16_t>().swap(readings_);
+    counts_.fill(0);
+    headingCells_.clear();
+    names_ = 0;
+    reader_.reset();
+    cachedRow_ = -1;
+    cached_ = {};
+    std::vector<CellSpan>().swap(cachedCells_);
+    endResetModel();
+}
+
+bool ListModel::reading() const { return next_ < text_.size(); }
+
+qsizetype ListModel::convertedRows() const {
+    qsizetype converted = 0;
+    for (std::size_t code = 0; code < NoCode; ++code) {
+        if (conversions_[code].converted()) converted += counts_[code];
+    }
+    return converted;
+}
+
+std::size_t ListModel::bytesHeld() const {
+    return static_cast<std::size_t>(text_.capacity()) * sizeof(QChar) + starts_.capacity() * sizeof(qsizetype) +
+           (lengths_.capacity() + lines_.capacity()) * sizeof(std::uint32_t) +
+           readings_.capacity() * sizeof(std::uint16_t);
+}
+
+void ListModel::convertAll() {
+    for (std::size_t code = 0; code < NoCode; ++code) {
+        conversions_[code] = ConvertCode(table_, direction_, static_cast<Code>(code));
+    }
+}
+
+// A slice of lines read: their rows added at once, then the window's turn.
+void ListModel::readSlice() {
+    const qsizetype start = next_;
+    const std::size_t before = starts_.size();
+    std::vector<std::uint16_t> slice;
+    std::size_t names = static_cast<std::size_t>(names_);
+    next_ = forEachLine(text_, next_, [&](std::u16string_view line, qsizetype lineStart) {
+        ++lineNumber_;
+        const ListedRow& row = reader_->read(line);
+        switch (row.kind) {
+            case ListedRow::Kind::Blank:
+            case ListedRow::Kind::Heading: break;
+            case ListedRow::Kind::Code:
+                slice.push_back(static_cast<std::uint16_t>(*row.reading.code));
+                ++counts_[slice.back()];
+                break;
+            case ListedRow::Kind::NotACode:
+                slice.push_back(static_cast<std::uint16_t>(NoCode + static_cast<std::uint16_t>(row.reading.why)));
+                break;
+            case ListedRow::Kind::NoCodeCell: slice.push_back(NoCodeCell); break;
+        }
+        if (starts_.size() - before < slice.size()) {
+            starts_.push_back(lineStart);
+            lengths_.push_back(static_cast<std::uint32_t>(line.size()));
+            lines_.push_back(lineNumber_);
+            names = std::max(names, row.names());
+        }
+        // the next line belongs to the next slice, once this one is full
+        return static_cast<int>(slice.size()) < RowsASlice && lineStart + static_cast<qsizetype>(line.size()) - start <
+                                                                   CharactersASlice;
+    });
+    const int columns = static_cast<int>(std::min<std::size_t>(names, MostNames));
+    if (columns > names_) {
+        beginInsertColumns({}, names_, columns - 1);
+        names_ = columns;
+        endInsertColumns();
+    }
+    // the rows' places are kept as read; the model has them once told
+    if (!slice.empty()) {
+        const auto rows = static_cast<int>(before);
+        beginInsertRows({}, rows, rows + static_cast<int>(slice.size()) - 1);
+        readings_.insert(readings_.end(), slice.begin(), slice.end());
+        endInsertRows();
+    }
+    if (start == 0 && reading() && next_ > 0) {
+        // room for the rows the rest will likely bring, by the lines read
+        // so far, made once rather than grown a doubling at a time
+        const auto likely = static_cast<std::size_t>(static_cast<double>(starts_.size()) *
+                                                     static_cast<double>(text_.size()) / static_cast<double>(next_) *
+                                                     1.05);
+        starts_.reserve(likely);
+        lengths_.reserve(likely);
+        lines_.reserve(likely);
+        readings_.reserve(likely);
+    }
+    if (!reading()) {
+        slices_->stop();
+        emit read();
+    }
+}
+
+std::u16string_view ListModel::line(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return {reinterpret_cast<const char16_t*>(text_.constData()) + starts_[r], lengths_[r]};
+}
+
+const ListedRow& ListModel::cellsOf(int row) const {
+    if (row != cachedRow_) {
+        ListReader::Read(line(row), direction_, irForm_, layout_.column, false, cached_, cachedCells_);
+        cachedRow_ = row;
+    }
+    return cached_;
+}
+
+std::optional<Code> ListModel::codeOf(int row) const {
+    if (row < 0 || row >= rowCount()) return std::nullopt;
+    const std::uint16_t reading = readings_[static_cast<std::size_t>(row)];
+    if (reading >= NoCode) return std::nullopt;
+    return Code{reading};
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(readings_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : names_ + Columns; }
+
+QString ListModel::nameCell(int row, int column) const {
+    const ListedRow& cells = cellsOf(row);
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= cells.kept.size()) return {};
+    const std::u16string_view text = line(row);
+    if (column < MostNames - 1 || cells.kept.size() <= MostNames) return viewed(CellText(text, cells.kept[at]));
+    // the last column holds the rest of a row with more cells than columns
+    QStringList rest;
+    for (std::size_t i = at; i < cells.kept.size(); ++i) rest << viewed(CellText(text, cells.kept[i]));
+    return rest.join(QLatin1Char('\t'));
+}
+
+QString ListModel::sourceText(int row) const {
+    const ListedRow& cells = cellsOf(row);
+    return viewed(CellText(line(row), cells.code));
+}
+
+QString ListModel::cell(int row, int column) const {
+    if (column < names_) return flattened(nameCell(row, column));
+    const int which = column - names_;
+    const std::uint16_t reading = readings_[static_cast<std::size_t>(row)];
+    if (reading == NoCodeCell) return which == Reason ? CodeWords::noCodeCell() : QString();
+    if (reading >= NoCode) {
+        // the code as written, in the column of what it was read as
+        const int source = direction_ == Direction::UrcToIr ? Urc : irForm_ == CodeForm::Hex ? IrHex : IrDec;
+        if (which == source) return flattened(sourceText(row));
+        return which == Reason ? CodeWords::notACode(static_cast<NotACode>(reading - NoCode)) : QString();
+    }
+    const Conversion& c = conversions_[reading];
+    switch (which) {
+    case IrHex: return c.knowsIr() ? QString::fromStdString(HexCode::Padded(c.ir)) : QString();
+    case IrDec: return c.knowsIr() ? QString::fromStdString(DecimalCode::Written(c.ir)) : QString();
+    case Urc: return c.knowsUrc() ? QString::fromStdString(DecimalCode::Written(c.urc)) : QString();
+    default: return CodeWords::whyNot(c);
+    }
+}
+
+QString ListModel::heading(int column) const {
+    if (column >= names_) {
+        switch (column - names_) {
+        case IrHex: return tr("IR / Hex");
+        case IrDec: return tr("IR / Dec");
+        case Urc: return tr("URC / Dec");
+        case Reason: return tr("Reason");
+        default: return {};
+        }
+    }
+    if (column < headingCells_.size()) return headingCells_[column];
+    // the column's place in the rows as pasted, the code's column left out
+    const std::size_t code = layout_.column.index;
+    const auto at = static_cast<std::size_t>(column);
+    return tr("Column %1").arg(layout_.column.fromEnd || at < code ? at + 1 : at + 2);
+}
+
+void ListModel::appendHeading(QString& text) const {
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column > 0) text += QLatin1Char('\t');
+        text += flattened(heading(column));
+    }
+    text += QLatin1Char('\n');
+}
+
+void ListModel::appendRows(QString& text, int first, int last) const {
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (column > 0) text += QLatin1Char('\t');
+            text += cell(row, column);
+        }
+        text += QLatin1Char('\n');
+    }
+}
+
+std::string ListModel::csv() const {
+    std::string out;
+    const auto row = [&](auto field) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (column > 0) out += ',';
+            AppendCsvField(out, field(column).toStdString());
+        }
+        out += '\n';
+    };
+    row([&](int column) { return heading(column); });
+    for (int r = 0; r < rowCount(); ++r) {
+        row([&](int column) { return column < names_ ? nameCell(r, column) : cell(r, column); });
+    }
+    return out;
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return shortened(cell(index.row(), column), CellCharacters);
+    case Qt::ToolTipRole:
+        if (column < names_ || column == columnOf(Reason)) return shortened(cell(index.row(), column), TooltipCharacters);
+        return {};
+    case Qt::TextAlignmentRole:
+        return column < names_ || column == columnOf(Reason) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) {
+        // the line's own number: blank lines have no row
+        return section < rowCount() ? QVariant(lines_[static_cast<std::size_t>(section)]) : QVariant();
+    }
+    return shortened(heading(section), CellCharacters);
+}
+
+}  // namespace irurc
