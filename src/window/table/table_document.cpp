@@ -267,7 +267,19 @@ sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMod
         return refused;
     }
     const std::string& bytes = edited_->bytes();
-    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected_);
+    sys::FileIdentity expected = expected_;
+    if (mode == sys::SaveMode::OverName && target == file_) {
+        // Saved over the file read, written since by another program: the
+        // file itself is written, keeping its owner, mode and other names,
+        // as long as it stays as it is now (else nothing is written, and the
+        // save says why).
+        const sys::FileIdentity now = sys::IdentityOf(target);
+        if (now.regular && now.device == expected_.device && now.file == expected_.file) {
+            mode = sys::SaveMode::SameFile;
+            expected = now;
+        }
+    }
+    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected);
     if (!saved.ok()) {
         // written in place and put back: the same bytes, their time of
         // change moved on by our own write, which is nothing to ask about
