@@ -1,7 +1,8 @@
 // Saving a table file: what stands at the name decides what is written, the
 // file keeps what it was, and a save that fails leaves everything as it was.
 // Tests that need a file system of their own run under small_fs.sh or
-// read_only.sh and skip without them.
+// read_only.sh, those on a file system that takes no sync of a folder with
+// refuse_folder_sync preloaded, and each skips without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,15 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -41,6 +46,7 @@ using irurc::sys::SaveMode;
 const std::string Old = "7>0\r\n200>31\r\n";
 const std::string New = "7>0\r\n201>31\r\n5>9\r\n";
 const std::string Other = "1>1\n";
+const std::string OldChanged = "7>1\r\n200>31\r\n";  // as long as Old
 
 void put(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -78,7 +84,13 @@ std::map<std::string, Entry> entries(const fs::path& folder) {
 }
 
 // What stands at the name when the table, read from table.dat, is saved.
-enum class Kind { Table, LinkToTable, HardLink, LinkToOther, RenamedOver, Fifo, Folder, Missing, LinkLoop, Dangling };
+// Rewritten: the table itself, written since by another program; Touched:
+// the same, as long as it was and its time of writing put back, so that
+// only its time of change tells.
+enum class Kind {
+    Table, LinkToTable, HardLink, LinkToOther, RenamedOver, Rewritten, Touched, Fifo, Folder, Missing, LinkLoop,
+    Dangling
+};
 
 struct Case {
     std::string name;
@@ -86,7 +98,14 @@ struct Case {
     SaveMode mode;
     std::error_code error;
     std::string written;  // the entry that holds the new bytes afterwards
+    // saved to once already, and the file as that save gave it expected
+    bool afterOurSave = false;
+    // on a file system that takes no sync of a folder (refuse_folder_sync)
+    bool folderSyncRefused = false;
 };
+
+// a row by its name in the test's name, rather than by its bytes
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const std::error_code Loop = std::make_error_code(std::errc::too_many_symbolic_link_levels);
 const std::error_code NotTheTable = FileError::NotTheTable;
@@ -102,6 +121,10 @@ const Case Cases[] = {
     {"RenamedOver_SameFile", Kind::RenamedOver, Same, NotTheTable, ""},
     {"RenamedOver_SaveAs", Kind::RenamedOver, As, {}, "table.dat"},
     {"RenamedOver_OverName", Kind::RenamedOver, Over, {}, "table.dat"},
+    {"Rewritten_SameFile", Kind::Rewritten, Same, NotTheTable, ""},
+    {"Rewritten_SaveAs", Kind::Rewritten, As, {}, "table.dat"},
+    {"Rewritten_OverName", Kind::Rewritten, Over, {}, "table.dat"},
+    {"Table_SameFile_AfterOurSave", Kind::Table, Same, {}, "table.dat", true},
     {"Folder_SameFile", Kind::Folder, Same, NotTheTable, ""},
     {"Folder_SaveAs", Kind::Folder, As, NotRegular, ""},
     {"Folder_OverName", Kind::Folder, Over, NotRegular, ""},
@@ -115,6 +138,9 @@ const Case Cases[] = {
     {"HardLink_SameFile", Kind::HardLink, Same, {}, "name.dat"},
     {"HardLink_SaveAs", Kind::HardLink, As, {}, "name.dat"},
     {"HardLink_OverName", Kind::HardLink, Over, {}, "name.dat"},
+    {"HardLink_SameFile_AfterOurSave", Kind::HardLink, Same, {}, "name.dat", true},
+    {"Touched_SameFile", Kind::Touched, Same, NotTheTable, ""},
+    {"Touched_SaveAs", Kind::Touched, As, {}, "table.dat"},
     {"LinkToOther_SameFile", Kind::LinkToOther, Same, NotTheTable, ""},
     {"LinkToOther_SaveAs", Kind::LinkToOther, As, {}, "other.dat"},
     {"LinkToOther_OverName", Kind::LinkToOther, Over, {}, "name.dat"},
@@ -127,6 +153,10 @@ const Case Cases[] = {
     {"Dangling_SameFile", Kind::Dangling, Same, NotTheTable, ""},
     {"Dangling_SaveAs", Kind::Dangling, As, {}, "gone.dat"},
     {"Dangling_OverName", Kind::Dangling, Over, {}, "name.dat"},
+    {"Table_SameFile_AfterOurSave_FolderSyncRefused", Kind::Table, Same, {}, "table.dat", true, true},
+    {"HardLink_SameFile_AfterOurSave_FolderSyncRefused", Kind::HardLink, Same, {}, "name.dat", true, true},
+    {"Missing_SaveAs_FolderSyncRefused", Kind::Missing, As, {}, "name.dat", false, true},
+    {"LinkToOther_OverName_FolderSyncRefused", Kind::LinkToOther, Over, {}, "name.dat", false, true},
 #endif
 };
 
@@ -134,14 +164,26 @@ class SaveKinds : public TempFolderTest, public testing::WithParamInterface<Case
 
 // Every entry but the one written (and, followed, the other names of its
 // file) stays as it was, a link stays a link where links are followed, a
-// hard-linked file stays one file, and nothing is left beside.
+// hard-linked file stays one file, and nothing is left beside. What a save
+// gives is what the next one expects.
 TEST_P(SaveKinds, WritesWhatTheNameStandsFor) {
     const Case& c = GetParam();
+    if (c.folderSyncRefused) {
+        if (!std::getenv("IRURC_FOLDER_SYNC_REFUSED")) GTEST_SKIP() << "runs with refuse_folder_sync preloaded";
+#ifndef _WIN32
+        const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        const int synced = ::fsync(folder);
+        const int reason = errno;
+        ::close(folder);
+        ASSERT_TRUE(synced != 0 && reason == EINVAL) << "a folder's sync is not refused";
+#endif
+    }
     const fs::path table = folder_ / "table.dat";
     fs::path name = folder_ / "name.dat";
     put(table, Old);
     put(folder_ / "other.dat", Other);
-    const FileIdentity read = IdentityOf(table);
+    FileIdentity read = IdentityOf(table);
     switch (c.kind) {
         case Kind::Table: name = table; break;
         case Kind::RenamedOver:
@@ -149,10 +191,33 @@ TEST_P(SaveKinds, WritesWhatTheNameStandsFor) {
             put(folder_ / "new.dat", Other);
             fs::rename(folder_ / "new.dat", table);
             break;
+        case Kind::Rewritten:
+            name = table;
+            put(table, Other);
+            ASSERT_EQ(IdentityOf(table).file, read.file);
+            break;
+        case Kind::Touched:
+            name = table;
+#ifndef _WIN32
+            // again until the system's clock for changes has moved on
+            do {
+                put(table, OldChanged);
+                const struct timespec times[2] = {{0, UTIME_OMIT},
+                                                  {static_cast<time_t>(read.written / 1'000'000'000),
+                                                   static_cast<long>(read.written % 1'000'000'000)}};
+                ASSERT_EQ(::utimensat(AT_FDCWD, table.c_str(), times, 0), 0);
+            } while (IdentityOf(table).changed == read.changed);
+            ASSERT_EQ(IdentityOf(table).written, read.written);
+            ASSERT_EQ(IdentityOf(table).size, read.size);
+#endif
+            break;
         case Kind::Folder: fs::create_directory(name); break;
         case Kind::Missing: break;
         case Kind::LinkToTable: fs::create_symlink("table.dat", name); break;  // relative to its folder
-        case Kind::HardLink: fs::create_hard_link(table, name); break;
+        case Kind::HardLink:
+            fs::create_hard_link(table, name);
+            read = IdentityOf(table);  // read once it has its second name
+            break;
         case Kind::LinkToOther: fs::create_symlink(folder_ / "other.dat", name); break;
         case Kind::LinkLoop:
             fs::create_symlink("loop.dat", name);
@@ -164,6 +229,11 @@ TEST_P(SaveKinds, WritesWhatTheNameStandsFor) {
             ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
 #endif
             break;
+    }
+    if (c.afterOurSave) {
+        const Saved first = SaveFile(name, Other, c.mode, read);
+        ASSERT_TRUE(first.ok()) << first.error.message();
+        read = first.identity;
     }
     const auto before = entries(folder_);
 
@@ -301,15 +371,16 @@ TEST_F(SaveFileTest, KeepsOwnerModeAndAttributes) {
     EXPECT_EQ(entries(folder_).size(), 2U);
 }
 
-// What SaveFile gave in a child process running as the user nobody.
-std::string asNobody(const std::function<Saved()>& save) {
+// What SaveFile gave in a child process once `become` made it someone
+// else, or why `become` could not.
+std::string inChild(std::string (*become)(), const std::function<Saved()>& save) {
     int pipe[2];
     if (::pipe(pipe) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        std::string said = "no change of user";
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+        std::string said = become();
+        if (said.empty()) {
             const Saved result = save();
             said = result.error.message() + (result.blame == Saved::Blame::Folder ? " in " + result.folder.string() : "");
         }
@@ -326,27 +397,71 @@ std::string asNobody(const std::function<Saved()>& save) {
     return said;
 }
 
-// A table of root's that another user may write, in a folder that user may
-// write too: a new file could not be given root as owner, so the file is
-// written in place, and stays root's and the same file.
-TEST_F(SaveFileTest, OwnerThatCannotBeGivenIsKeptInPlace) {
+// The start of what `become` says when the system refused it.
+const std::string Refused = "refused: ";
+
+std::string asNobody() { return ::setgid(65534) == 0 && ::setuid(65534) == 0 ? "" : "no change of user"; }
+
+bool writeTo(const char* file, const std::string& text) {
+    const int descriptor = ::open(file, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool written = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(descriptor) == 0 && written;
+}
+
+// A user namespace of its own (a mount namespace with it), where root is
+// root still and no other user or group has a number: a file of anyone
+// else's can be written as its mode allows, but nobody is made its owner.
+std::string inUserNamespace() {
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return Refused + std::strerror(errno);
+    if (!writeTo("/proc/self/setgroups", "deny") ||
+        !writeTo("/proc/self/uid_map", "0 " + std::to_string(user) + " 1\n") ||
+        !writeTo("/proc/self/gid_map", "0 " + std::to_string(group) + " 1\n")) {
+        return Refused + std::strerror(errno);
+    }
+    return {};
+}
+
+struct Outsider {
+    const char* name;
+    std::string (*become)();
+};
+
+void PrintTo(const Outsider& o, std::ostream* out) { *out << o.name; }
+
+class SaveOwner : public TempFolderTest, public testing::WithParamInterface<Outsider> {};
+
+// A table of another user's that the saver may write, in a folder the
+// saver may write too: a new file could not be given that owner (EPERM
+// for a user, EINVAL in a namespace where the owner has no number), so the
+// file is written in place, and stays its owner's and the same file.
+TEST_P(SaveOwner, ThatCannotBeGivenIsKeptInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user's";
     const fs::path table = folder_ / "table.dat";
     put(table, Old);
+    ASSERT_EQ(::chown(table.c_str(), 12345, 12346), 0);
     ASSERT_EQ(::chmod(table.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
     const FileIdentity read = IdentityOf(table);
 
-    const std::string said = asNobody([&] { return SaveFile(table, New, SaveMode::SameFile, read); });
+    const std::string said = inChild(GetParam().become, [&] { return SaveFile(table, New, SaveMode::SameFile, read); });
+    if (said.starts_with(Refused)) GTEST_SKIP() << "the system " << said;
     EXPECT_EQ(said, "Success");
 
     struct stat now;
     ASSERT_EQ(::stat(table.c_str(), &now), 0);
     EXPECT_EQ(text(table), New);
-    EXPECT_EQ(now.st_uid, 0U);
+    EXPECT_EQ(now.st_uid, 12345U);
+    EXPECT_EQ(now.st_gid, 12346U);
     EXPECT_EQ(now.st_ino, read.file);
     EXPECT_EQ(entries(folder_).size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outsiders, SaveOwner,
+                         testing::Values(Outsider{"AnotherUser", asNobody}, Outsider{"UserNamespace", inUserNamespace}),
+                         [](const testing::TestParamInfo<Outsider>& info) { return info.param.name; });
 
 // A folder that takes no new file is named as the reason, even one whose
 // name is no UTF-8; the table, writable itself, is left as it was.
@@ -359,7 +474,7 @@ TEST_F(SaveFileTest, FolderThatCannotBeWrittenIsBlamed) {
     ASSERT_EQ(::chmod(table.c_str(), 0666), 0);
     const FileIdentity read = IdentityOf(table);
 
-    const std::string said = asNobody([&] { return SaveFile(table, New, SaveMode::SameFile, read); });
+    const std::string said = inChild(asNobody, [&] { return SaveFile(table, New, SaveMode::SameFile, read); });
     EXPECT_EQ(said, "Permission denied in " + locked.string());
     EXPECT_EQ(text(table), Old);
     EXPECT_EQ(entries(locked).size(), 1U);
@@ -421,6 +536,8 @@ struct Fill {
     bool hardLinked;  // written in place
 };
 
+void PrintTo(const Fill& f, std::ostream* out) { *out << f.bytes << (f.hardLinked ? " in place" : " new file"); }
+
 class SaveFullDisk : public testing::TestWithParam<Fill> {};
 
 std::string tableOf(std::size_t bytes, char mark) {
@@ -469,11 +586,17 @@ TEST_P(SaveFullDisk, FailsWholeOrSucceedsWhole) {
     const Saved failed = SaveFile(table, now, SaveMode::SameFile, read);
     EXPECT_EQ(failed.error, std::make_error_code(std::errc::no_space_on_device)) << failed.error.message();
     EXPECT_EQ(text(table), old);
-    EXPECT_EQ(IdentityOf(table), read);
+    EXPECT_TRUE(failed.kept.empty());
+    // written in place and put back, the file is as it was but for its
+    // time of change, and the save says how it stands now
+    EXPECT_TRUE(!failed.identity.exists || fill.hardLinked);
+    const FileIdentity expected = failed.identity.exists ? failed.identity : read;
+    EXPECT_EQ(IdentityOf(table), expected);
+    EXPECT_EQ(IdentityOf(table).written, read.written);
     EXPECT_EQ(entries(folder).size(), fill.hardLinked ? 3U : 2U);
 
     fillUp(filler, needed);
-    const Saved saved = SaveFile(table, now, SaveMode::SameFile, read);
+    const Saved saved = SaveFile(table, now, SaveMode::SameFile, expected);
     EXPECT_TRUE(saved.ok()) << saved.error.message();
     EXPECT_EQ(text(table), now);
     if (fill.hardLinked) {

@@ -335,6 +335,27 @@ private slots:
         QCOMPARE(host_.choices.size(), 1);  // asked once
     }
 
+    // The file written in place by another program just before Save, too
+    // soon for the window to have read it again: Save asks, as for a file
+    // put in its place, and Save over it writes the file itself, which
+    // keeps its permissions.
+    void writtenJustBeforeSave() {
+        writeFile(tablePath(), "7>0\r\n200>31\r\n");
+        QVERIFY(QFile::setPermissions(tablePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                       QFile::WriteUser | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(tablePath());
+        TableWindow& window = open(QByteArray());
+        editOne(window);
+        writeFile(tablePath(), "7>0\r\n123>31\r\n9>1\r\n");
+        host_.nameTaken = Host::NameTaken::SaveOver;
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
+        QCOMPARE(shownTitle(window), "_urc.dat");
+        QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
+        QCOMPARE(QFile::permissions(tablePath()), permissions);
+        QVERIFY(host_.choices.isEmpty());
+    }
+
     // The file changes while a code is being typed into a cell: the digits
     // typed stay in the open cell, and Enter pairs them in the file's new
     // table.

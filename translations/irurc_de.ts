@@ -772,6 +772,12 @@ Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</tr
             <numerusform>%n Befunde</numerusform>
         </translation>
     </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation>
+Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wieder in ihren alten Stand bringen: Ihr alter Inhalt ist in %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableWindow</name>

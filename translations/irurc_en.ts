@@ -771,6 +771,11 @@ The edits are kept, unsaved; the file is as it was.</source>
             <numerusform>%n findings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableWindow</name>

@@ -72,23 +72,23 @@
     </message>
     <message>
         <source>URC code: %1</source>
-        <translation>code URC : %1</translation>
+        <translation>code URC&#xa0;: %1</translation>
     </message>
     <message>
         <source>IR code: %1</source>
-        <translation>code IR : %1</translation>
+        <translation>code IR&#xa0;: %1</translation>
     </message>
     <message>
         <source>skipped, %1: %2</source>
-        <translation>écartée, %1 : %2</translation>
+        <translation>écartée, %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ignored, the table is full after 256 pairs: %1</source>
-        <translation>ignorée, la table est pleine après 256 paires : %1</translation>
+        <translation>ignorée, la table est pleine après 256 paires&#xa0;: %1</translation>
     </message>
     <message>
         <source>no &apos;&gt;&apos;: read as URC %1 &gt; IR %2: %3</source>
-        <translation>pas de &apos;&gt;&apos; : lue comme URC %1 &gt; IR %2 : %3</translation>
+        <translation>pas de &apos;&gt;&apos;&#xa0;: lue comme URC %1 &gt; IR %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>IR code %1 is outside 0-255, no field can ask for it</source>
@@ -104,23 +104,23 @@
     </message>
     <message>
         <source>IR code %1 is on lines %2; line %3 wins (URC %4)</source>
-        <translation>le code IR %1 figure aux lignes %2 ; la ligne %3 l’emporte (URC %4)</translation>
+        <translation>le code IR %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (URC %4)</translation>
     </message>
     <message>
         <source>URC code %1 is on lines %2; line %3 wins (IR %4)</source>
-        <translation>le code URC %1 figure aux lignes %2 ; la ligne %3 l’emporte (IR %4)</translation>
+        <translation>le code URC %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (IR %4)</translation>
     </message>
     <message>
         <source>IR codes without a pair: %1</source>
-        <translation>codes IR sans paire : %1</translation>
+        <translation>codes IR sans paire&#xa0;: %1</translation>
     </message>
     <message>
         <source>URC codes without a pair: %1</source>
-        <translation>codes URC sans paire : %1</translation>
+        <translation>codes URC sans paire&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4, %5; line ends: %6</source>
-        <translation>%1, %2, %3, %4, %5 ; fins de ligne : %6</translation>
+        <translation>%1, %2, %3, %4, %5&#xa0;; fins de ligne&#xa0;: %6</translation>
     </message>
     <message numerus="yes">
         <source>%1 pair(s) loaded</source>
@@ -771,6 +771,12 @@ Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inch
             <numerusform>%n constat</numerusform>
             <numerusform>%n constats</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation>
+Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu être remis dans son état d’avant&#xa0;: son ancien contenu est conservé dans %1.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,19 @@ std::error_code sync(int descriptor) {
     return {};
 }
 
+// A folder's entries made lasting, as far as its file system can: some
+// shares and file systems in user space take no sync of a folder and say
+// so. There the new entry is in place all the same, and lasts as long as
+// that file system makes it last: no failure of the save.
+std::error_code syncFolder(int folder) {
+    const std::error_code failed = sync(folder);
+    if (failed == std::errc::invalid_argument || failed == std::errc::not_supported ||
+        failed == std::errc::operation_not_supported || failed == std::errc::function_not_supported) {
+        return {};
+    }
+    return failed;
+}
+
 // A new file beside `leaf`, named after it, hidden, and never one that was
 // there before.
 std::error_code makeTemporary(const Reached& at, mode_t mode, Descriptor& file, std::string& name) {
@@ -247,6 +260,10 @@ bool cannotKeep(const std::error_code& error) {
            error == std::errc::not_supported;
 }
 
+// An owner a new file cannot be given: not ours to give (EPERM), or, in a
+// user namespace, one that has no number there (EINVAL).
+bool cannotGiveOwner(int errorNumber) { return errorNumber == EPERM || errorNumber == EINVAL; }
+
 class Save {
 public:
     Save(std::string_view bytes, Saved& result) : bytes_(bytes), result_(result) {}
@@ -270,13 +287,18 @@ private:
         if (!temporaryName_.empty()) ::unlinkat(at_.folder.get(), temporaryName_.c_str(), 0);
         temporaryName_.clear();
     }
+    // The file found at the name is still the one looked at and, where a
+    // state is expected of it, still in that state.
+    bool asLookedAt(const struct stat& now) const {
+        return sameFile(now, at_.there) && (!expected_ || IdentityOf(now) == *expected_);
+    }
     // The entry at the name is still the one looked at, or still nothing.
     bool unchanged() {
         struct stat now;
         if (::fstatat(at_.folder.get(), at_.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
             return errno == ENOENT && !at_.exists;
         }
-        return at_.exists && sameFile(now, at_.there);
+        return at_.exists && asLookedAt(now);
     }
     bool writeTemporary();
     bool replaceKeeping();
@@ -287,6 +309,7 @@ private:
     std::string_view bytes_;
     Saved& result_;
     Reached at_;
+    const FileIdentity* expected_ = nullptr;  // the state the file must be in (SameFile)
     Descriptor temporary_;
     std::string temporaryName_;
 };
@@ -313,11 +336,13 @@ void Save::run(const std::filesystem::path& name, SaveMode mode, const FileIdent
     const bool regular = at_.exists && S_ISREG(at_.there.st_mode);
     switch (mode) {
         case SaveMode::SameFile:
-            if (!regular || at_.there.st_dev != static_cast<dev_t>(expected.device) ||
-                at_.there.st_ino != static_cast<ino_t>(expected.file)) {
+            // the very file read, as it was read: written since by another
+            // program, it is asked about as a file put in its place is
+            if (!regular || IdentityOf(at_.there) != expected) {
                 fail(FileError::NotTheTable);
                 return;
             }
+            expected_ = &expected;
             replaceKeeping();
             return;
         case SaveMode::SaveAs:
@@ -345,11 +370,16 @@ bool Save::writeTemporary() {
     return true;
 }
 
-// Into place, and the folder's entry made lasting; what is written is known
-// by the identity the new file had before it moved.
+// Into place, and the folder's entry made lasting. What is written is the
+// file `written` stood for, as it stands now: a rename moves a file's time
+// of change on. (Should another file stand at the name already, it is not
+// ours, and ours as it was written is what the next save expects.)
 bool Save::settle(const struct stat& written) {
-    if (const auto failed = sync(at_.folder.get())) return fail(failed, Saved::Blame::Folder);
-    result_.identity = IdentityOf(written);
+    if (const auto failed = syncFolder(at_.folder.get())) return fail(failed, Saved::Blame::Folder);
+    struct stat now;
+    const bool ours = ::fstatat(at_.folder.get(), at_.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      sameFile(now, written);
+    result_.identity = IdentityOf(ours ? now : written);
     return true;
 }
 
@@ -399,7 +429,7 @@ bool Save::replaceKeeping() {
     struct stat info;
     if (!old) return fail(errno == ENOENT || errno == ELOOP ? make_error_code(FileError::NotTheTable) : lastError());
     if (::fstat(old.get(), &info) != 0) return fail(lastError());
-    if (!S_ISREG(info.st_mode) || !sameFile(info, at_.there)) return fail(FileError::NotTheTable);
+    if (!S_ISREG(info.st_mode) || !asLookedAt(info)) return fail(FileError::NotTheTable);
     if (info.st_nlink > 1) return writeInPlace();
 
     if (const auto failed = makeTemporary(at_, 0600, temporary_, temporaryName_)) return failTemporary(failed);
@@ -414,7 +444,7 @@ bool Save::replaceKeeping() {
     };
     if ((made.st_uid != info.st_uid || made.st_gid != info.st_gid) &&
         ::fchown(temporary_.get(), info.st_uid, info.st_gid) != 0) {
-        if (errno == EPERM) return inPlace();
+        if (cannotGiveOwner(errno)) return inPlace();
         const std::error_code failed = lastError();
         dropTemporary();
         return fail(failed);
@@ -456,14 +486,15 @@ bool Save::replaceKeeping() {
 
 // The file itself rewritten: its old bytes kept first, in memory and in a
 // file beside it that outlives a crash, room for the new bytes taken before
-// any is written, and the old bytes put back when a step fails.
+// any is written, and the old bytes put back when a step fails. Where they
+// cannot be put back, the file beside keeps them, and the failure names it.
 bool Save::writeInPlace() {
     Descriptor file(::openat(at_.folder.get(), at_.leaf.c_str(),
                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info;
     if (!file) return fail(errno == ENOENT || errno == ELOOP ? make_error_code(FileError::NotTheTable) : lastError());
     if (::fstat(file.get(), &info) != 0) return fail(lastError());
-    if (!S_ISREG(info.st_mode) || !sameFile(info, at_.there)) return fail(FileError::NotTheTable);
+    if (!S_ISREG(info.st_mode) || !asLookedAt(info)) return fail(FileError::NotTheTable);
     std::string old;
     if (const auto failed = readAll(file.get(), old)) return fail(failed);
 
@@ -471,7 +502,7 @@ bool Save::writeInPlace() {
     std::error_code failed = writeAll(temporary_.get(), old);
     if (!failed) failed = sync(temporary_.get());
     if (!failed) failed = temporary_.close();
-    if (!failed) failed = sync(at_.folder.get());
+    if (!failed) failed = syncFolder(at_.folder.get());
     if (failed) {
         dropTemporary();
         return fail(failed);
@@ -494,7 +525,19 @@ bool Save::writeInPlace() {
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
         restored = restored && ::futimens(file.get(), times) == 0;
         restored = restored && !sync(file.get());
-        if (restored) dropTemporary();  // else the old bytes stay beside it, under its hidden name
+        struct stat now;
+        if (restored && ::fstat(file.get(), &now) == 0) {
+            // the file as it was but for its time of change: the next save
+            // expects it so
+            result_.identity = IdentityOf(now);
+        }
+        if (restored) {
+            dropTemporary();
+        } else {
+            // the old bytes stay beside it, under its hidden name
+            result_.kept = at_.folderPath / temporaryName_;
+            temporaryName_.clear();
+        }
         return fail(failed);
     }
     struct stat written;

@@ -86,6 +86,8 @@ struct There {
     bool link = false;
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
+    std::uint64_t size = 0;
+    std::int64_t written = 0;      // the last write, as IdentityOf gives it
     std::filesystem::path target;  // where a link leads
 };
 
@@ -108,7 +110,11 @@ std::error_code look(const std::filesystem::path& name, bool own, There& there) 
                     !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     there.readOnly = information.dwFileAttributes & FILE_ATTRIBUTE_READONLY;
     there.volume = information.dwVolumeSerialNumber;
-    there.index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    const auto wide = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+    there.index = wide(information.nFileIndexHigh, information.nFileIndexLow);
+    there.size = wide(information.nFileSizeHigh, information.nFileSizeLow);
+    there.written = static_cast<std::int64_t>(
+        wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime));
     if (there.link && !own) {
         std::wstring path(MAX_PATH, L'\0');
         DWORD length = ::GetFinalPathNameByHandleW(file.get(), path.data(), static_cast<DWORD>(path.size()),
@@ -123,6 +129,12 @@ std::error_code look(const std::filesystem::path& name, bool own, There& there) 
         there.target = path;
     }
     return {};
+}
+
+// The file read, as it was read: the same file, not written since.
+bool asExpected(const There& there, const FileIdentity& expected) {
+    return there.regular && there.volume == expected.device && there.index == expected.file &&
+           there.size == expected.size && there.written == expected.written;
 }
 
 bool aboutTheFolder(const std::error_code& error) {
@@ -147,9 +159,9 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
         if (sameFile && failed == std::errc::no_such_file_or_directory) return fail(FileError::NotTheTable);
         return fail(failed);
     }
-    if (sameFile && (!there.regular || there.volume != expected.device || there.index != expected.file)) {
-        return fail(FileError::NotTheTable);
-    }
+    // written since by another program, the file is asked about as a file
+    // put in its place is
+    if (sameFile && !asExpected(there, expected)) return fail(FileError::NotTheTable);
     const bool folderThere = there.exists && !there.regular && !there.link;
     if (mode == SaveMode::SaveAs && there.exists && !there.regular) return fail(FileError::NotRegular);
     if (mode == SaveMode::OverName && folderThere) return fail(FileError::NotRegular);
@@ -208,7 +220,8 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     // still what was looked at
     There now;
     if (const auto failed = look(name, mode == SaveMode::OverName, now)) return dropped(failed);
-    if (now.exists != there.exists || now.volume != there.volume || now.index != there.index) {
+    if (now.exists != there.exists || now.volume != there.volume || now.index != there.index ||
+        (sameFile && !asExpected(now, expected))) {
         return dropped(sameFile ? make_error_code(FileError::NotTheTable) : std::make_error_code(std::errc::file_exists));
     }
 

@@ -29,9 +29,11 @@ std::filesystem::path PathOf(const std::string& argument);
 std::string TextOf(const std::filesystem::path& path);
 
 // What tells one state of a file from another: which file a name stands for
-// (device and inode; volume and file index on Windows), how long it is and
-// when it was last written. A name that now stands for another file, or a
-// file written since, gives another identity.
+// (device and inode; volume and file index on Windows), how long it is, when
+// it was last written and, where the system keeps it, when it last changed
+// in any way. A name that now stands for another file, or a file written
+// since, gives another identity; so does one whose time of writing was put
+// back after a write, where the time of change tells.
 struct FileIdentity {
     bool exists = false;   // something is there (links followed)
     bool regular = false;  // and it is a regular file
@@ -39,6 +41,9 @@ struct FileIdentity {
     std::uint64_t file = 0;
     std::uint64_t size = 0;
     std::int64_t written = 0;  // the last write, in the system's own ticks
+    // the last change of its bytes or of what is kept about it (owner, mode,
+    // names, times), in nanoseconds; 0 on Windows, which has no such time
+    std::int64_t changed = 0;
 
     bool operator==(const FileIdentity&) const = default;
 };

@@ -61,7 +61,11 @@ FileIdentity IdentityOf(const struct stat& info) {
     identity.device = static_cast<std::uint64_t>(info.st_dev);
     identity.file = static_cast<std::uint64_t>(info.st_ino);
     identity.size = static_cast<std::uint64_t>(info.st_size);
-    identity.written = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    const auto nanoseconds = [](const struct timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    identity.written = nanoseconds(info.st_mtim);
+    identity.changed = nanoseconds(info.st_ctim);
     return identity;
 }
 

@@ -147,8 +147,12 @@ void TableDocument::apply(const std::vector<ByteChange>& changes, bool undo) {
 }
 
 void TableDocument::keepOver(const sys::FileIdentity& identity) {
-    // (Save still asks before it writes over another file than the one
-    // read: what stands at the name now may be a link to someone's file.)
+    // The file written since, in place, is what Save writes over now. (Save
+    // still asks before it writes over another file than the one read: what
+    // stands at the name now may be a link to someone's file.)
+    if (identity.exists && identity.device == expected_.device && identity.file == expected_.file) {
+        expected_ = identity;
+    }
     known_.push_back(identity);
     // the file on disk is no longer any state of the edits: none is saved
     undo_->resetClean();
@@ -263,8 +267,28 @@ sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMod
         return refused;
     }
     const std::string& bytes = edited_->bytes();
-    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected_);
-    if (!saved.ok()) return saved;
+    sys::FileIdentity expected = expected_;
+    if (mode == sys::SaveMode::OverName && target == file_) {
+        // Saved over the file read, written since by another program: the
+        // file itself is written, keeping its owner, mode and other names,
+        // as long as it stays as it is now (else nothing is written, and the
+        // save says why).
+        const sys::FileIdentity now = sys::IdentityOf(target);
+        if (now.regular && now.device == expected_.device && now.file == expected_.file) {
+            mode = sys::SaveMode::SameFile;
+            expected = now;
+        }
+    }
+    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected);
+    if (!saved.ok()) {
+        // written in place and put back: the same bytes, their time of
+        // change moved on by our own write, which is nothing to ask about
+        if (saved.identity.exists && mode == sys::SaveMode::SameFile) {
+            known_.push_back(saved.identity);
+            expected_ = saved.identity;
+        }
+        return saved;
+    }
     stopCheck();
     const sys::FileIdentity& identity = saved.identity;
     known_.push_back(identity);

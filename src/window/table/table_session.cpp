@@ -120,9 +120,11 @@ bool TableSession::saveAs(QWidget* parent) {
 }
 
 // A save writes only where the table was read from: when something else
-// stands at its name now (another file, a link elsewhere, no regular file),
-// or the file is marked read-only, the person says what to do. A save that
-// failed says why; the edits stay, unsaved, and the file as it was. A saved
+// stands at its name now (another file, a link elsewhere, no regular file,
+// the file written since by another program), or the file is marked
+// read-only, the person says what to do. A save that failed says why; the
+// edits stay, unsaved, and the file as it was, or, where a write into the
+// file itself could not be undone, where its old contents are kept. A saved
 // file is the table's file, followed from its saved state on.
 bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode) {
     const sys::Saved saved = document_->save(target, mode);
@@ -145,8 +147,13 @@ bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
         }
     }
     if (error) {
-        host_.showMessage(parent, tr("%1 was not saved").arg(shown(target.filename())),
-                          whyNotSaved(saved) + tr("\nThe edits are kept, unsaved; the file is as it was."));
+        const QString after =
+            saved.kept.empty()
+                ? tr("\nThe edits are kept, unsaved; the file is as it was.")
+                : tr("\nThe edits are kept, unsaved. The file could not be put back as it was: its old "
+                     "contents are kept in %1.")
+                      .arg(shown(saved.kept));
+        host_.showMessage(parent, tr("%1 was not saved").arg(shown(target.filename())), whyNotSaved(saved) + after);
         return false;
     }
     source_->follow(document_->reading());
