@@ -128,7 +128,7 @@ private slots:
         QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QStringList menu;
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(menu, QStringList({"Show table Ctrl+T", "Open table\u2026 Ctrl+O", "Convert a list Ctrl+Shift+V"}));
+        QCOMPARE(menu, QStringList({"&Show table Ctrl+T", "&Open table\u2026 Ctrl+O", "&Convert a list Ctrl+Shift+V"}));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(partsOf(window).Message->isHidden());
         QCOMPARE(partsOf(window).Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
@@ -288,6 +288,7 @@ private slots:
     void copiesTheUrcGridInTens() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         flip(partsOf(window).ByUrc);
+        partsOf(window).Grid->setFocus();  // as a click on it gives it
         QTest::keyClick(partsOf(window).Grid, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(partsOf(window).Grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');

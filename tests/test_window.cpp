@@ -543,9 +543,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.ButtonCon);
     }
 
-    // A pasted text keeps its first line, and a code pasted as it is copied
-    // from a list or a spreadsheet goes in as the code; typed a key at a
-    // time, the same text meets the field's rule.
+    // A code pasted as it is copied from a list or a spreadsheet goes in as
+    // the code; lines of codes leave the field as it was (the list takes
+    // them); typed a key at a time, the same text meets the field's rule.
     void pasteTakesTheCodeAsCopied_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("pasted");
@@ -561,8 +561,9 @@ private slots:
             *row("31 CR") << field << true << "" << 0 << "31\r" << "31";
             *row("LF 31") << field << true << "" << 0 << "\n31" << "";
             *row("blank 7") << field << true << "" << 0 << " 7" << " 7";
-            *row("two lines") << field << true << "" << 0 << "1\n2" << "1";
-            *row("into the middle") << field << true << "19" << 1 << "2\r\n3" << (hex ? "12" : "129");
+            *row("two lines") << field << true << "" << 0 << "1\n2" << "";
+            *row("into the middle") << field << true << "19" << 1 << "2\r\n3" << "19";
+            *row("31 and blank lines") << field << true << "" << 0 << "31\n\n \r\n" << "31";
             *row("31 blank") << field << true << "" << 0 << "31 " << "31";
             *row("31 tab") << field << true << "" << 0 << "31\t" << "31";
             *row("spreadsheet row") << field << true << "" << 0 << "31\t200\t7\r\n" << "31";
@@ -631,7 +632,8 @@ private slots:
             if (TForm1::colour(control) == TForm1::clLime()) QCOMPARE(text, QColor(Qt::black));
             ++checked;
         }
-        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2 + 1);  // fields, labels, switches, buttons, the table's name
+        // fields, labels, switches, buttons, the table's name, the message bar's icon and text
+        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2 + 1 + 2);
     }
 
     // The grey "no pair" against the field it is shown in, white (or the

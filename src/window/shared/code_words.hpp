@@ -28,6 +28,8 @@ public:
     // Why a conversion gave no code, as it follows the code: "has no pair";
     // empty when it converted.
     static QString whyNot(const Conversion& conversion);
+    // An IR code in hex as the table window writes it, two digits: "0D".
+    static QString hexDigits(Code code);
 
 private:
     static QString skipReason(const SkipReason& why);
