@@ -294,11 +294,14 @@ void TForm1::createControls() {
     Label2->setBuddy(Edit_DEC);
     Label3->setBuddy(Edit_URC);
     // A code pasted goes in as the code; lines pasted are offered to the
-    // list window instead.
+    // list window instead, once the paste is over (the field's text put
+    // back is a change of it too, which would take the offer back).
     for (const auto& [field, form] : {std::pair{Edit_HEX, CodeForm::Hex}, std::pair{Edit_DEC, CodeForm::Decimal},
                                       std::pair{Edit_URC, CodeForm::Decimal}}) {
         auto* rule = new PasteValidator(field, form);
-        rule->onSeveralLines([this](const QString& text, qsizetype lines) { offerList(text, lines); });
+        rule->onSeveralLines([this](const QString& text, qsizetype lines) {
+            QMetaObject::invokeMethod(this, [this, text, lines] { offerList(text, lines); }, Qt::QueuedConnection);
+        });
         field->setValidator(rule);
     }
     convertPasted_->setText(tr("Convert as a &list"));
