@@ -45,6 +45,9 @@ MessageBar::MessageBar(QWidget* parent)
     static const bool factory = (QAccessible::installFactory(accessibleAlert), true);
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("MessageBar"));
+    icon_->setObjectName(QStringLiteral("MessageIcon"));
+    text_->setObjectName(QStringLiteral("MessageText"));
+    offer_->setObjectName(QStringLiteral("MessageOffer"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     text_->setWordWrap(true);

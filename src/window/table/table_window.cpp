@@ -449,7 +449,7 @@ void TableWindow::cellMenu(const QPoint& at) {
     if (!Grid->selectionModel()->isSelected(cell)) makeCurrent(cell);
     const std::optional<std::size_t> mendedByDelete = mendOnDelete();
     QMenu menu(this);
-    keyed(menu, tr("&Edit"), QKeySequence(Qt::Key_F2), [this] { editCurrentCell(); })
+    keyed(menu, tr("&Edit", "a cell, in its menu"), QKeySequence(Qt::Key_F2), [this] { editCurrentCell(); })
         ->setEnabled(model_->codeAt(cell).has_value());
     keyed(menu, tr("C&lear"), mendedByDelete ? QKeySequence() : QKeySequence(QKeySequence::Delete),
           [this] { clearSelectedCells(); })
