@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -335,6 +337,42 @@ private slots:
                                irurc::NotACode::HexNotDecimal}) {
             QCOMPARE(irurc::CodeWords::notACode(why), QString::fromUtf8(irurc::Said(why)));
         }
+    }
+
+    // Every entry of every menu of the converter and the table window has
+    // an access letter, none twice in one menu (nor in one menu bar), in
+    // every language shipped.
+    void menusHaveAccessLetters_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : irurc::AvailableLanguages()) QTest::newRow(qPrintable(language)) << language;
+    }
+    void menusHaveAccessLetters() {
+        QFETCH(QString, language);
+        QVERIFY(irurc::UseLanguage(language));
+        irurc::TableWindow& window = open(tableWithFindings());
+        QStringList wrong;
+        const auto check = [&wrong](const QString& where, const QList<QAction*>& entries) {
+            QMap<QChar, QString> taken;
+            for (const QAction* entry : entries) {
+                if (entry->isSeparator()) continue;
+                const QKeySequence letter = QKeySequence::mnemonic(entry->text());
+                const QChar key = letter.isEmpty() ? QChar() : QChar(letter[0].key()).toLower();
+                if (letter.isEmpty()) {
+                    wrong << where + QStringLiteral(": no letter: ") + entry->text();
+                } else if (taken.contains(key)) {
+                    wrong << where + QStringLiteral(": ") + taken[key] + QStringLiteral(" and ") + entry->text();
+                }
+                taken[key] = entry->text();
+            }
+        };
+        for (QWidget* shown : std::initializer_list<QWidget*>{form_.get(), &window}) {
+            for (const QMenuBar* bar : shown->findChildren<QMenuBar*>()) {
+                if (bar->window() != shown) continue;
+                check(shown->objectName(), bar->actions());
+                for (const QAction* menu : bar->actions()) check(menu->text(), menu->menu()->actions());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // The converter's controls keep the sizes they have in English; each

@@ -289,9 +289,9 @@ private slots:
         QAction* convertAList = nullptr;
         for (QAction* action : form_->actions()) {
             menu << action->text() + " " + action->shortcut().toString();
-            if (action->text() == "Convert a list") convertAList = action;
+            if (action->text() == "&Convert a list") convertAList = action;
         }
-        QVERIFY(menu.contains("Convert a list Ctrl+Shift+V"));
+        QVERIFY(menu.contains("&Convert a list Ctrl+Shift+V"));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
         chooseMode("urc");
         QGuiApplication::clipboard()->setText("200\n");

@@ -653,6 +653,7 @@ private slots:
         QCOMPARE(shownTitle(window), "_urc.dat*");
         // URC 9 on lines 4 and 5: each line still decides its IR code
         partsOf(window).ByUrc->setChecked(true);
+        partsOf(window).Grid->setFocus();
         partsOf(window).Grid->selectionModel()->setCurrentIndex(partsOf(window).Grid->model()->index(0, 9),
                                                        QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);  // clears, as Delete does

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QStringList menu;
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(menu, QStringList({"Show table Ctrl+T", "Open table\u2026 Ctrl+O", "Convert a list Ctrl+Shift+V"}));
+        QCOMPARE(menu, QStringList({"&Show table Ctrl+T", "&Open table\u2026 Ctrl+O", "&Convert a list Ctrl+Shift+V"}));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(partsOf(window).Message->isHidden());
         QCOMPARE(partsOf(window).Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "
@@ -288,6 +289,7 @@ private slots:
     void copiesTheUrcGridInTens() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         flip(partsOf(window).ByUrc);
+        partsOf(window).Grid->setFocus();  // as a click on it gives it
         QTest::keyClick(partsOf(window).Grid, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(partsOf(window).Grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
@@ -420,6 +422,92 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(window.isHidden());
         QVERIFY(form_->isVisible());
+    }
+
+    // Escape in the field to go to a code goes back to the grid, its cell
+    // as it was; only there does Escape close the window.
+    void escapeInGoToGoesBackToTheGrid() {
+        TableWindow& window = open(fullTableFile());
+        QTRY_COMPARE(focused(), partsOf(window).Grid);
+        const QModelIndex before = partsOf(window).Grid->currentIndex();
+        QTest::keyClick(focused(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(focused(), partsOf(window).GoTo);
+        QTest::keyClicks(focused(), "1F");
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(focused(), partsOf(window).Grid);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), before);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(window.isHidden());
+    }
+
+    // The message lies over the foot of the window, the whole of its width:
+    // the grid stays where it is as the message comes and goes, and the
+    // message keeps to the foot of a window made larger.
+    void theMessageMovesNothing() {
+        TableWindow& window = open(fullTableFile());
+        const TableParts parts = partsOf(window);
+        const auto atTheFoot = [&] {
+            return parts.Message->geometry() ==
+                   QRect(0, window.height() - parts.Message->height(), window.width(), parts.Message->height());
+        };
+        const QRect grid = parts.Grid->geometry();
+        QTest::keyClick(focused(), Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClicks(parts.GoTo, "zz");
+        QTest::keyClick(parts.GoTo, Qt::Key_Return);  // no code: the message says why
+        QVERIFY(parts.Message->isVisible());
+        QVERIFY(atTheFoot());
+        QCOMPARE(parts.Grid->geometry(), grid);
+        window.resize(window.width() + 40, window.height() + 30);
+        QTRY_VERIFY(parts.Grid->geometry() != grid);
+        QVERIFY(atTheFoot());
+        const QRect grown = parts.Grid->geometry();
+        QVERIFY(session_->edit({{irurc::Side::URC, 5, 7}}, "Pair"));  // an edit takes the message away
+        QVERIFY(parts.Message->isHidden());
+        QCOMPARE(parts.Grid->geometry(), grown);
+    }
+
+    // A screen reader hears a finding whole, with its line, from either
+    // column.
+    void aFindingIsHeardWhole() {
+        TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
+        QTreeWidget* findings = partsOf(window).Findings;
+        QAccessibleTableInterface* heard = QAccessible::queryAccessibleInterface(findings)->tableInterface();
+        QVERIFY(heard);
+        for (int row = 0; row < findings->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = findings->topLevelItem(row);
+            const QString whole = item->text(0).isEmpty() ? item->text(1) : "Line " + item->text(0) + ": " + item->text(1);
+            for (int column = 0; column < 2; ++column) {
+                QCOMPARE(heard->cellAt(row, column)->text(QAccessible::Name), whole);
+            }
+        }
+    }
+
+    // A marked cell's menu: the mend once (both codes of a pair written
+    // twice offer the same), with Delete beside it, which then does it
+    // rather than clear the cell; the keys are shown beside the entries,
+    // and no entry's name holds a tab.
+    void aDuplicatesMenuOffersItsMendOnce() {
+        TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n");
+        QTableView* grid = partsOf(window).Grid;
+        QStringList entries, names;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < heard->childCount(); ++i) names << heard->child(i)->text(QAccessible::Name);
+            for (const QAction* entry : menu->actions()) {
+                if (!entry->isSeparator()) entries << entry->text() + "|" + entry->shortcut().toString();
+            }
+            menu->close();
+        });
+        const QPoint at = grid->visualRect(grid->model()->index(1, 15)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &click);
+        QCOMPARE(entries, QStringList({"&Edit|F2", "C&lear|", "&Copy|Ctrl+C", "&Go to code\u2026|Ctrl+G",
+                                       "Con&vert|Return", "Remove line 1, which decides nothing|Del"}));
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names) QVERIFY2(!name.contains('\t'), qPrintable(name));
     }
 
     // Each control of the window looks different with the keyboard in it.

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
 #include "window_support.hpp"
 
 using irurc::TForm1;
@@ -543,9 +545,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.ButtonCon);
     }
 
-    // A pasted text keeps its first line, and a code pasted as it is copied
-    // from a list or a spreadsheet goes in as the code; typed a key at a
-    // time, the same text meets the field's rule.
+    // A code pasted as it is copied from a list or a spreadsheet goes in as
+    // the code; lines of codes leave the field as it was (the list takes
+    // them); typed a key at a time, the same text meets the field's rule.
     void pasteTakesTheCodeAsCopied_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("pasted");
@@ -561,8 +563,9 @@ private slots:
             *row("31 CR") << field << true << "" << 0 << "31\r" << "31";
             *row("LF 31") << field << true << "" << 0 << "\n31" << "";
             *row("blank 7") << field << true << "" << 0 << " 7" << " 7";
-            *row("two lines") << field << true << "" << 0 << "1\n2" << "1";
-            *row("into the middle") << field << true << "19" << 1 << "2\r\n3" << (hex ? "12" : "129");
+            *row("two lines") << field << true << "" << 0 << "1\n2" << "";
+            *row("into the middle") << field << true << "19" << 1 << "2\r\n3" << "19";
+            *row("31 and blank lines") << field << true << "" << 0 << "31\n\n \r\n" << "31";
             *row("31 blank") << field << true << "" << 0 << "31 " << "31";
             *row("31 tab") << field << true << "" << 0 << "31\t" << "31";
             *row("spreadsheet row") << field << true << "" << 0 << "31\t200\t7\r\n" << "31";
@@ -598,6 +601,60 @@ private slots:
         QCOMPARE(edit->text(), shown);
     }
 
+    // Lines pasted into a field are the list window's: the field keeps what
+    // it had, the bar says so and its button converts the lines pasted as a
+    // list, whatever the clipboard holds by then.
+    void linesPastedOfferTheList() {
+        TForm1& form = open();
+        form.Edit_HEX->setText("7");
+        form.Edit_HEX->setFocus();
+        QGuiApplication::clipboard()->setText("Function\tIR\r\n1F\r\n20\r\n");
+        QTest::keySequence(form.Edit_HEX, QKeySequence::Paste);
+        QCOMPARE(fieldsOf(form), QStringList({"7", "", ""}));
+        auto* bar = form.findChild<irurc::MessageBar*>();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), "3 lines pasted: a field takes one code; the list converts them all.");
+        QVERIFY(!form.listWindow());
+        QGuiApplication::clipboard()->setText("something else");
+        auto* offer = bar->findChild<QToolButton*>();
+        QVERIFY(offer->isVisible());
+        QTest::mouseClick(offer, Qt::LeftButton);
+        QVERIFY(form.listWindow() && form.listWindow()->isVisible());
+        QTRY_COMPARE(form.listWindow()->model()->rowCount(), 3);
+        QVERIFY(bar->isHidden());
+    }
+
+    // Help, Keys is made from the windows' own commands: those of the table
+    // window's controls are there with the control named, the program's
+    // Ctrl+O once though two menus hold it, and a command a window gains
+    // shows without more ado.
+    void keysAreTheWindowsOwn() {
+        TForm1& form = open();
+        const auto rows = [this] {
+            static const QRegularExpression row(QStringLiteral("<tr><td[^>]*><b>([^<]*)</b></td><td>([^<]*)</td></tr>"));
+            QStringList found;
+            for (auto match = row.globalMatch(host_.texts.constLast()); match.hasNext();) {
+                const auto m = match.next();
+                found << QTextDocumentFragment::fromHtml(m.captured(1) + "|" + m.captured(2)).toPlainText();
+            }
+            return found;
+        };
+        QTest::keyClick(&form, Qt::Key_F1);
+        const QStringList keys = rows();
+        for (const char* row : {"Ctrl+G|Go to code\u2026", "F2|Edit cell, in Code table", "Del|Clear cells, in Code table",
+                                "Del|Remove the lines that decide nothing, in Findings",
+                                "Esc|Back to the grid, in Go to IR code (hex)", "Esc or Ctrl+W|Close",
+                                "Alt+U|Rows and columns by URC code", "Ctrl+O|Open table\u2026", "F1|Keys"}) {
+            QVERIFY2(keys.contains(row), row);
+        }
+        QCOMPARE(keys.filter("Open table").size(), 1);
+        auto* gained = new QAction("Save list as\u2026", form.listWindow());
+        gained->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        form.listWindow()->addAction(gained);
+        QTest::keyClick(&form, Qt::Key_F1);
+        QVERIFY(rows().contains("Ctrl+S|Save list as\u2026"));
+    }
+
     // Text against what it is drawn on, for every control, in a light and a
     // dark palette and in both IR modes; black on the lime field.
     void textContrast_data() {
@@ -631,7 +688,8 @@ private slots:
             if (TForm1::colour(control) == TForm1::clLime()) QCOMPARE(text, QColor(Qt::black));
             ++checked;
         }
-        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2 + 1);  // fields, labels, switches, buttons, the table's name
+        // fields, labels, switches, buttons, the table's name, the message bar's icon and text
+        QCOMPARE(checked, 3 + 3 + 3 + 1 + 16 + 2 + 1 + 2);
     }
 
     // The grey "no pair" against the field it is shown in, white (or the

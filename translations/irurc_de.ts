@@ -375,18 +375,6 @@
 <context>
     <name>irurc::TForm1</name>
     <message>
-        <source>Show table</source>
-        <translation>Tabelle zeigen</translation>
-    </message>
-    <message>
-        <source>Open table…</source>
-        <translation>Tabelle öffnen…</translation>
-    </message>
-    <message>
-        <source>Convert a list</source>
-        <translation>Liste umwandeln</translation>
-    </message>
-    <message>
         <source>&amp;Table</source>
         <translation>&amp;Tabelle</translation>
     </message>
@@ -419,10 +407,6 @@
         <translation>%1 oder %2</translation>
     </message>
     <message>
-        <source>Convert, in any field; on a button, press it</source>
-        <translation>Umwandeln, in jedem Feld; auf einer Schaltfläche: sie drücken</translation>
-    </message>
-    <message>
         <source>Press the button that has the focus</source>
         <translation>Die Schaltfläche mit dem Fokus drücken</translation>
     </message>
@@ -447,66 +431,6 @@
         <translation>Zwischen den Zellen wechseln</translation>
     </message>
     <message>
-        <source>Rows and columns by URC code</source>
-        <translation>Zeilen und Spalten nach URC-Code</translation>
-    </message>
-    <message>
-        <source>Edit the current cell; typing a code starts the edit too</source>
-        <translation>Die aktuelle Zelle bearbeiten; auch das Eintippen eines Codes beginnt die Bearbeitung</translation>
-    </message>
-    <message>
-        <source>Take the edit; on a cell not being edited, put its code into the converter</source>
-        <translation>Die Bearbeitung übernehmen; auf einer Zelle, die nicht bearbeitet wird: ihren Code in den Umwandler übernehmen</translation>
-    </message>
-    <message>
-        <source>Take the edit back; else close the window</source>
-        <translation>Die Bearbeitung verwerfen; sonst das Fenster schließen</translation>
-    </message>
-    <message>
-        <source>Clear the selected cells</source>
-        <translation>Die ausgewählten Zellen leeren</translation>
-    </message>
-    <message>
-        <source>Select the whole grid</source>
-        <translation>Das ganze Raster auswählen</translation>
-    </message>
-    <message>
-        <source>Copy the selected cells</source>
-        <translation>Die ausgewählten Zellen kopieren</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation>Neue Tabelle</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save as…</source>
-        <translation>Speichern unter…</translation>
-    </message>
-    <message>
-        <source>On to the findings</source>
-        <translation>Weiter zu den Befunden</translation>
-    </message>
-    <message>
-        <source>Back to the switch above the grid</source>
-        <translation>Zurück zum Schalter über dem Raster</translation>
-    </message>
-    <message>
-        <source>Close the window</source>
-        <translation>Das Fenster schließen</translation>
-    </message>
-    <message>
         <source>The list window</source>
         <translation>Das Listenfenster</translation>
     </message>
@@ -517,18 +441,6 @@
     <message>
         <source>URC to IR</source>
         <translation>URC in IR</translation>
-    </message>
-    <message>
-        <source>IR codes in hex</source>
-        <translation>IR-Codes in Hex</translation>
-    </message>
-    <message>
-        <source>Select every row</source>
-        <translation>Alle Zeilen auswählen</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows, tab-separated, with a header row</source>
-        <translation>Die ausgewählten Zeilen kopieren, durch Tabulatoren getrennt, mit Kopfzeile</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -626,6 +538,57 @@
         <source>Not Found File %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1 (in: %2)</translation>
+    </message>
+    <message>
+        <source>Convert as a &amp;list</source>
+        <translation>Als &amp;Liste umwandeln</translation>
+    </message>
+    <message>
+        <source>&amp;Show table</source>
+        <translation>Tabelle &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Open table…</source>
+        <translation>Tabelle ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Convert a list</source>
+        <translation>Liste &amp;umwandeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines pasted: a field takes one code; the list converts them all.</source>
+        <translation>
+            <numerusform>%n Zeile eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie um.</numerusform>
+            <numerusform>%n Zeilen eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie alle um.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Convert, in any field</source>
+        <translation>Umwandeln, in jedem Feld</translation>
+    </message>
+    <message>
+        <source>A digit</source>
+        <translation>Eine Ziffer</translation>
+    </message>
+    <message>
+        <source>Start editing the current cell with it</source>
+        <translation>Die aktuelle Zelle mit ihr zu bearbeiten beginnen</translation>
+    </message>
+    <message>
+        <source>Take the edit of a cell, or take it back</source>
+        <translation>Die Bearbeitung einer Zelle übernehmen oder verwerfen</translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation>In jedem Fenster</translation>
+    </message>
+    <message>
+        <source>Select every cell or row of a grid or list</source>
+        <translation>Alle Zellen eines Rasters oder alle Zeilen einer Liste auswählen</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TUpDown</name>
@@ -650,7 +613,7 @@
     <name>irurc::TableDocument</name>
     <message>
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Leeren Sie eine Zelle, bevor Sie einen weiteren Code zuordnen.</translation>
+        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
     </message>
     <message>
         <source>%1 cannot be edited here: %2</source>
@@ -666,8 +629,8 @@
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
-            <numerusform>Zeile %1 entfernt: Sie legte nichts fest</numerusform>
-            <numerusform>Zeilen %1 entfernt: Sie legten nichts fest</numerusform>
+            <numerusform>Zeile %1 entfernt, die nichts festlegte</numerusform>
+            <numerusform>Zeilen %1 entfernt, die nichts festlegten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -728,11 +691,11 @@ Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</tr
     </message>
     <message>
         <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
-        <translation>%1 wurde auf dem Datenträger geändert, während Ihre Änderungen daran ungespeichert sind. Ihre Änderungen behalten oder die Datei so verwenden, wie sie jetzt ist?</translation>
+        <translation>%1 wurde auf dem Datenträger geändert, während die Änderungen daran ungespeichert sind. Die Änderungen behalten oder die Datei so verwenden, wie sie jetzt ist?</translation>
     </message>
     <message>
         <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
-        <translation>Ihre Änderungen ersetzen, sobald gespeichert, die Datei, wie sie jetzt ist. Die Datei, wie sie jetzt ist, verwirft Ihre Änderungen.</translation>
+        <translation>Die Änderungen ersetzen, sobald gespeichert, die Datei, wie sie jetzt ist. Die Datei, wie sie jetzt ist, verwirft die Änderungen.</translation>
     </message>
     <message>
         <source>Keep my edits</source>
@@ -744,7 +707,7 @@ Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</tr
     </message>
     <message>
         <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
-        <translation>%1 wurde auf dem Datenträger geändert; Ihre Änderungen bleiben ungespeichert erhalten, und Speichern schreibt sie darüber</translation>
+        <translation>%1 wurde auf dem Datenträger geändert; die Änderungen bleiben ungespeichert erhalten, und Speichern schreibt sie darüber</translation>
     </message>
     <message>
         <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
@@ -782,10 +745,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
 <context>
     <name>irurc::TableWindow</name>
     <message>
-        <source>Edit &amp;cell</source>
-        <translation>&amp;Zelle bearbeiten</translation>
-    </message>
-    <message>
         <source>C&amp;lear cells</source>
         <translation>Zellen &amp;leeren</translation>
     </message>
@@ -812,30 +771,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
         <translation>Ein IR-Code in Hex, 00 bis FF; die Eingabetaste macht seine Zelle zur aktuellen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Go to code…</source>
-        <translation>Gehe zu Code…</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Umwandeln</translation>
-    </message>
-    <message>
-        <source>Show its cells</source>
-        <translation>Zugehörige Zellen zeigen</translation>
     </message>
     <message numerus="yes">
         <source>Remove line(s) %1, which decide nothing</source>
@@ -885,10 +820,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save &amp;as...</source>
-        <translation>Speichern &amp;unter...</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -933,6 +864,43 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>... the file&apos;s other lines are being checked</source>
         <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit cell</source>
+        <translation>Zelle &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Umwandeln</translation>
+    </message>
+    <message>
+        <source>Remove the lines that decide nothing</source>
+        <translation>Die Zeilen entfernen, die nichts festlegen</translation>
+    </message>
+    <message>
+        <source>Back to the grid</source>
+        <translation>Zurück zum Raster</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Show its cells</source>
+        <translation>Zugehörige Zellen &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>a cell, in its menu</comment>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -375,18 +375,6 @@
 <context>
     <name>irurc::TForm1</name>
     <message>
-        <source>Show table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open table…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert a list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -419,10 +407,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Convert, in any field; on a button, press it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Press the button that has the focus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -447,66 +431,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rows and columns by URC code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the current cell; typing a code starts the edit too</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take the edit; on a cell not being edited, put its code into the converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take the edit back; else close the window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear the selected cells</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the whole grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy the selected cells</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On to the findings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back to the switch above the grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The list window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -516,18 +440,6 @@
     </message>
     <message>
         <source>URC to IR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IR codes in hex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select every row</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy the selected rows, tab-separated, with a header row</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -624,6 +536,57 @@
     </message>
     <message>
         <source>Not Found File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert as a &amp;list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Convert a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines pasted: a field takes one code; the list converts them all.</source>
+        <translation>
+            <numerusform>%n line pasted: a field takes one code; the list converts it.</numerusform>
+            <numerusform>%n lines pasted: a field takes one code; the list converts them all.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Convert, in any field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start editing the current cell with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the edit of a cell, or take it back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select every cell or row of a grid or list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -780,10 +743,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
 <context>
     <name>irurc::TableWindow</name>
     <message>
-        <source>Edit &amp;cell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>C&amp;lear cells</source>
         <translation type="unfinished"></translation>
     </message>
@@ -809,30 +768,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to code…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show its cells</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -883,10 +818,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -930,6 +861,43 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>... the file&apos;s other lines are being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the lines that decide nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show its cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>a cell, in its menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

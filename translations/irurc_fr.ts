@@ -80,43 +80,43 @@
     </message>
     <message>
         <source>skipped, %1: %2</source>
-        <translation>écartée, %1&#xa0;: %2</translation>
+        <translation>Écartée, %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ignored, the table is full after 256 pairs: %1</source>
-        <translation>ignorée, la table est pleine après 256 paires&#xa0;: %1</translation>
+        <translation>Ignorée, la table est pleine après 256 paires&#xa0;: %1</translation>
     </message>
     <message>
         <source>no &apos;&gt;&apos;: read as URC %1 &gt; IR %2: %3</source>
-        <translation>pas de &apos;&gt;&apos;&#xa0;: lue comme URC %1 &gt; IR %2&#xa0;: %3</translation>
+        <translation>Pas de &apos;&gt;&apos;&#xa0;: lue comme URC %1 &gt; IR %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>IR code %1 is outside 0-255, no field can ask for it</source>
-        <translation>le code IR %1 est hors de 0-255, aucun champ ne peut le demander</translation>
+        <translation>Le code IR %1 est hors de 0-255, aucun champ ne peut le demander</translation>
     </message>
     <message>
         <source>URC code %1 is outside 0-255, no field can ask for it</source>
-        <translation>le code URC %1 est hors de 0-255, aucun champ ne peut le demander</translation>
+        <translation>Le code URC %1 est hors de 0-255, aucun champ ne peut le demander</translation>
     </message>
     <message>
         <source>ignored, text after a Ctrl-Z (end of data)</source>
-        <translation>ignoré, texte après un Ctrl-Z (fin des données)</translation>
+        <translation>Ignoré, texte après un Ctrl-Z (fin des données)</translation>
     </message>
     <message>
         <source>IR code %1 is on lines %2; line %3 wins (URC %4)</source>
-        <translation>le code IR %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (URC %4)</translation>
+        <translation>Le code IR %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (URC %4)</translation>
     </message>
     <message>
         <source>URC code %1 is on lines %2; line %3 wins (IR %4)</source>
-        <translation>le code URC %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (IR %4)</translation>
+        <translation>Le code URC %1 figure aux lignes %2&#xa0;; la ligne %3 l’emporte (IR %4)</translation>
     </message>
     <message>
         <source>IR codes without a pair: %1</source>
-        <translation>codes IR sans paire&#xa0;: %1</translation>
+        <translation>Codes IR sans paire&#xa0;: %1</translation>
     </message>
     <message>
         <source>URC codes without a pair: %1</source>
-        <translation>codes URC sans paire&#xa0;: %1</translation>
+        <translation>Codes URC sans paire&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4, %5; line ends: %6</source>
@@ -375,18 +375,6 @@
 <context>
     <name>irurc::TForm1</name>
     <message>
-        <source>Show table</source>
-        <translation>Afficher la table</translation>
-    </message>
-    <message>
-        <source>Open table…</source>
-        <translation>Ouvrir une table…</translation>
-    </message>
-    <message>
-        <source>Convert a list</source>
-        <translation>Convertir une liste</translation>
-    </message>
-    <message>
         <source>&amp;Table</source>
         <translation>&amp;Table</translation>
     </message>
@@ -419,10 +407,6 @@
         <translation>%1 ou %2</translation>
     </message>
     <message>
-        <source>Convert, in any field; on a button, press it</source>
-        <translation>Convertir, dans tout champ&#xa0;; sur un bouton, l’actionner</translation>
-    </message>
-    <message>
         <source>Press the button that has the focus</source>
         <translation>Actionner le bouton qui a le focus</translation>
     </message>
@@ -447,66 +431,6 @@
         <translation>Passer d’une cellule à l’autre</translation>
     </message>
     <message>
-        <source>Rows and columns by URC code</source>
-        <translation>Lignes et colonnes par code URC</translation>
-    </message>
-    <message>
-        <source>Edit the current cell; typing a code starts the edit too</source>
-        <translation>Modifier la cellule courante&#xa0;; saisir un code commence aussi la modification</translation>
-    </message>
-    <message>
-        <source>Take the edit; on a cell not being edited, put its code into the converter</source>
-        <translation>Valider la modification&#xa0;; sur une cellule non modifiée, en placer le code dans le convertisseur</translation>
-    </message>
-    <message>
-        <source>Take the edit back; else close the window</source>
-        <translation>Annuler la modification&#xa0;; sinon fermer la fenêtre</translation>
-    </message>
-    <message>
-        <source>Clear the selected cells</source>
-        <translation>Vider les cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Select the whole grid</source>
-        <translation>Sélectionner toute la grille</translation>
-    </message>
-    <message>
-        <source>Copy the selected cells</source>
-        <translation>Copier les cellules sélectionnées</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation>Nouvelle table</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save as…</source>
-        <translation>Enregistrer sous…</translation>
-    </message>
-    <message>
-        <source>On to the findings</source>
-        <translation>Passer aux constats</translation>
-    </message>
-    <message>
-        <source>Back to the switch above the grid</source>
-        <translation>Revenir à l’interrupteur au-dessus de la grille</translation>
-    </message>
-    <message>
-        <source>Close the window</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-    <message>
         <source>The list window</source>
         <translation>La fenêtre de la liste</translation>
     </message>
@@ -517,18 +441,6 @@
     <message>
         <source>URC to IR</source>
         <translation>URC à IR</translation>
-    </message>
-    <message>
-        <source>IR codes in hex</source>
-        <translation>Codes IR en hexa</translation>
-    </message>
-    <message>
-        <source>Select every row</source>
-        <translation>Sélectionner toutes les lignes</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows, tab-separated, with a header row</source>
-        <translation>Copier les lignes sélectionnées, séparées par des tabulations, avec une ligne d’en-tête</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -625,6 +537,57 @@
     <message>
         <source>Not Found File %1</source>
         <translation>Fichier introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1 (dans : %2)</translation>
+    </message>
+    <message>
+        <source>Convert as a &amp;list</source>
+        <translation>Convertir en &amp;liste</translation>
+    </message>
+    <message>
+        <source>&amp;Show table</source>
+        <translation>&amp;Afficher la table</translation>
+    </message>
+    <message>
+        <source>&amp;Open table…</source>
+        <translation>&amp;Ouvrir une table…</translation>
+    </message>
+    <message>
+        <source>&amp;Convert a list</source>
+        <translation>&amp;Convertir une liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines pasted: a field takes one code; the list converts them all.</source>
+        <translation>
+            <numerusform>%n ligne collée : un champ ne prend qu’un code ; la liste la convertit.</numerusform>
+            <numerusform>%n lignes collées : un champ ne prend qu’un code ; la liste les convertit toutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Convert, in any field</source>
+        <translation>Convertir, dans tout champ</translation>
+    </message>
+    <message>
+        <source>A digit</source>
+        <translation>Un chiffre</translation>
+    </message>
+    <message>
+        <source>Start editing the current cell with it</source>
+        <translation>Commencer avec lui à modifier la cellule courante</translation>
+    </message>
+    <message>
+        <source>Take the edit of a cell, or take it back</source>
+        <translation>Valider ou annuler la modification d’une cellule</translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation>Dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>Select every cell or row of a grid or list</source>
+        <translation>Sélectionner toutes les cellules d’une grille ou toutes les lignes d’une liste</translation>
     </message>
 </context>
 <context>
@@ -782,10 +745,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
 <context>
     <name>irurc::TableWindow</name>
     <message>
-        <source>Edit &amp;cell</source>
-        <translation>Modifier la &amp;cellule</translation>
-    </message>
-    <message>
         <source>C&amp;lear cells</source>
         <translation>&amp;Vider les cellules</translation>
     </message>
@@ -795,7 +754,7 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
     <message>
         <source>&amp;Go to code…</source>
-        <translation>&amp;Aller au code…</translation>
+        <translation>Aller au c&amp;ode…</translation>
     </message>
     <message>
         <source>&amp;Go to URC code:</source>
@@ -812,30 +771,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>An IR code in hex, 00 to FF; Enter makes its cell current</source>
         <translation>Un code IR en hexadécimal, de 00 à FF&#xa0;; Entrée rend sa cellule courante</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Go to code…</source>
-        <translation>Aller au code…</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Show its cells</source>
-        <translation>Afficher ses cellules</translation>
     </message>
     <message numerus="yes">
         <source>Remove line(s) %1, which decide nothing</source>
@@ -885,10 +820,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save &amp;as...</source>
-        <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -933,6 +864,43 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>... the file&apos;s other lines are being checked</source>
         <translation>... les autres lignes du fichier sont en cours de vérification</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit cell</source>
+        <translation>&amp;Modifier la cellule</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>Co&amp;nvertir</translation>
+    </message>
+    <message>
+        <source>Remove the lines that decide nothing</source>
+        <translation>Supprimer les lignes qui ne fixent rien</translation>
+    </message>
+    <message>
+        <source>Back to the grid</source>
+        <translation>Revenir à la grille</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Show its cells</source>
+        <translation>&amp;Afficher ses cellules</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>a cell, in its menu</comment>
+        <translation>&amp;Modifier</translation>
     </message>
 </context>
 <context>

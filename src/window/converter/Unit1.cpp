@@ -1,6 +1,7 @@
 #include "window/converter/Unit1.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -10,8 +11,10 @@
 #include <QCloseEvent>
 #include <QSessionManager>
 #include <QClipboard>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include "codes/data_file.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/message_bar.hpp"
 #include "window/list/list_window.hpp"
 #include "numtext/code_forms.hpp"
 #include "window/shared/placement.hpp"
@@ -121,6 +125,82 @@ QString keysRows(const QString& heading, const std::vector<Keys>& keys, const QS
     return html;
 }
 
+// A caption as said: without its access marks, the keys shown after a tab
+// or the colon at its end.
+QString said(QString caption) {
+    caption = caption.section(QLatin1Char('\t'), 0, 0);
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return caption.remove(QRegularExpression(QStringLiteral("[\\s\u00a0]*:$")));
+}
+
+// A command's keys: "Escape or Ctrl+W".
+QString keysOf(const QList<QKeySequence>& keys) {
+    QString text = keyText(keys.front());
+    for (qsizetype i = 1; i < keys.size(); ++i) text = TForm1::tr("%1 or %2").arg(text, keyText(keys[i]));
+    return text;
+}
+
+// What a command does; a control's own command names the control.
+QString whatItDoes(const QAction* command) {
+    const QString does = said(command->text());
+    if (command->shortcutContext() != Qt::WidgetShortcut) return does;
+    for (QObject* on : command->associatedObjects()) {
+        auto* control = qobject_cast<QWidget*>(on);
+        if (!control || qobject_cast<QMenu*>(control)) continue;
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
+        const QString name = heard ? said(heard->text(QAccessible::Name)) : QString();
+        if (!name.isEmpty()) return TForm1::tr("%1, in %2").arg(does, name);
+    }
+    return does;
+}
+
+// A window's commands: those of its menus, in their order, then those of
+// the window and of its controls, each once.
+QList<const QAction*> commandsOf(const QWidget* window) {
+    QList<const QAction*> found;
+    const auto take = [&found](const QAction* command) {
+        if (!command->isSeparator() && !command->menu() && !found.contains(command)) found << command;
+    };
+    const auto walk = [&take](const QMenu* menu, const auto& self) -> void {
+        for (const QAction* entry : menu->actions()) {
+            if (entry->menu()) self(entry->menu(), self);
+            take(entry);
+        }
+    };
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->window() == window) widgets << child;
+    }
+    for (const QWidget* widget : widgets) {
+        if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            for (const QAction* menu : bar->actions()) {
+                if (menu->menu()) walk(menu->menu(), walk);
+            }
+        }
+    }
+    for (const QWidget* widget : widgets) {
+        if (qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget)) continue;
+        for (const QAction* command : widget->actions()) take(command);
+    }
+    return found;
+}
+
+// The access keys of a window's captions that show: a button's own, a
+// label's for its field.
+std::vector<Keys> accessKeysOf(const QWidget* window) {
+    std::vector<Keys> found;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window || !control->isVisibleTo(window)) continue;
+        QString caption;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) caption = label->text();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty()) found.push_back({keyText(key), said(caption)});
+    }
+    return found;
+}
+
 }  // namespace
 
 TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFile, QWidget* parent)
@@ -150,6 +230,8 @@ TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFil
     UD_URC = new TUpDown(GroupBox1);
     MainMenu1 = new QMenuBar(this);
     LabelTable = new QLabel(this);
+    message_ = new MessageBar(this);
+    convertPasted_ = new QAction(this);
     createControls();
     connectHandlers();
 }
@@ -211,9 +293,19 @@ void TForm1::createControls() {
     Label1->setBuddy(Edit_HEX);
     Label2->setBuddy(Edit_DEC);
     Label3->setBuddy(Edit_URC);
-    Edit_HEX->setValidator(new PasteValidator(Edit_HEX, CodeForm::Hex));
-    Edit_DEC->setValidator(new PasteValidator(Edit_DEC, CodeForm::Decimal));
-    Edit_URC->setValidator(new PasteValidator(Edit_URC, CodeForm::Decimal));
+    // A code pasted goes in as the code; lines pasted are offered to the
+    // list window instead, once the paste is over (the field's text put
+    // back is a change of it too, which would take the offer back).
+    for (const auto& [field, form] : {std::pair{Edit_HEX, CodeForm::Hex}, std::pair{Edit_DEC, CodeForm::Decimal},
+                                      std::pair{Edit_URC, CodeForm::Decimal}}) {
+        auto* rule = new PasteValidator(field, form);
+        rule->onSeveralLines([this](const QString& text, qsizetype lines) {
+            QMetaObject::invokeMethod(this, [this, text, lines] { offerList(text, lines); }, Qt::QueuedConnection);
+        });
+        field->setValidator(rule);
+    }
+    convertPasted_->setText(tr("Convert as a &list"));
+    connect(convertPasted_, &QAction::triggered, this, [this] { ConvertAsList(pasted_); });
     // The switches show the fields' colour, with the fields' text on it.
     for (QWidget* control : std::initializer_list<QWidget*>{RB1, RB2, ChkHD}) {
         control->setBackgroundRole(QPalette::Base);
@@ -231,9 +323,10 @@ void TForm1::createControls() {
         addAction(a);
         return a;
     };
-    createMenus({action(tr("Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable),
-                 action(tr("Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable),
-                 action(tr("Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList)});
+    QAction* showTable = action(tr("&Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
+    openTable_ = action(tr("&Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
+    createMenus({showTable, openTable_,
+                 action(tr("&Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList)});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The form keeps its size and layout: the menu bar goes above it, the
@@ -405,6 +498,7 @@ void TForm1::showNoPair(std::initializer_list<QLineEdit*> fields) {
 }
 
 void TForm1::takeBackNoPair() {
+    message_->clear();
     bool shown = false;
     for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) {
         shown = shown || !field->placeholderText().isEmpty();
@@ -588,16 +682,21 @@ void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_cod
 
 // The table window shows the table in use, whatever became of its file
 // since, and what did.
-void TForm1::ShowTable() {
+TableWindow* TForm1::madeTableWindow() {
     if (!tableWindow_) {
-        tableWindow_ = new TableWindow(session_, this);
+        tableWindow_ = new TableWindow(session_, this, openTable_);
         connect(tableWindow_, &TableWindow::codeChosen, this, &TForm1::ConvertFromTable);
     }
-    if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) tableWindow_->showPair(*ir, *urc);
-    if (!tableWindow_->isVisible()) Place(this, tableWindow_, {listWindow_});
-    tableWindow_->show();
-    tableWindow_->raise();
-    tableWindow_->activateWindow();
+    return tableWindow_;
+}
+
+void TForm1::ShowTable() {
+    TableWindow* window = madeTableWindow();
+    if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) window->showPair(*ir, *urc);
+    if (!window->isVisible()) Place(this, window, {listWindow_});
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // A code of the list to its cell, the grid turned to the code's side, so
@@ -608,9 +707,13 @@ void TForm1::ShowCodeInTable(Side side, Code code) {
 }
 
 // The chosen file is read away from the window; the session takes it up.
-void TForm1::OpenTable() { session_.open(this); }
+// The question comes over the window the command was given in.
+void TForm1::OpenTable() {
+    QWidget* active = QApplication::activeWindow();
+    session_.open(active && (active == tableWindow_ || active == listWindow_) ? active : this);
+}
 
-void TForm1::ConvertList() {
+ListWindow* TForm1::madeListWindow() {
     if (!listWindow_) {
         listWindow_ = new ListWindow(host_, this);
         connect(listWindow_, &ListWindow::codeChosen, this, &TForm1::ShowCodeInTable);
@@ -618,67 +721,83 @@ void TForm1::ConvertList() {
         connect(&session_, &TableSession::tableChanged, listWindow_,
                 [this] { listWindow_->setTable(session_.table(), session_.file()); });
     }
-    listWindow_->setText(QGuiApplication::clipboard()->text(),
-                         RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
-                         ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
-    if (!listWindow_->isVisible()) Place(this, listWindow_, {tableWindow_});
-    listWindow_->show();
-    listWindow_->raise();
-    listWindow_->activateWindow();
+    return listWindow_;
 }
 
-// The keys of the three windows: the converter's commands as its menus
-// hold them (they work in every window), then the keys each window takes.
+void TForm1::ConvertList() { ConvertAsList(QGuiApplication::clipboard()->text()); }
+
+void TForm1::ConvertAsList(const QString& text) {
+    message_->clear();
+    ListWindow* list = madeListWindow();
+    list->setText(text, RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
+                  ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
+    if (!list->isVisible()) Place(this, list, {tableWindow_});
+    list->show();
+    list->raise();
+    list->activateWindow();
+}
+
+// Lines pasted into a field: a field takes one code, the list all of them.
+// The field keeps what it had; the bar offers the list, once a paste.
+void TForm1::offerList(const QString& text, qsizetype lines) {
+    pasted_ = text;
+    message_->say(MessageBar::Kind::Information,
+                  tr("%n lines pasted: a field takes one code; the list converts them all.", nullptr,
+                     static_cast<int>(std::min<qsizetype>(lines, INT_MAX))),
+                  {}, convertPasted_);
+}
+
+// The keys of the three windows. Each window's commands say theirs: those
+// of its menus in their order, then those of the window and its controls
+// (a control's own named after it); then the access keys of its captions,
+// and last the keys its controls take as such controls do.
 void TForm1::ShowKeys() {
     const auto either = [](const QKeySequence& one, const QKeySequence& other) {
         return tr("%1 or %2").arg(keyText(one), keyText(other));
     };
-    std::vector<Keys> converter{
-        {keyText(Qt::Key_Enter), tr("Convert, in any field; on a button, press it")},
-        {keyText(Qt::Key_Space), tr("Press the button that has the focus")},
-        {either(Qt::Key_Up, Qt::Key_Down), tr("Step the code in a decimal field by one")},
-        {either(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab), tr("The next control, or the one before")},
+    struct WindowKeys {
+        QString heading;
+        QWidget* window;
+        std::vector<Keys> controls;  // the keys the controls take themselves
+        QString note;
     };
-    for (const QAction* menu : MainMenu1->actions()) {
-        for (const QAction* command : menu->menu()->actions()) {
-            if (!command->shortcut().isEmpty()) {
-                converter.push_back({keyText(command->shortcut()), QString(command->text()).remove(QLatin1Char('&'))});
+    const std::vector<WindowKeys> windows{
+        {tr("The converter"),
+         this,
+         {{keyText(Qt::Key_Enter), tr("Convert, in any field")},
+          {either(Qt::Key_Up, Qt::Key_Down), tr("Step the code in a decimal field by one")}},
+         tr("Its commands work in the other windows too.")},
+        {tr("The table window"),
+         madeTableWindow(),
+         {{tr("Arrow keys"), tr("Move between the cells")},
+          {tr("A digit"), tr("Start editing the current cell with it")},
+          {either(Qt::Key_Enter, Qt::Key_Escape), tr("Take the edit of a cell, or take it back")}},
+         {}},
+        {tr("The list window"), madeListWindow(), {}, {}},
+        {tr("In every window"),
+         nullptr,
+         {{either(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab), tr("The next control, or the one before")},
+          {either(Qt::Key_Space, Qt::Key_Enter), tr("Press the button that has the focus")},
+          {keyText(QKeySequence::SelectAll), tr("Select every cell or row of a grid or list")}},
+         {}},
+    };
+    QList<const QAction*> listed;
+    QString rows;
+    for (const WindowKeys& window : windows) {
+        std::vector<Keys> keys = window.controls;
+        if (window.window) {
+            std::vector<Keys> own;
+            for (const QAction* command : commandsOf(window.window)) {
+                if (command->shortcuts().isEmpty() || listed.contains(command)) continue;
+                listed << command;
+                own.push_back({keysOf(command->shortcuts()), whatItDoes(command)});
             }
+            for (const Keys& access : accessKeysOf(window.window)) own.push_back(access);
+            keys.insert(window.window == this ? keys.end() : keys.begin(), own.begin(), own.end());
         }
+        rows += keysRows(window.heading, keys, window.note);
     }
-    const QString table = keysRows(
-        tr("The table window"),
-        {
-            {tr("Arrow keys"), tr("Move between the cells")},
-            {keyText(Qt::ALT | Qt::Key_U), tr("Rows and columns by URC code")},
-            {keyText(Qt::Key_F2), tr("Edit the current cell; typing a code starts the edit too")},
-            {keyText(Qt::Key_Enter), tr("Take the edit; on a cell not being edited, put its code into the converter")},
-            {keyText(Qt::Key_Escape), tr("Take the edit back; else close the window")},
-            {keyText(Qt::Key_Delete), tr("Clear the selected cells")},
-            {keyText(QKeySequence::SelectAll), tr("Select the whole grid")},
-            {keyText(QKeySequence::Copy), tr("Copy the selected cells")},
-            {keyText(Qt::CTRL | Qt::Key_Z), tr("Undo")},
-            {either(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y), tr("Redo")},
-            {keyText(Qt::CTRL | Qt::Key_N), tr("New table")},
-            {keyText(Qt::CTRL | Qt::Key_S), tr("Save")},
-            {keyText(Qt::CTRL | Qt::SHIFT | Qt::Key_S), tr("Save as\u2026")},
-            {keyText(Qt::Key_Tab), tr("On to the findings")},
-            {keyText(Qt::SHIFT | Qt::Key_Tab), tr("Back to the switch above the grid")},
-            {keyText(Qt::CTRL | Qt::Key_W), tr("Close the window")},
-        });
-    const QString list = keysRows(tr("The list window"),
-                                   {
-                                       {keyText(Qt::ALT | Qt::Key_I), tr("IR to URC")},
-                                       {keyText(Qt::ALT | Qt::Key_U), tr("URC to IR")},
-                                       {keyText(Qt::ALT | Qt::Key_H), tr("IR codes in hex")},
-                                       {keyText(QKeySequence::SelectAll), tr("Select every row")},
-                                       {keyText(QKeySequence::Copy), tr("Copy the selected rows, tab-separated, with a header row")},
-                                       {either(Qt::Key_Escape, Qt::CTRL | Qt::Key_W), tr("Close the window")},
-                                   });
-    host_.showText(this, tr("Keys"),
-                   QStringLiteral("<table cellspacing=\"1\">") +
-                       keysRows(tr("The converter"), converter, tr("Its commands work in the other windows too.")) +
-                       table + list + QStringLiteral("</table>"));
+    host_.showText(this, tr("Keys"), QStringLiteral("<table cellspacing=\"1\">") + rows + QStringLiteral("</table>"));
 }
 
 void TForm1::ShowAbout() {

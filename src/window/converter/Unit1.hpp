@@ -30,6 +30,7 @@ namespace irurc {
 
 class Host;
 class ListWindow;
+class MessageBar;
 class TableSession;
 class TableWindow;
 class TUpDown;
@@ -103,6 +104,7 @@ public:
     // The lines on the clipboard converted as a list, in a window of its
     // own, by the switches as they stand.
     void ConvertList();
+    void ConvertAsList(const QString& text);
     ListWindow* listWindow() const { return listWindow_; }
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
@@ -138,12 +140,19 @@ private:
     void convertUrcToIr();
     void convertAgain();
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
+    void offerList(const QString& text, qsizetype lines);
+    TableWindow* madeTableWindow();
+    ListWindow* madeListWindow();
 
     Host& host_;
     TableSession& session_;
     std::filesystem::path tableFile_;  // the table asked for at start (empty: the program's own)
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
+    QAction* openTable_ = nullptr;     // also in the table window's menu
+    MessageBar* message_;              // over the foot of the window
+    QAction* convertPasted_;           // the lines pasted into a field, as a list
+    QString pasted_;
     std::error_code folderError_;  // why ExeDir is not known
     bool shown_ = false;
     bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell

@@ -110,6 +110,10 @@ QString CodeWords::summary(const CheckSummary& summary) {
              ends.isEmpty() ? tr("none") : ends.join(QStringLiteral(", ")));
 }
 
+QString CodeWords::hexDigits(Code code) {
+    return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
 QString CodeWords::notACode(NotACode why) {
     switch (why) {
         case NotACode::NotHex: return tr("is not a hex code (one or two hex digits)");

@@ -30,6 +30,8 @@ public:
     static QString whyNot(const Conversion& conversion);
     // Why a listed row has no code: it has no cell in the codes' column.
     static QString noCodeCell();
+    // An IR code in hex as the table window writes it, two digits: "0D".
+    static QString hexDigits(Code code);
 
 private:
     static QString skipReason(const SkipReason& why);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QToolButton>
 
 namespace irurc {
 namespace {
@@ -39,10 +40,14 @@ QAccessibleInterface* accessibleAlert(const QString& className, QObject* object)
 
 }  // namespace
 
-MessageBar::MessageBar(QWidget* parent) : QFrame(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+MessageBar::MessageBar(QWidget* parent)
+    : QFrame(parent), icon_(new QLabel(this)), text_(new QLabel(this)), offer_(new QToolButton(this)) {
     static const bool factory = (QAccessible::installFactory(accessibleAlert), true);
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("MessageBar"));
+    icon_->setObjectName(QStringLiteral("MessageIcon"));
+    text_->setObjectName(QStringLiteral("MessageText"));
+    offer_->setObjectName(QStringLiteral("MessageOffer"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     text_->setWordWrap(true);
@@ -52,18 +57,24 @@ MessageBar::MessageBar(QWidget* parent) : QFrame(parent), icon_(new QLabel(this)
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(icon_, 0, Qt::AlignTop);
     layout->addWidget(text_, 1);
+    layout->addWidget(offer_, 0, Qt::AlignVCenter);
+    offer_->hide();
+    if (parent) parent->installEventFilter(this);
     hide();
 }
 
 QString MessageBar::text() const { return text_->text(); }
 
-void MessageBar::say(Kind kind, const QString& text, const QString& detail) {
+void MessageBar::say(Kind kind, const QString& text, const QString& detail, QAction* offer) {
     kind_ = kind;
     text_->setText(text);
+    if (offer) offer_->setDefaultAction(offer);
+    offer_->setVisible(offer != nullptr);
     setToolTip(detail);
     setAccessibleName(kind == Kind::Warning ? tr("Warning: %1").arg(text) : tr("Information: %1").arg(text));
     setAccessibleDescription(detail);
     paint();
+    layOver();
     show();
     if (isVisible()) {  // a window opened later is read out as a whole
         QAccessibleEvent alert(this, QAccessible::Alert);
@@ -89,6 +100,22 @@ void MessageBar::paint() {
                                                                     : QStyle::SP_MessageBoxInformation,
                                              nullptr, this);
     icon_->setPixmap(icon.pixmap(side, side));
+}
+
+// Over the foot of the window, the whole of its width and as tall as the
+// text needs there.
+void MessageBar::layOver() {
+    const QWidget* window = parentWidget();
+    if (!window) return;
+    const int width = window->width();
+    const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    setGeometry(0, window->height() - height, width, height);
+    raise();
+}
+
+bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) layOver();
+    return QFrame::eventFilter(watched, event);
 }
 
 // The colours follow a palette turned light or dark.

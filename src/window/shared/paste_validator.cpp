@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace irurc {
+namespace {
+
+// The lines of a text that hold more than blanks: CR LF, CR and LF each
+// end one.
+qsizetype linesIn(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return 1;
+    static const QRegularExpression end(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QStringList lines = text.split(end);
+    return std::ranges::count_if(lines, [](const QString& line) { return !line.trimmed().isEmpty(); });
+}
+
+}  // namespace
 
 PasteValidator::PasteValidator(QLineEdit* field, CodeForm form)
     : QValidator(field), form_(form), last_(field->text()) {}
@@ -21,6 +34,14 @@ QValidator::State PasteValidator::validate(QString& input, int& pos) const {
     qsizetype start = 0;
     while (start < input.size() - end && start < last_.size() - end && input[start] == last_[start]) ++start;
     const QString inserted = input.mid(start, input.size() - start - end);
+    if (severalLines_) {
+        if (const qsizetype lines = linesIn(inserted); lines > 1) {
+            input = last_;
+            pos = static_cast<int>(std::min(start, last_.size()));
+            severalLines_(inserted, lines);
+            return Acceptable;
+        }
+    }
     // A key types one character, and of those the rule would change only a
     // blank: a typed blank stays, for the field's rule to judge.
     if (inserted != QStringLiteral(" ")) {

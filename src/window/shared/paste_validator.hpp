@@ -1,6 +1,8 @@
 // What a paste puts into a code field.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QValidator>
 
@@ -18,11 +20,19 @@ class PasteValidator final : public QValidator {
 public:
     PasteValidator(QLineEdit* field, CodeForm form);
 
+    // Told of a text of more than one line (not counting blank ones)
+    // inserted: then the field keeps what it had, and the text is the
+    // teller's to place. Without a teller, the first line goes in.
+    void onSeveralLines(std::function<void(const QString& text, qsizetype lines)> told) {
+        severalLines_ = std::move(told);
+    }
+
     State validate(QString& input, int& pos) const override;
 
 private:
     CodeForm form_;
     mutable QString last_;
+    std::function<void(const QString&, qsizetype)> severalLines_;
 };
 
 }  // namespace irurc

@@ -18,8 +18,8 @@ constexpr int Codes = MaxCode + 1;
 
 QString hexOf(Code code) { return QString::fromStdString(DecToHex(code)); }
 
-// An IR code as the IR / Hex field writes it: two digits at least.
-QString irText(Code code) { return hexOf(code).rightJustified(2, QLatin1Char('0')); }
+// An IR code as the table window writes it: two digits.
+QString irText(Code code) { return CodeWords::hexDigits(code); }
 
 }  // namespace
 

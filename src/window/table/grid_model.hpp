@@ -1,7 +1,7 @@
 // The code table as a grid, either way round. By IR code: 16 x 16, row =
 // the code's high hex digit, column = its low one, cell = its URC code. By
 // URC code: rows of ten (0, 10, ... 250) and columns 0-9, cell = its IR code
-// in hex as the IR / Hex field writes it; the last row holds 250-255. Cells
+// in hex, two digits; the last row holds 250-255. Cells
 // without a pair are empty and hatched; cells whose code or partner stands
 // on more than one line are marked.
 #pragma once

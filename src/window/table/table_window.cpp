@@ -53,12 +53,22 @@ std::vector<SideCode> codesOf(const Finding& f) {
     return codes;
 }
 
+// An entry of a context menu, with the key that does the same shown beside
+// it; the key is the window's to take, not the entry's.
+template <typename Slot>
+QAction* keyed(QMenu& menu, const QString& text, const QKeySequence& key, Slot slot) {
+    QAction* entry = menu.addAction(text);
+    entry->setShortcut(key);
+    QObject::connect(entry, &QAction::triggered, &menu, slot);
+    return entry;
+}
+
 // A tooltip that wraps, for texts longer than a screen is wide.
 QString wrapping(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
 
 }  // namespace
 
-TableWindow::TableWindow(TableSession& session, QWidget* parent)
+TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTable)
     : QWidget(parent, Qt::Window), session_(session), model_(new GridModel(session, this)) {
     setObjectName(QStringLiteral("TableWindow"));
     ByUrc = new QCheckBox(tr("Rows and columns by &URC code"), this);
@@ -139,8 +149,7 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(new QMenuBar(this));
-    makeActions();
-    layout->addWidget(Message);
+    makeActions(openTable);
     auto* top = new QHBoxLayout;
     top->addWidget(ByUrc);
     top->addStretch(1);
@@ -171,32 +180,32 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent)
     connect(Findings->header(), &QHeaderView::sortIndicatorChanged, Findings, &QTreeWidget::sortItems);
     Findings->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Findings, &QWidget::customContextMenuRequested, this, &TableWindow::findingMenu);
-    Findings->installEventFilter(this);
     connect(Findings, &QTreeWidget::itemClicked, this, &TableWindow::chooseFinding);
     connect(Findings, &QTreeWidget::itemActivated, this, &TableWindow::chooseFinding);
 }
 
 // The window's commands, in its menus and on their keys while it has the
-// keyboard.
-void TableWindow::makeActions() {
+// keyboard; the grid's, the findings' and the field's own only while that
+// control has it. Each menu shows the keys beside its commands.
+void TableWindow::makeActions(QAction* openTable) {
     auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
-    const auto action = [this](QMenu* menu, const QString& text, QList<QKeySequence> keys, auto slot) {
-        auto* a = menu->addAction(text);
+    const auto command = [this](QWidget* of, const QString& text, QList<QKeySequence> keys, auto slot) {
+        auto* a = new QAction(text, of);
         a->setShortcuts(keys);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutContext(of == this ? Qt::WidgetWithChildrenShortcut : Qt::WidgetShortcut);
         connect(a, &QAction::triggered, this, slot);
-        addAction(a);
+        of->addAction(a);
         return a;
     };
     QMenu* file = menus->addMenu(tr("&Table"));
-    action(file, tr("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable);
-    action(file, tr("&Open table\u2026"), {}, [this] { session_.open(this); });
-    action(file, tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save);
-    action(file, tr("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-           &TableWindow::saveAs);
+    file->addAction(command(this, tr("&New table"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TableWindow::newTable));
+    file->addAction(openTable ? openTable : command(this, tr("&Open table\u2026"), {}, [this] { session_.open(this); }));
+    file->addAction(command(this, tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TableWindow::save));
+    file->addAction(command(this, tr("Save &as\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                            &TableWindow::saveAs));
     file->addSeparator();
-    action(file, tr("&Close"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
-           &QWidget::close);
+    file->addAction(command(this, tr("&Close"), {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+                            &QWidget::close));
 
     QMenu* edit = menus->addMenu(tr("&Edit"));
     QUndoStack* undo = session_.undoStack();
@@ -210,16 +219,18 @@ void TableWindow::makeActions() {
         addAction(a);
     }
     edit->addSeparator();
-    // the grid's own keys (see eventFilter), shown in the menu
-    const auto gridKey = [this, edit](const QString& text, const QKeySequence& key, auto slot) {
-        auto* a = edit->addAction(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    gridKey(tr("Edit &cell"), QKeySequence(Qt::Key_F2), [this] { editCurrentCell(); });
-    gridKey(tr("C&lear cells"), QKeySequence(QKeySequence::Delete), [this] { clearSelectedCells(); });
-    gridKey(tr("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
+    edit->addAction(command(Grid, tr("&Edit cell"), {QKeySequence(Qt::Key_F2)}, &TableWindow::editCurrentCell));
+    edit->addAction(command(Grid, tr("C&lear cells"), {QKeySequence(QKeySequence::Delete)},
+                            &TableWindow::clearSelectedCells));
+    edit->addAction(command(Grid, tr("&Copy"), {QKeySequence(QKeySequence::Copy)}, &TableWindow::copySelection));
+    edit->addAction(command(Grid, tr("Con&vert"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                            &TableWindow::chooseCurrentCell));
     edit->addSeparator();
-    action(edit, tr("&Go to code\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, &TableWindow::askForCode);
+    edit->addAction(command(this, tr("&Go to code\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                            &TableWindow::askForCode));
+    command(Findings, tr("Remove the lines that decide nothing"), {QKeySequence(QKeySequence::Delete)},
+            &TableWindow::mendCurrentFinding);
+    backToGrid_ = command(GoTo, tr("Back to the grid"), {QKeySequence(Qt::Key_Escape)}, [this] { Grid->setFocus(); });
 }
 
 // The title names the table, with "*" while edits are unsaved.
@@ -232,26 +243,53 @@ void TableWindow::showTitle() {
     setAccessibleDescription(session_.file().empty() ? name : textOf(session_.file()));
 }
 
-// Delete: every selected cell with a pair loses it, in one step.
-// A marked cell alone whose duplicate has lines that decide nothing:
-// those lines go, and the pair stays where it stands.
+// Delete: every selected cell with a pair loses it, in one step; but a
+// marked cell alone whose duplicate has lines that decide nothing: those
+// lines go, and the pair stays where it stands.
 void TableWindow::clearSelectedCells() {
+    if (const auto finding = mendOnDelete()) return mend(*finding);
     std::vector<TableEdit> edits;
     QModelIndexList chosen = Grid->selectionModel()->selectedIndexes();
     if (chosen.isEmpty()) chosen << Grid->currentIndex();
-    if (chosen.size() == 1 && model_->repeatedAt(chosen.front())) {
-        for (std::size_t i = 0; i < findings_.size(); ++i) {
-            if (!mendOf(findings_[i])) continue;
-            const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
-            if (model_->cellsShowing(d->side, d->code).contains(chosen.front())) return mend(i);
-        }
-    }
     for (const QModelIndex& cell : chosen) {
         const auto code = model_->codeAt(cell);
         if (code && model_->partnerAt(cell)) edits.push_back({model_->side(), *code, std::nullopt});
     }
     if (edits.empty()) return;
     session_.edit(edits, tr("Clear %n cell(s)", nullptr, int(edits.size())));
+}
+
+// The findings about a cell that can be mended, each mend once (both codes
+// of a pair twice have the same).
+std::vector<std::size_t> TableWindow::mendsAt(const QModelIndex& cell) const {
+    std::vector<std::size_t> found;
+    QStringList said;
+    for (std::size_t i = 0; i < findings_.size(); ++i) {
+        const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
+        if (!d || !model_->cellsShowing(d->side, d->code).contains(cell)) continue;
+        const auto text = mendOf(findings_[i]);
+        if (!text || said.contains(*text)) continue;
+        said << *text;
+        found.push_back(i);
+    }
+    return found;
+}
+
+// The finding Delete mends: the first of a marked cell selected alone.
+std::optional<std::size_t> TableWindow::mendOnDelete() const {
+    QModelIndexList chosen = Grid->selectionModel()->selectedIndexes();
+    if (chosen.isEmpty()) chosen << Grid->currentIndex();
+    if (chosen.size() != 1 || !model_->repeatedAt(chosen.front())) return std::nullopt;
+    const std::vector<std::size_t> mends = mendsAt(chosen.front());
+    if (mends.empty()) return std::nullopt;
+    return mends.front();
+}
+
+void TableWindow::mendCurrentFinding() {
+    const QTreeWidgetItem* item = Findings->currentItem();
+    if (!item || !item->data(0, Qt::UserRole).isValid()) return;
+    const std::size_t i = item->data(0, Qt::UserRole).value<std::size_t>();
+    if (mendOf(findings_.at(i))) mend(i);
 }
 
 bool TableWindow::save() { return session_.save(this); }
@@ -316,6 +354,10 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         const QString text = CodeWords::finding(found[i]);
         row->setText(1, text);
         row->setToolTip(1, wrapping(text));
+        // heard whole, from whichever column has the focus
+        const QString heard = found[i].line ? tr("Line %1: %2").arg(found[i].line).arg(text) : text;
+        row->setData(0, Qt::AccessibleTextRole, heard);
+        row->setData(1, Qt::AccessibleTextRole, heard);
         rows << row;
     }
     if (notShown > 0) {
@@ -405,30 +447,28 @@ void TableWindow::goToTyped() {
     Grid->setFocus();
 }
 
-// What can be done with a cell, for the mouse: the grid's keys in a menu.
+// What can be done with a cell, for the mouse: the grid's keys in a menu,
+// each shown beside its entry, and the mends of the cell's findings.
 void TableWindow::cellMenu(const QPoint& at) {
     const QModelIndex cell = Grid->indexAt(at);
     if (!cell.isValid()) return;
     if (!Grid->selectionModel()->isSelected(cell)) makeCurrent(cell);
+    const std::optional<std::size_t> mendedByDelete = mendOnDelete();
     QMenu menu(this);
-    const auto keyed = [](const QString& text, const QKeySequence& key) {
-        return text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
-    };
-    menu.addAction(keyed(tr("Edit"), QKeySequence(Qt::Key_F2)), this, &TableWindow::editCurrentCell)
+    keyed(menu, tr("&Edit", "a cell, in its menu"), QKeySequence(Qt::Key_F2), [this] { editCurrentCell(); })
         ->setEnabled(model_->codeAt(cell).has_value());
-    menu.addAction(keyed(tr("Clear"), QKeySequence(QKeySequence::Delete)), this, &TableWindow::clearSelectedCells)
+    keyed(menu, tr("C&lear"), mendedByDelete ? QKeySequence() : QKeySequence(QKeySequence::Delete),
+          [this] { clearSelectedCells(); })
         ->setEnabled(model_->partnerAt(cell).has_value());
-    menu.addAction(keyed(tr("Copy"), QKeySequence(QKeySequence::Copy)), this, &TableWindow::copySelection);
-    menu.addAction(keyed(tr("Go to code\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G)), this, &TableWindow::askForCode);
-    menu.addAction(keyed(tr("Convert"), QKeySequence(Qt::Key_Return)), this, &TableWindow::chooseCurrentCell)
+    keyed(menu, tr("&Copy"), QKeySequence(QKeySequence::Copy), [this] { copySelection(); });
+    keyed(menu, tr("&Go to code\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { askForCode(); });
+    keyed(menu, tr("Con&vert"), QKeySequence(Qt::Key_Return), [this] { chooseCurrentCell(); })
         ->setEnabled(model_->codeAt(cell).has_value());
-    for (std::size_t i = 0; i < findings_.size(); ++i) {
-        const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
-        if (!d || !model_->cellsShowing(d->side, d->code).contains(cell)) continue;
-        if (const auto text = mendOf(findings_[i])) {
-            menu.addSeparator();
-            menu.addAction(*text, this, [this, i] { mend(i); });
-        }
+    const std::vector<std::size_t> mends = mendsAt(cell);
+    if (!mends.empty()) menu.addSeparator();
+    for (const std::size_t i : mends) {
+        keyed(menu, *mendOf(findings_[i]), i == mendedByDelete ? QKeySequence(QKeySequence::Delete) : QKeySequence(),
+              [this, i] { mend(i); });
     }
     menu.exec(Grid->viewport()->mapToGlobal(at));
 }
@@ -440,10 +480,9 @@ void TableWindow::findingMenu(const QPoint& at) {
     if (!place.isValid()) return;
     const std::size_t i = place.value<std::size_t>();
     QMenu menu(this);
-    menu.addAction(tr("Show its cells"), this, [this, item] { chooseFinding(item); });
+    keyed(menu, tr("&Show its cells"), {}, [this, item] { chooseFinding(item); });
     if (const auto text = mendOf(findings_.at(i))) {
-        menu.addAction(*text + QLatin1Char('\t') + QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText),
-                       this, [this, i] { mend(i); });
+        keyed(menu, *text, QKeySequence(QKeySequence::Delete), [this, i] { mend(i); });
     }
     menu.exec(Findings->viewport()->mapToGlobal(at));
 }
@@ -464,7 +503,7 @@ void TableWindow::mend(std::size_t finding) {
     const auto* d = std::get_if<Finding::Duplicate>(&findings_.at(finding).what);
     if (!d) return;
     const QString code = d->side == Side::URC ? QStringLiteral("URC %1").arg(d->code)
-                                              : QStringLiteral("IR %1").arg(QString::fromStdString(HexCode::Written(d->code)));
+                                              : QStringLiteral("IR %1").arg(CodeWords::hexDigits(d->code));
     session_.edit({{d->side, d->code, std::nullopt, TableEdit::Kind::DropIdle}}, tr("Mend %1").arg(code));
 }
 
@@ -501,38 +540,19 @@ void TableWindow::showEvent(QShowEvent* event) {
     Grid->setFocus();
 }
 
-// Ctrl+C copies the selected cells as a spreadsheet takes them; Enter on a
-// cell chooses it, as a double click does; Delete clears the selected
-// cells. Of the characters, only a digit of the cells' form starts an edit.
+// Of the characters typed into the grid, only a digit of the cells' form
+// starts an edit.
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == GoTo && event->type() == QEvent::KeyPress &&
+    // Escape in the field goes back to the grid, before the window's Close
+    // can take it
+    if (watched == GoTo && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        Grid->setFocus();
-        return true;
-    }
-    if (watched == Findings && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
-        if (const QTreeWidgetItem* item = Findings->currentItem(); item && item->data(0, Qt::UserRole).isValid()) {
-            const std::size_t i = item->data(0, Qt::UserRole).value<std::size_t>();
-            if (mendOf(findings_.at(i))) mend(i);
-        }
+        event->accept();
+        if (event->type() == QEvent::KeyPress) backToGrid_->trigger();
         return true;
     }
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Enter that ends a cell's edit is that edit's alone
-            if (!cells_->editing()) chooseCurrentCell();
-            return true;
-        }
-        if (key->matches(QKeySequence::Copy)) {
-            copySelection();
-            return true;
-        }
-        if (key->matches(QKeySequence::Delete)) {
-            clearSelectedCells();
-            return true;
-        }
         const QString text = key->text();
         if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace() &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&

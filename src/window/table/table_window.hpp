@@ -15,6 +15,7 @@
 #include "codes/table_edit.hpp"
 #include "numtext/code_forms.hpp"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -35,8 +36,9 @@ class TableWindow final : public QWidget {
     Q_OBJECT
 public:
     // Shows the table in use, and hears of every change of it, from
-    // `session`; edits go there too.
-    TableWindow(TableSession& session, QWidget* parent = nullptr);
+    // `session`; edits go there too. `openTable`, when given, is the
+    // program's own command to open another table, in the window's menu.
+    TableWindow(TableSession& session, QWidget* parent = nullptr, QAction* openTable = nullptr);
 
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
@@ -78,7 +80,7 @@ private:
     void makeCurrent(const QModelIndex& cell);
     void chooseCurrentCell();
     int heightForAllRows() const;
-    void makeActions();
+    void makeActions(QAction* openTable);
     void showTitle();
     QString tableName() const;
     void clearSelectedCells();
@@ -88,6 +90,9 @@ private:
     void cellMenu(const QPoint& at);
     void findingMenu(const QPoint& at);
     std::optional<QString> mendOf(const Finding& finding) const;
+    std::vector<std::size_t> mendsAt(const QModelIndex& cell) const;
+    std::optional<std::size_t> mendOnDelete() const;
+    void mendCurrentFinding();
     void mend(std::size_t finding);
 
     TableSession& session_;
@@ -95,6 +100,7 @@ private:
     CodeCell* cells_;
     std::vector<Finding> findings_;  // as listed: each row holds its place here
     QLabel* goToLabel_;
+    QAction* backToGrid_ = nullptr;  // Escape in the field to go to a code
     bool grown_ = false;
 };
 
