@@ -1,4 +1,5 @@
-// A million pasted lines converted in the list window: how long until the
+// A million pasted lines converted in the list window, a column of codes and
+// a block of named rows (a heading, a name, the code, a note): how long until the
 // first rows are shown and until every line is converted, the longest time
 // the window's event loop was away meanwhile, a change of the table
 // afterwards, and the memory: the growth of the peak, and what is still
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "quiet_host.hpp"
 #include "window/list/list_window.hpp"
 
 namespace {
@@ -47,6 +49,17 @@ QString millionLines() {
     return text;
 }
 
+// A million rows as a block copied from a manual or a spreadsheet comes: a
+// heading, then a name, the code and a note, tab-separated.
+QString millionNamedRows() {
+    const QStringList codes{"1F", "0x0A", "$20", "7", "zz", "1Fh"};
+    QString text = QStringLiteral("Command\tCode\tNote\r\n");
+    for (int n = 0; n < 1'000'000; ++n) {
+        text += QStringLiteral("Button %1\t").arg(n) + codes[n % codes.size()] + QStringLiteral("\tfrom page 4\r\n");
+    }
+    return text;
+}
+
 irurc::CodeTable tableOf(int shift) {
     irurc::CodeTable table;
     for (int code = 0; code < 200; ++code) table.add((code + shift) % 256, code);
@@ -55,8 +68,9 @@ irurc::CodeTable tableOf(int shift) {
 
 void BM_List_MillionLines(benchmark::State& state) {
     for (auto _ : state) {
-        const QString text = millionLines();
-        auto* window = new irurc::ListWindow;
+        const QString text = state.range(0) == 0 ? millionLines() : millionNamedRows();
+        QuietHost host;
+        auto* window = new irurc::ListWindow(host);
         window->setTable(tableOf(0), "bench.dat");
         window->show();
         QCoreApplication::processEvents();
@@ -102,7 +116,7 @@ void BM_List_MillionLines(benchmark::State& state) {
         state.counters["held_after_close_MiB"] = static_cast<double>(heldAfterClose) / 1024.0;
     }
 }
-BENCHMARK(BM_List_MillionLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List_MillionLines)->ArgName("named")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

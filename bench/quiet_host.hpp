@@ -29,4 +29,5 @@ public:
     void halt(int code) override { std::exit(code); }
     std::filesystem::path chooseTableFile(QWidget*, const std::filesystem::path&) override { return {}; }
     std::filesystem::path chooseSaveFile(QWidget*, const std::filesystem::path&) override { return {}; }
+    std::filesystem::path chooseListFile(QWidget*, const std::filesystem::path&) override { return {}; }
 };

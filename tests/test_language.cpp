@@ -117,16 +117,18 @@ QStringList englishLeft(const std::map<QString, QString>& english, const std::ma
     return left;
 }
 
-// A list window of codes converted by a table of two pairs, one of them
-// with a URC code outside 0-255: a code converted, one without a pair, one
-// paired outside 0-255 and a text that is no code.
+// A list window of named codes converted by a table of two pairs, one of
+// them with a URC code outside 0-255: a code converted, one without a pair,
+// one paired outside 0-255, a text that is no code and a row without one.
 std::unique_ptr<ListWindow> listWindow() {
-    auto window = std::make_unique<ListWindow>(nullptr);
+    static RecordingHost host;
+    auto window = std::make_unique<ListWindow>(host);
     irurc::CodeTable table;
     table.add(200, 31);
     table.add(300, 33);
     window->setTable(table, std::filesystem::path("remote.dat"));
-    window->setText(QStringLiteral("1F\n20\n21\nzz\n"), irurc::Direction::IrToUrc, irurc::CodeForm::Hex);
+    window->setText(QStringLiteral("X\t1F\nY\t20\nZ\t21\nW\tzz\nV\n"), irurc::Direction::IrToUrc,
+                    irurc::CodeForm::Hex);
     return window;
 }
 

@@ -1,6 +1,7 @@
 // A pasted list converted: Ctrl+Shift+V in the converter, codes as people
-// write them in a list, the list's own direction, a long list, copy, the
-// table changing, closing by keyboard. Real widgets, real keys.
+// write them in a list and blocks of named codes, the list's own direction,
+// the codes' column chosen, a long list, copy and CSV, a row to its cell in
+// the table, the table changing, closing by keyboard. Real widgets, real keys.
 #include <QtTest>
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "code_texts.hpp"
+#include "named_rows.hpp"
 #include "window/list/list_window.hpp"
 #include "window_support.hpp"
 
@@ -55,7 +58,7 @@ private:
     }
 
 
-    // Each row as "text|IR hex|IR dec|URC|reason", as the list shows it,
+    // Each row as "names|IR hex|IR dec|URC|reason", as the list shows it,
     // once every line is read.
     static QStringList rowsOf(const ListWindow& window) {
         [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
@@ -63,10 +66,19 @@ private:
         const QAbstractItemModel& model = *window.List->model();
         for (int row = 0; row < model.rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < ListWindow::Columns; ++column) cells << model.index(row, column).data().toString();
+            for (int column = 0; column < model.columnCount(); ++column) cells << model.index(row, column).data().toString();
             rows << cells.join('|');
         }
         return rows;
+    }
+
+    static QStringList headingOf(const ListWindow& window) {
+        QStringList heading;
+        const QAbstractItemModel& model = *window.List->model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            heading << model.headerData(column, Qt::Horizontal).toString();
+        }
+        return heading;
     }
 
     static void copyAll(ListWindow& window) {
@@ -87,38 +99,41 @@ private slots:
     }
 
     // Codes as people write them in a list, in each direction: blanks and
-    // tabs around, hex marked or bare, blank lines (no row), a heading; a
-    // code without a pair keeps the forms it has.
+    // quotes around, hex marked or bare, blank lines (no row), a heading, a
+    // block of named codes; a code that reads as none shows as written.
     void readsCodesAsPeopleWriteThem_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QStringList>("rows");
         const QString notHex = "is not a hex code (one or two hex digits)";
-        QTest::newRow("hex 1F 0x1F $1F x1F 1Fh 0X1f")
-            << "hex" << "1F\n0x1F\n$1F\nx1F\n1Fh\n0X1f\n"
-            << QStringList{"1F|1F|31|200|",  "0x1F|1F|31|200|", "$1F|1F|31|200|",
-                           "x1F|1F|31|200|", "1Fh|1F|31|200|",  "0X1f|1F|31|200|"};
-        QTest::newRow("hex heading, ' 20 ', blank lines, tabs")
-            << "hex" << "IR code\r\n 20 \r\n\r\n  \r\n\t0a\t\r\n\t\r\n0x1F\t200\r\n"
-            << QStringList{"IR code||||" + notHex, " 20 |20|32||has no pair", " 0a |A|10|21|", "0x1F 200|1F|31|200|"};
+        QTest::newRow("hex 1F 0x1F $1F x1F 1Fh 0X1f \"1F\"")
+            << "hex" << "1F\n0x1F\n$1F\nx1F\n1Fh\n0X1f\n \"1F\" \n"
+            << QStringList{"1F|31|200|", "1F|31|200|", "1F|31|200|", "1F|31|200|",
+                           "1F|31|200|", "1F|31|200|", "1F|31|200|"};
         QTest::newRow("hex 100, 0x, not Latin-1, partner outside")
             << "hex" << "100\n0x\n1\u0416\n01\n"
-            << QStringList{"100||||" + notHex, "0x||||" + notHex, "1\u0416||||" + notHex,
-                           "01|1|1||is paired with URC code 300, outside 0-255"};
+            << QStringList{"100|||" + notHex, "0x|||" + notHex, "1\u0416|||" + notHex,
+                           "01|1||is paired with URC code 300, outside 0-255"};
         QTest::newRow("dec ' 20 ', 0x1F, 1Fh, 1F, 0031, 300")
             << "dec" << " 20 \n0x1F\n1Fh\n1F\n0031\n300\n"
-            << QStringList{" 20 |14|20||has no pair", "0x1F|1F|31|200|", "1Fh|1F|31|200|",
-                           "1F||||is not a number",   "0031|1F|31|200|", "300||||is outside 0-255"};
+            << QStringList{"14|20||has no pair", "1F|31|200|", "1F|31|200|",
+                           "|1F||is not a number", "1F|31|200|", "|300||is outside 0-255"};
         QTest::newRow("urc heading, ' 200 ', ' 20 ', 0x1F, $C8, 1Fh, 256")
             << "urc" << "URC\r\n 200 \r\n\r\n 20 \r\n0x1F\r\n$C8\r\n1Fh\r\n6\r\n256"
-            << QStringList{"URC||||is not a number",
-                           " 200 |1F|31|200|",
-                           " 20 |||20|has no pair",
-                           "0x1F||||is a hex code, not a decimal one",
-                           "$C8||||is a hex code, not a decimal one",
-                           "1Fh||||is a hex code, not a decimal one",
-                           "6|||6|is paired with IR code 300, outside 0-255",
-                           "256||||is outside 0-255"};
+            << QStringList{"1F|31|200|",
+                           "||20|has no pair",
+                           "||0x1F|is a hex code, not a decimal one",
+                           "||$C8|is a hex code, not a decimal one",
+                           "||1Fh|is a hex code, not a decimal one",
+                           "||6|is paired with IR code 300, outside 0-255",
+                           "||256|is outside 0-255"};
+        QTest::newRow("named block, heading, code column in the middle")
+            << "hex" << QString::fromStdString(NamedRows)
+            << QStringList{"Power|main|1F|31|200|", "Volume up||0A|10|21|", "Mute|broken|zz|||" + notHex,
+                           "Input HDMI 2||02|2||has no pair", "Sleep|||||has no code in the codes' column"};
+        QTest::newRow("CSV, names with digits and blanks, code last")
+            << "dec" << "Name;Code\nInput HDMI 2;31\n\"Vol; up\";0x0a\nBE;7\n"
+            << QStringList{"Input HDMI 2|1F|31|200|", "Vol; up|0A|10|21|", "BE|07|7|5|"};
         QTest::newRow("nothing") << "hex" << "" << QStringList();
         QTest::newRow("blank lines alone") << "urc" << "\r\n \r\n\t\n" << QStringList();
     }
@@ -142,27 +157,28 @@ private slots:
         QVERIFY(window.UrcToIr->isChecked());
         QVERIFY(!window.InHex->isEnabled());
         QCOMPARE(window.windowTitle(), QString("List \u2013 URC to IR \u2013 _urc.dat"));
-        QCOMPARE(rowsOf(window), QStringList({"0x1F||||is a hex code, not a decimal one", "20|||20|has no pair"}));
+        const QStringList urc{"||0x1F|is a hex code, not a decimal one", "||20|has no pair"};
+        QCOMPARE(rowsOf(window), urc);
 
         QTest::mouseClick(window.IrToUrc, Qt::LeftButton);
         QCOMPARE(window.windowTitle(), QString("List \u2013 IR to URC \u2013 _urc.dat"));
         QVERIFY(window.InHex->isEnabled() && window.InHex->isChecked());
-        QCOMPARE(rowsOf(window), QStringList({"0x1F|1F|31|200|", "20|20|32||has no pair"}));
+        QCOMPARE(rowsOf(window), QStringList({"1F|31|200|", "20|32||has no pair"}));
         QTest::mouseClick(window.InHex, Qt::LeftButton);
-        QCOMPARE(rowsOf(window), QStringList({"0x1F|1F|31|200|", "20|14|20||has no pair"}));
+        QCOMPARE(rowsOf(window), QStringList({"1F|31|200|", "14|20||has no pair"}));
         QVERIFY(form_->RB2->isChecked());  // the converter's switches stay as they were
 
         QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(window.UrcToIr->isChecked());
         QCOMPARE(window.windowTitle(), QString("List \u2013 URC to IR \u2013 _urc.dat"));
-        QCOMPARE(rowsOf(window), QStringList({"0x1F||||is a hex code, not a decimal one", "20|||20|has no pair"}));
+        QCOMPARE(rowsOf(window), urc);
 
         // pasted again, the list starts from the converter's switches
         chooseMode("dec");
         convertList("31\n");
         QVERIFY(window.IrToUrc->isChecked());
         QVERIFY(!window.InHex->isChecked());
-        QCOMPARE(rowsOf(window), QStringList{"31|1F|31|200|"});
+        QCOMPARE(rowsOf(window), QStringList{"1F|31|200|"});
     }
 
     // A reason shows whole in its column, and in its tooltip.
@@ -171,28 +187,28 @@ private slots:
         ListWindow& window = convertList("zz\n01\n");
         QTRY_VERIFY(!window.model()->reading());
         const QTableView& list = *window.List;
+        const int column = window.model()->columnOf(irurc::ListModel::Reason);
         for (int row = 0; row < 2; ++row) {
-            const QString reason = list.model()->index(row, ListWindow::Reason).data().toString();
-            QVERIFY(list.columnWidth(ListWindow::Reason) > list.fontMetrics().horizontalAdvance(reason) + 8);
+            const QString reason = list.model()->index(row, column).data().toString();
+            QVERIFY(list.columnWidth(column) > list.fontMetrics().horizontalAdvance(reason) + 8);
         }
-        QCOMPARE(list.model()->index(1, ListWindow::Reason).data(Qt::ToolTipRole).toString(),
+        QCOMPARE(list.model()->index(1, column).data(Qt::ToolTipRole).toString(),
                  "is paired with URC code 300, outside 0-255");
     }
 
-    // A line of ten million characters: its cell and its tooltip show the
+    // A name of ten million characters: its cell and its tooltip show the
     // start of it, the copy has it whole.
-    void showsAVeryLongLineShort() {
+    void showsAVeryLongNameShort() {
         open(QByteArray::fromStdString(CodeTextsTable));
-        const QString line = QString("1F ").repeated(3'500'000);
-        ListWindow& window = convertList(line);
+        const QString name = QString("word ").repeated(2'000'000);
+        ListWindow& window = convertList(name + "1F");
         QTRY_VERIFY(!window.model()->reading());
-        const QModelIndex text = window.List->model()->index(0, ListWindow::Text);
-        QVERIFY(text.data().toString().startsWith("1F 1F"));
+        const QModelIndex text = window.List->model()->index(0, 0);
+        QVERIFY(text.data().toString().startsWith("word word"));
         QVERIFY(text.data().toString().size() < 1000);
         QVERIFY(text.data(Qt::ToolTipRole).toString().size() < 10'000);
         copyAll(window);
-        QCOMPARE(QGuiApplication::clipboard()->text().section('\n', 1, 1),
-                 line + "\t\t\t\tis not a hex code (one or two hex digits)");
+        QCOMPARE(QGuiApplication::clipboard()->text().section('\n', 1, 1), name.trimmed() + "\t1F\t31\t200\t");
     }
 
     // A million lines: rows show while the rest is still being read, the
@@ -224,7 +240,7 @@ private slots:
         copyAll(window);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied.count('\n'), 1'000'001);
-        QVERIFY(copied.endsWith("\n 7 \t7\t7\t5\t\n0x1F\t1F\t31\t200\t\n"));
+        QVERIFY(copied.endsWith("\n07\t7\t5\t\n1F\t31\t200\t\n"));
 
         QTest::keyClick(window.List, Qt::Key_Escape);
         QCOMPARE(model.rowCount(), 0);
@@ -254,30 +270,110 @@ private slots:
         }
     }
 
-    // Ctrl+A, Ctrl+C: the whole list, tab-separated, with a header row; a
-    // code without a pair keeps the forms it has.
-    void copiesTheListForASpreadsheet() {
+    // Ctrl+A, Ctrl+C: the whole list, tab-separated, with the heading's
+    // names; Ctrl+S: as CSV, as irurc-cli writes it.
+    void copiesAndSavesTheListWithItsNames() {
         open(QByteArray::fromStdString(CodeTextsTable));
-        ListWindow& window = convertList("1F\r\nzz\t3\r\n02\r\n");
+        ListWindow& window = convertList(QString::fromStdString(NamedRows));
+        QCOMPARE(headingOf(window), QStringList({"Command", "Note", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
         copyAll(window);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "Text\tIR / Hex\tIR / Dec\tURC / Dec\tReason\n"
-                 "1F\t1F\t31\t200\t\n"
-                 "zz 3\t\t\t\tis not a hex code (one or two hex digits)\n"
-                 "02\t2\t2\t\thas no pair\n");
+                 "Command\tNote\tIR / Hex\tIR / Dec\tURC / Dec\tReason\n"
+                 "Power\tmain\t1F\t31\t200\t\n"
+                 "Volume up\t\t0A\t10\t21\t\n"
+                 "Mute\tbroken\tzz\t\t\tis not a hex code (one or two hex digits)\n"
+                 "Input HDMI 2\t\t02\t2\t\thas no pair\n"
+                 "Sleep\t\t\t\t\thas no code in the codes' column\n");
+
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QFile saved(out.filePath("codes.csv"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), NamedRowsCsv);
+        QVERIFY(host_.messages.isEmpty());
+
+        // a save that fails says why, and claims nothing
+        host_.listSavedAs = pathOf(out.filePath("no folder/codes.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(host_.messages, QStringList{"codes.csv was not saved"});
+        QVERIFY(!QFile::exists(out.filePath("no folder/codes.csv")));
     }
 
+    // The codes' column chosen from the List menu and from a column's
+    // header: the rows are read again by it, the heading found again.
+    void readsAgainByTheColumnChosen() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("Key\tA\tB\nOne\t1F\t0A\nTwo\t07\tzz\n");
+        QCOMPARE(rowsOf(window), QStringList({"One|0A|1F|31|200|", "Two|zz|07|7|5|"}));
+        auto* menu = window.findChild<QMenu*>("CodesInColumn");
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList choices;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) choices << action->text() + (action->isChecked() ? "*" : "");
+        }
+        QCOMPARE(choices, QStringList({"As &found by the rows*", "&Column 1", "&Column 2", "&Column 3"}));
+        menu->actions().at(4)->trigger();  // column 3
+        QCOMPARE(headingOf(window), QStringList({"Key", "A", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
+        QCOMPARE(rowsOf(window), QStringList({"One|1F|0A|10|21|", "Two|07|zz|||is not a hex code (one or two hex digits)"}));
+        emit menu->aboutToShow();
+        QVERIFY(menu->actions().at(4)->isChecked());
+        menu->actions().at(0)->trigger();
+        QCOMPARE(rowsOf(window), QStringList({"One|0A|1F|31|200|", "Two|zz|07|7|5|"}));
+    }
+
+    // Enter on a row, or a double click: the table window with the row's
+    // code current in the grid of its side; a code typed there pairs it, and
+    // the list follows at once.
+    void takesARowToItsCell_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("IR, Enter") << "hex" << true;
+        QTest::newRow("IR, double click") << "hex" << false;
+        QTest::newRow("URC, Enter") << "urc" << true;
+    }
+
+    void takesARowToItsCell() {
+        QFETCH(QString, mode);
+        QFETCH(bool, byEnter);
+        open(QByteArray::fromStdString(CodeTextsTable));
+        chooseMode(mode);
+        const bool ir = mode == "hex";
+        ListWindow& window = convertList(ir ? "Power\t1F\nBack\t02\n" : "Power\t200\nBack\t9\n");
+        QCOMPARE(rowsOf(window)[1], ir ? "Back|02|2||has no pair" : "Back|||9|has no pair");
+        const QModelIndex second = window.List->model()->index(1, window.model()->columnOf(irurc::ListModel::IrDec));
+        window.List->setCurrentIndex(second);
+        if (byEnter) {
+            QTest::keyClick(window.List, Qt::Key_Return);
+        } else {
+            const QRect cell = window.List->visualRect(second);
+            QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        irurc::TableWindow* table = form_->tableWindow();
+        QVERIFY(table && table->isVisible());
+        QTableView* grid = partsOf(*table).Grid;
+        QCOMPARE(partsOf(*table).ByUrc->isChecked(), !ir);
+        // IR 02 in the grid by IR code (rows of 16), URC 9 in the grid by URC code (rows of 10)
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->currentIndex().column(), ir ? 2 : 9);
+        QTRY_VERIFY(grid->hasFocus());
+        // the partner typed into the cell, and the list follows
+        QTest::keyClicks(grid, ir ? "99" : "0A");
+        QTest::keyClick(grid->focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(rowsOf(window)[1], ir ? "Back|02|2|99|" : "Back|0A|10|9|");
+    }
 
     // Another table (Open table) converts the list again, by its rules.
     void convertsAgainWhenTheTableChanges() {
         open(QByteArray::fromStdString(CodeTextsTable));
         ListWindow& window = convertList("1F\n8\n");
-        QCOMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8||has no pair"}));
+        QCOMPARE(rowsOf(window), QStringList({"1F|31|200|", "08|8||has no pair"}));
         QTemporaryDir other;
         writeFile(other.filePath("remote.dat"), fullTableFile());
         host_.chosen = pathOf(other.filePath("remote.dat"));
         QTest::keyClick(window.List, Qt::Key_O, Qt::ControlModifier);  // read away from the window
-        QTRY_COMPARE(rowsOf(window), QStringList({"1F|1F|31|200|", "8|8|8|177|"}));
+        QTRY_COMPARE(rowsOf(window), QStringList({"1F|31|200|", "08|8|177|"}));
         QCOMPARE(window.windowTitle(), QString("List \u2013 IR to URC \u2013 remote.dat"));
     }
 
@@ -296,9 +392,9 @@ private slots:
         chooseMode("urc");
         QGuiApplication::clipboard()->setText("200\n");
         convertAList->trigger();
-        QCOMPARE(rowsOf(*form_->listWindow()), QStringList{"200|1F|31|200|"});
+        QCOMPARE(rowsOf(*form_->listWindow()), QStringList{"1F|31|200|"});
         chooseMode("dec");
-        QCOMPARE(rowsOf(convertList("200\n")), QStringList{"200|C8|200|113|"});
+        QCOMPARE(rowsOf(convertList("200\n")), QStringList{"C8|200|113|"});
     }
 
     void closesByKeyboardAndSaysWhatItIs_data() {

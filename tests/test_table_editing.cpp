@@ -660,6 +660,63 @@ private slots:
         QCOMPARE(cell(window, 9), "");
     }
 
+    // One IR code and one URC code without a pair: either finding offers to
+    // pair them, by its menu and by Delete; one step, a new line at the end
+    // of the file in the file's own line ends, the message naming it.
+    void mendALoneGap_data() {
+        QTest::addColumn<QString>("lineEnd");
+        QTest::addColumn<int>("finding");  // of the two without a pair
+        QTest::newRow("CR LF, the IR codes' finding") << "\r\n" << 0;
+        QTest::newRow("LF, the URC codes' finding") << "\n" << 1;
+    }
+    void mendALoneGap() {
+        QFETCH(QString, lineEnd);
+        QFETCH(int, finding);
+        // IR 26 (0x1A) and URC 235 are the only codes left without a pair
+        QByteArray table;
+        for (int ir = 0; ir < 256; ++ir) {
+            if (ir != 26) table += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + lineEnd.toLatin1();
+        }
+        TableWindow& window = open(table);
+        QList<QTreeWidgetItem*> without;
+        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
+            if (partsOf(window).Findings->topLevelItem(row)->text(1).contains("without a pair")) {
+                without << partsOf(window).Findings->topLevelItem(row);
+            }
+        }
+        QCOMPARE(without.size(), 2);
+        partsOf(window).Findings->setFocus();
+        partsOf(window).Findings->setCurrentItem(without[finding]);
+        QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
+        QCOMPARE(cell(window, 26), "235");
+        QCOMPARE(partsOf(window).Message->text(), "IR 1A paired with URC 235 on a new line at the end of the file");
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(contentsOf(tablePath()), table + "235>26" + lineEnd.toLatin1());
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(window, 26), "");
+        QCOMPARE(shownTitle(window), "_urc.dat*");
+    }
+
+    // With more codes left, a finding offers no mend; Enter on it goes to
+    // the first code's cell.
+    void goesToTheFirstCodeWithoutAPair() {
+        TableWindow& window = open("200>31\r\n7>0\r\n");
+        QTreeWidgetItem* irCodes = nullptr;
+        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
+            if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith("IR codes without a pair")) {
+                irCodes = partsOf(window).Findings->topLevelItem(row);
+            }
+        }
+        QVERIFY(irCodes);
+        partsOf(window).Findings->setFocus();
+        partsOf(window).Findings->setCurrentItem(irCodes);
+        QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
+        QCOMPARE(shownTitle(window), "_urc.dat");  // nothing to mend
+        QTest::keyClick(partsOf(window).Findings, Qt::Key_Return);
+        QCOMPARE(partsOf(window).Grid->currentIndex().row(), 0);
+        QCOMPARE(partsOf(window).Grid->currentIndex().column(), 1);
+    }
+
     // A long file's lines are checked away from the window after each step
     // (here every file's are): the table is there at once, with the
     // findings about its codes; the rest come once checked, and are what a

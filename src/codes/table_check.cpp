@@ -429,4 +429,17 @@ std::vector<std::uint64_t> IdleLines(const Finding::Duplicate& duplicate, const 
     return idle;
 }
 
+std::optional<CodePair> LoneGap(const std::vector<Finding>& findings) {
+    std::optional<Code> ir;
+    std::optional<Code> urc;
+    for (const Finding& finding : findings) {
+        const auto* without = std::get_if<Finding::WithoutPair>(&finding.what);
+        if (!without) continue;
+        if (without->codes.size() != 1) return std::nullopt;
+        (without->side == Side::IR ? ir : urc) = without->codes.front();
+    }
+    if (!ir || !urc) return std::nullopt;
+    return CodePair{*urc, *ir};
+}
+
 }  // namespace irurc

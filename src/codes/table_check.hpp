@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -141,6 +142,11 @@ bool DecidesNothing(const CodeTable& table, std::size_t slot);
 // lines still decides a code. `table` is the one loaded by the same reading
 // as `duplicate`. Costs one pass over the table for each of its lines.
 std::vector<std::uint64_t> IdleLines(const Finding::Duplicate& duplicate, const CodeTable& table);
+
+// The lone gap of a table's findings: the one IR code and the one URC code
+// that are each the only code of their side without a pair, so that pairing
+// them mends both; none where either side has no such code or more than one.
+std::optional<CodePair> LoneGap(const std::vector<Finding>& findings);
 
 // The codes of a finding as written in `notation`: one code of `side`, and
 // compact ranges of them ("0A (10), 1F-2F (31-47)" for IR codes in HexIR).

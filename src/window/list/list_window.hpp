@@ -11,6 +11,7 @@
 
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
+#include "codes/table_check.hpp"
 #include "window/list/list_model.hpp"
 
 class QCheckBox;

@@ -111,7 +111,7 @@ QString CodeWords::summary(const CheckSummary& summary) {
 }
 
 QString CodeWords::hexDigits(Code code) {
-    return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QString::fromStdString(HexCode::Padded(code));
 }
 
 QString CodeWords::notACode(NotACode why) {

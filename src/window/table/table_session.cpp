@@ -101,6 +101,10 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
 
 void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, why, {}, Lasts::UntilChange); }
 
+void TableSession::inform(const QString& what) {
+    say(MessageBar::Kind::Information, what, shown(file()), Lasts::UntilChange);
+}
+
 bool TableSession::save(QWidget* parent) {
     emit typingWanted();
     if (file().empty()) return saveAs(parent);

@@ -61,6 +61,8 @@ public:
     // What was typed is no code: the message says why, until the table
     // changes.
     void refuse(const QString& why);
+    // What an edit did, said until the table changes.
+    void inform(const QString& what);
     // Saves to the table's file (a new table asks for one); Save as asks.
     // False when nothing was saved: the person changed their mind, or the
     // save failed and said why.

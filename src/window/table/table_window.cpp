@@ -490,6 +490,11 @@ void TableWindow::findingMenu(const QPoint& at) {
 // The mend a finding offers, said as its menu says it: a duplicate whose
 // lines that decide nothing can go.
 std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
+    if (std::holds_alternative<Finding::WithoutPair>(finding.what)) {
+        const auto gap = LoneGap(findings_);
+        if (!gap) return std::nullopt;
+        return tr("&Pair IR %1 with URC %2").arg(CodeWords::hexDigits(gap->ir)).arg(gap->urc);
+    }
     const auto* d = std::get_if<Finding::Duplicate>(&finding.what);
     if (!d) return std::nullopt;
     const std::vector<std::uint64_t> idle = IdleLines(*d, session_.table());
@@ -500,6 +505,16 @@ std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
 }
 
 void TableWindow::mend(std::size_t finding) {
+    if (std::holds_alternative<Finding::WithoutPair>(findings_.at(finding).what)) {
+        // the one gap of each side closed by a new line at the end of the file
+        const auto gap = LoneGap(findings_);
+        if (!gap) return;
+        const QString ir = CodeWords::hexDigits(gap->ir);
+        if (session_.edit({{Side::IR, gap->ir, gap->urc}}, tr("Pair IR %1 with URC %2").arg(ir).arg(gap->urc))) {
+            session_.inform(tr("IR %1 paired with URC %2 on a new line at the end of the file").arg(ir).arg(gap->urc));
+        }
+        return;
+    }
     const auto* d = std::get_if<Finding::Duplicate>(&findings_.at(finding).what);
     if (!d) return;
     const QString code = d->side == Side::URC ? QStringLiteral("URC %1").arg(d->code)
