@@ -304,8 +304,10 @@ private slots:
     // header: the rows are read again by it, the heading found again.
     void readsAgainByTheColumnChosen() {
         open(QByteArray::fromStdString(CodeTextsTable));
-        ListWindow& window = convertList("Key\tA\tB\nOne\t1F\t0A\nTwo\t07\tzz\n");
-        QCOMPARE(rowsOf(window), QStringList({"One|0A|1F|31|200|", "Two|zz|07|7|5|"}));
+        ListWindow& window = convertList("Key\tIR\tSpare\nOne\t1F\t0A\nTwo\t07\tzz\nThree\t20\t21\n");
+        const QStringList found{"One|0A|1F|31|200|", "Two|zz|07|7|5|", "Three|21|20|32||has no pair"};
+        QCOMPARE(headingOf(window), QStringList({"Key", "Spare", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
+        QCOMPARE(rowsOf(window), found);
         auto* menu = window.findChild<QMenu*>("CodesInColumn");
         QVERIFY(menu);
         emit menu->aboutToShow();
@@ -315,12 +317,14 @@ private slots:
         }
         QCOMPARE(choices, QStringList({"As &found by the rows*", "&Column 1", "&Column 2", "&Column 3"}));
         menu->actions().at(4)->trigger();  // column 3
-        QCOMPARE(headingOf(window), QStringList({"Key", "A", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
-        QCOMPARE(rowsOf(window), QStringList({"One|1F|0A|10|21|", "Two|07|zz|||is not a hex code (one or two hex digits)"}));
+        QCOMPARE(headingOf(window), QStringList({"Key", "IR", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
+        QCOMPARE(rowsOf(window), QStringList({"One|1F|0A|10|21|", "Two|07|zz|||is not a hex code (one or two hex digits)",
+                                              "Three|20|21|33||has no pair"}));
         emit menu->aboutToShow();
         QVERIFY(menu->actions().at(4)->isChecked());
         menu->actions().at(0)->trigger();
-        QCOMPARE(rowsOf(window), QStringList({"One|0A|1F|31|200|", "Two|zz|07|7|5|"}));
+        QCOMPARE(rowsOf(window), found);
+
     }
 
     // Enter on a row, or a double click: the table window with the row's
@@ -347,8 +351,9 @@ private slots:
         if (byEnter) {
             QTest::keyClick(window.List, Qt::Key_Return);
         } else {
-            const QRect cell = window.List->visualRect(second);
-            QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, cell.center());
+            const QPoint cell = window.List->visualRect(second).center();
+            QTest::mouseClick(window.List->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, cell);
         }
         irurc::TableWindow* table = form_->tableWindow();
         QVERIFY(table && table->isVisible());
@@ -359,8 +364,9 @@ private slots:
         QCOMPARE(grid->currentIndex().column(), ir ? 2 : 9);
         QTRY_VERIFY(grid->hasFocus());
         // the partner typed into the cell, and the list follows
-        QTest::keyClicks(grid, ir ? "99" : "0A");
-        QTest::keyClick(grid->focusWidget(), Qt::Key_Return);
+        const auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : grid; };
+        for (const char key : std::string(ir ? "99" : "0A")) QTest::keyClick(focused(), key);
+        QTest::keyClick(focused(), Qt::Key_Return);
         QTRY_COMPARE(rowsOf(window)[1], ir ? "Back|02|2|99|" : "Back|0A|10|9|");
     }
 

@@ -278,7 +278,8 @@ private:
 
 // Hands each line of `in` to `rows` as soon as it is whole, the first rows
 // only once the layout is found: by LayoutRows rows that are not blank, or
-// by those at hand when the input waits (a person typing), or at the end.
+// by those at hand when the input waits (a read gave less than it could
+// take: a person typing, a slow pipe), or at the end.
 // `out` is flushed whenever the input has nothing more at hand, so that each
 // answer is out before the next row is waited for. A line is kept up to
 // MostLineBytes; the rest of a longer one is said and left out.
@@ -314,16 +315,16 @@ void forEachRow(std::istream& in, std::ostream& out, std::ostream& err, RowWrite
         overlong = false;
     };
     std::vector<char> chunk(sys::StreamBufferBytes);
+    bool waits = false;  // the last read had less than it could take: the input had no more at hand
     for (;;) {
         const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         if (got <= 0) {
-            if (in.peek() == std::istream::traits_type::eof()) break;
-            if (in.rdbuf()->in_avail() <= 0) {
-                if (firstRows > 0) start();
-                out.flush();
-            }
+            if (waits && firstRows > 0) start();
+            out.flush();
+            if (in.peek() == std::istream::traits_type::eof()) break;  // waits for more
             continue;
         }
+        waits = static_cast<std::size_t>(got) < chunk.size();
         std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
         while (!bytes.empty()) {
             const std::size_t end = bytes.find('\n');

@@ -158,14 +158,27 @@ ListLayout LayoutFor(Direction direction, CodeForm irForm, CodeColumn column,
         ListReader::Read(line, direction, irForm, column, false, row, cells);
         return row.kind;
     };
-    // the first row that is not blank, over a row below it that is a code
+    // the first row that is not blank, its code cell no code of any form
     const auto first = std::find_if(rows.begin(), rows.end(),
                                     [&](std::u16string_view line) { return read(line) != ListedRow::Kind::Blank; });
     if (first == rows.end() || read(*first) == ListedRow::Kind::Code) return {column, false};
-    const auto end = rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), LayoutRows * 4));
-    const bool heading =
-        std::any_of(first + 1, std::max(first + 1, end), [&](std::u16string_view line) { return read(line) == ListedRow::Kind::Code; });
-    return {column, heading};
+    if (row.kind == ListedRow::Kind::NotACode && LooksLikeACode(CellCode(*first, row.code))) return {column, false};
+    // over rows of codes: two at least, and a third of them at least
+    std::size_t below = 0;
+    std::size_t codes = 0;
+    for (auto at = first + 1; at != rows.end() && below < LayoutRows; ++at) {
+        const ListedRow::Kind kind = read(*at);
+        if (kind == ListedRow::Kind::Blank) continue;
+        ++below;
+        if (kind == ListedRow::Kind::Code) ++codes;
+    }
+    return {column, codes >= 2 && 3 * codes >= below};
+}
+
+bool LooksLikeACode(std::u16string_view text) {
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return ReadListed(CodeForm::Hex, text).code || MarkedAsHex(text) ||
+           (!text.empty() && std::all_of(text.begin(), text.end(), digit));
 }
 
 std::size_t ListedRow::names() const {

@@ -81,13 +81,20 @@ inline constexpr std::size_t LayoutRows = 1000;
 // nothing; LayoutRows of them are enough): the column whose cells read as
 // codes in the most rows, the last of those that tie (a column counted from
 // the end wins only with more rows than any counted from the start); the
-// last cell of each row where no cell reads as a code. The first row is the heading
-// when its code cell is missing or no code while a row below reads as one.
+// last cell of each row where no cell reads as a code. The first row is the
+// heading when its code cell is missing, or is text that no form reads as a
+// code (a word, not "1F", "0x1F" or "300"), over rows of codes: two at
+// least, and a third of the rows below at least.
 ListLayout GuessLayout(Direction direction, CodeForm irForm, const std::vector<std::u16string_view>& rows);
 // The layout with the codes in `column` (one a person chose): whether the
 // first row is the heading, by the same rule.
 ListLayout LayoutFor(Direction direction, CodeForm irForm, CodeColumn column,
                      const std::vector<std::u16string_view>& rows);
+
+// Whether a cell's text is written as a code of some form, read in this
+// list's direction or not: one or two hex digits, a code marked as hex, or
+// a decimal number.
+bool LooksLikeACode(std::u16string_view text);
 
 // A row read by a layout.
 struct ListedRow {

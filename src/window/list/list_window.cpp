@@ -90,13 +90,13 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     };
     int codesWidth = 0;
     for (const ListModel::Column column : {ListModel::IrHex, ListModel::IrDec, ListModel::Urc}) {
-        const int width = std::max(widest({QStringLiteral("0000")}),
-                                   header->fontMetrics().horizontalAdvance(model_->heading(model_->columnOf(column))) +
-                                       padding_);
-        header->resizeSection(model_->columnOf(column), width);
-        codesWidth += width;
+        codeWidths_[column] = std::max(widest({QStringLiteral("0000")}),
+                                       header->fontMetrics().horizontalAdvance(model_->heading(model_->columnOf(column))) +
+                                           padding_);
+        codesWidth += codeWidths_[column];
     }
-    header->resizeSection(model_->columnOf(ListModel::Reason), widest(longestReasons()));
+    codeWidths_[ListModel::Reason] = widest(longestReasons());
+    sizeCodeColumns();
     header->setDefaultSectionSize(widest({QString(12, QLatin1Char('x'))}));
 
     Summary = new QLabel(this);
@@ -121,7 +121,7 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
                 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width() +
                 layout->contentsMargins().left() + layout->contentsMargins().right() +
                 widest({QString(16, QLatin1Char('x'))}) + codesWidth +
-                header->sectionSize(model_->columnOf(ListModel::Reason));
+                codeWidths_[ListModel::Reason];
     resize(width, 420);
     // as small as it may be made where the screen has little room: the
     // switches, and a few rows of the code columns
@@ -135,9 +135,14 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, &ListWindow::showSummary);
     connect(model_, &ListModel::read, this, &ListWindow::showSummary);
     // the names' columns measured by their first rows, once they have them
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sizeNameColumns(0, model_->names() - 1); });
-    connect(model_, &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) { sizeNameColumns(first, last); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        sizeNameColumns(0, model_->names() - 1);
+        sizeCodeColumns();
+    });
+    connect(model_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        sizeNameColumns(first, last);
+        sizeCodeColumns();
+    });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
         if (first < MeasuredRows) sizeNameColumns(0, model_->names() - 1);
     });
@@ -277,6 +282,14 @@ void ListWindow::showSummary() {
     const QString converted = locale.toString(model_->convertedRows());
     const QString unconverted = locale.toString(model_->unconvertedRows());
     Summary->setText(tr("%Ln row(s): %1 converted, %2 not", nullptr, rows).arg(converted, unconverted));
+}
+
+// The code columns and the reasons as wide as their widest text, wherever
+// the names put them.
+void ListWindow::sizeCodeColumns() {
+    for (int column = 0; column < ListModel::Columns; ++column) {
+        List->horizontalHeader()->resizeSection(model_->names() + column, codeWidths_[static_cast<std::size_t>(column)]);
+    }
 }
 
 // Each column of names as wide as its heading and its first rows need, up

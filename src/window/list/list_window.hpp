@@ -4,6 +4,7 @@
 // as CSV) or to their cells in the table.
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 #include <QStringList>
@@ -77,6 +78,7 @@ private:
     void showTitle();
     void showSummary();
     void sizeNameColumns(int first, int last);
+    void sizeCodeColumns();
     void newRowHeader();
 
     Host& host_;
@@ -84,6 +86,7 @@ private:
     QString tableName_;
     std::filesystem::path savedAs_;
     int padding_ = 0;
+    std::array<int, ListModel::Columns> codeWidths_{};
 };
 
 }  // namespace irurc
