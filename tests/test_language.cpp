@@ -242,8 +242,8 @@ private slots:
     void listWindowHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "table"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text", "Codes"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table"};
     }
     void listWindowHasNoEnglishLeft() {
         QFETCH(QString, language);

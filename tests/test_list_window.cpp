@@ -315,7 +315,7 @@ private slots:
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) choices << action->text() + (action->isChecked() ? "*" : "");
         }
-        QCOMPARE(choices, QStringList({"As &found by the rows*", "&Column 1", "&Column 2", "&Column 3"}));
+        QCOMPARE(choices, QStringList({"As &found by the rows*", "Column &1", "Column &2", "Column &3"}));
         menu->actions().at(4)->trigger();  // column 3
         QCOMPARE(headingOf(window), QStringList({"Key", "IR", "IR / Hex", "IR / Dec", "URC / Dec", "Reason"}));
         QCOMPARE(rowsOf(window), QStringList({"One|1F|0A|10|21|", "Two|07|zz|||is not a hex code (one or two hex digits)",

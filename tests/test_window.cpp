@@ -620,7 +620,7 @@ private slots:
         QVERIFY(offer->isVisible());
         QTest::mouseClick(offer, Qt::LeftButton);
         QVERIFY(form.listWindow() && form.listWindow()->isVisible());
-        QTRY_COMPARE(form.listWindow()->model()->rowCount(), 3);
+        QTRY_COMPARE(form.listWindow()->model()->rowCount(), 2);  // the first line is their heading
         QVERIFY(bar->isHidden());
     }
 

@@ -23,6 +23,14 @@
         <source>Save table as</source>
         <translation>Tabelle speichern unter</translation>
     </message>
+    <message>
+        <source>Save list as</source>
+        <translation>Liste speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -189,6 +197,10 @@
         <source>is paired with IR code %1, outside 0-255</source>
         <translation>ist mit IR-Code %1 gepaart, außerhalb von 0-255</translation>
     </message>
+    <message>
+        <source>has no code in the codes&apos; column</source>
+        <translation>hat keinen Code in der Spalte der Codes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -283,10 +295,6 @@
 <context>
     <name>irurc::ListModel</name>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>IR / Hex</source>
         <translation>IR / Hex</translation>
     </message>
@@ -301,6 +309,10 @@
     <message>
         <source>Reason</source>
         <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
     </message>
 </context>
 <context>
@@ -324,10 +336,6 @@
     <message>
         <source>Converted codes</source>
         <translation>Umgewandelte Codes</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>New table</source>
@@ -359,6 +367,66 @@
             <numerusform>%Ln Zeile: %1 umgewandelt, %2 nicht</numerusform>
             <numerusform>%Ln Zeilen: %1 umgewandelt, %2 nicht</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Copy rows</source>
+        <translation>Zeilen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;all rows</source>
+        <translation>&amp;Alle Zeilen auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Save list as…</source>
+        <translation>Liste &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>Show code in &amp;table</source>
+        <translation>Code in der &amp;Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Codes in c&amp;olumn</source>
+        <translation>Codes in S&amp;palte</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>As &amp;found by the rows</source>
+        <translation>Wie in den &amp;Zeilen gefunden</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>&amp;Codes in this column</source>
+        <translation>&amp;Codes in dieser Spalte</translation>
+    </message>
+    <message>
+        <source>The list is still being read</source>
+        <translation>Die Liste wird noch gelesen</translation>
+    </message>
+    <message>
+        <source>Save it once every row is read.</source>
+        <translation>Speichern geht, sobald jede Zeile gelesen ist.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>
@@ -901,6 +969,18 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>&amp;Edit</source>
         <comment>a cell, in its menu</comment>
         <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Pair IR %1 with URC %2</source>
+        <translation>IR %1 mit URC %2 &amp;paaren</translation>
+    </message>
+    <message>
+        <source>Pair IR %1 with URC %2</source>
+        <translation>IR %1 mit URC %2 paaren</translation>
+    </message>
+    <message>
+        <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
+        <translation>IR %1 mit URC %2 gepaart, in einer neuen Zeile am Ende der Datei</translation>
     </message>
 </context>
 <context>

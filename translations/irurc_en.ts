@@ -23,6 +23,14 @@
         <source>Save table as</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save list as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -189,6 +197,10 @@
         <source>is paired with IR code %1, outside 0-255</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>has no code in the codes&apos; column</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -283,10 +295,6 @@
 <context>
     <name>irurc::ListModel</name>
     <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IR / Hex</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,6 +308,10 @@
     </message>
     <message>
         <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -323,10 +335,6 @@
     </message>
     <message>
         <source>Converted codes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -359,6 +367,66 @@
             <numerusform>%Ln row: %1 converted, %2 not</numerusform>
             <numerusform>%Ln rows: %1 converted, %2 not</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;all rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save list as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show code in &amp;table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes in c&amp;olumn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As &amp;found by the rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Codes in this column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is still being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save it once every row is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -898,6 +966,18 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     <message>
         <source>&amp;Edit</source>
         <comment>a cell, in its menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pair IR %1 with URC %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair IR %1 with URC %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,6 +23,14 @@
         <source>Save table as</source>
         <translation>Enregistrer la table sous</translation>
     </message>
+    <message>
+        <source>Save list as</source>
+        <translation>Enregistrer la liste sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -189,6 +197,10 @@
         <source>is paired with IR code %1, outside 0-255</source>
         <translation>est associé au code IR %1, hors de 0-255</translation>
     </message>
+    <message>
+        <source>has no code in the codes&apos; column</source>
+        <translation>n’a pas de code dans la colonne des codes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -283,10 +295,6 @@
 <context>
     <name>irurc::ListModel</name>
     <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
         <source>IR / Hex</source>
         <translation>IR / Hex</translation>
     </message>
@@ -301,6 +309,10 @@
     <message>
         <source>Reason</source>
         <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
     </message>
 </context>
 <context>
@@ -324,10 +336,6 @@
     <message>
         <source>Converted codes</source>
         <translation>Codes convertis</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>New table</source>
@@ -359,6 +367,66 @@
             <numerusform>%Ln ligne&#xa0;: convertie(s) %1, non convertie(s) %2</numerusform>
             <numerusform>%Ln lignes&#xa0;: converties %1, non converties %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Copy rows</source>
+        <translation>&amp;Copier les lignes</translation>
+    </message>
+    <message>
+        <source>Select &amp;all rows</source>
+        <translation>Sélectionner &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;Save list as…</source>
+        <translation>&amp;Enregistrer la liste sous…</translation>
+    </message>
+    <message>
+        <source>Show code in &amp;table</source>
+        <translation>Montrer le code dans la ta&amp;ble</translation>
+    </message>
+    <message>
+        <source>Codes in c&amp;olumn</source>
+        <translation>Codes dans la c&amp;olonne</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>As &amp;found by the rows</source>
+        <translation>Comme &amp;trouvée par les lignes</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>&amp;Codes in this column</source>
+        <translation>&amp;Codes dans cette colonne</translation>
+    </message>
+    <message>
+        <source>The list is still being read</source>
+        <translation>La liste est encore en cours de lecture</translation>
+    </message>
+    <message>
+        <source>Save it once every row is read.</source>
+        <translation>Enregistrez-la une fois chaque ligne lue.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistrée sous %1</translation>
     </message>
 </context>
 <context>
@@ -540,7 +608,7 @@
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1 (dans : %2)</translation>
+        <translation>%1 (dans&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Convert as a &amp;list</source>
@@ -561,8 +629,8 @@
     <message numerus="yes">
         <source>%n lines pasted: a field takes one code; the list converts them all.</source>
         <translation>
-            <numerusform>%n ligne collée : un champ ne prend qu’un code ; la liste la convertit.</numerusform>
-            <numerusform>%n lignes collées : un champ ne prend qu’un code ; la liste les convertit toutes.</numerusform>
+            <numerusform>%n ligne collée&#xa0;: un champ ne prend qu’un code&#xa0;; la liste la convertit.</numerusform>
+            <numerusform>%n lignes collées&#xa0;: un champ ne prend qu’un code&#xa0;; la liste les convertit toutes.</numerusform>
         </translation>
     </message>
     <message>
@@ -887,7 +955,7 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -901,6 +969,18 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>&amp;Edit</source>
         <comment>a cell, in its menu</comment>
         <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Pair IR %1 with URC %2</source>
+        <translation>A&amp;ssocier IR %1 à URC %2</translation>
+    </message>
+    <message>
+        <source>Pair IR %1 with URC %2</source>
+        <translation>Associer IR %1 à URC %2</translation>
+    </message>
+    <message>
+        <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
+        <translation>IR %1 associé à URC %2 sur une nouvelle ligne en fin de fichier</translation>
     </message>
 </context>
 <context>

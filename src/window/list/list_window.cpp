@@ -192,18 +192,16 @@ void ListWindow::fillColumnMenu(QMenu* menu) {
     found->setChecked(!model_->columnChosen());
     connect(found, &QAction::triggered, this, [this] { model_->setCodeColumn(std::nullopt); });
     menu->addSeparator();
-    const QStringList heading = model_->headingCells();
     const CodeColumn inUse = model_->layout().column;
     const std::size_t cells = std::max<std::size_t>(model_->cellsInFirstRows(), 1);
     for (std::size_t column = 0; column < std::min<std::size_t>(cells, 64); ++column) {
-        QString text = tr("Column %1").arg(column + 1);
-        if (column < 9) text.prepend(QLatin1Char('&'));
-        QAction* action = menu->addAction(text);
+        // the column's own digit is its access key
+        const QString number = QString::number(column + 1);
+        QAction* action = menu->addAction(tr("Column %1").arg(column < 9 ? QLatin1Char('&') + number : number));
         action->setCheckable(true);
         action->setChecked(model_->columnChosen() && !inUse.fromEnd && inUse.index == column);
         connect(action, &QAction::triggered, this, [this, column] { model_->setCodeColumn(column); });
     }
-    (void)heading;
 }
 
 // The header's menu: the codes' column, chosen from the column clicked.
