@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -105,6 +106,8 @@ void BM_List_MillionLines(benchmark::State& state) {
         window->close();  // as the converter's list is closed: kept, for the next paste
         QCoreApplication::processEvents();
         const long heldAfterClose = residentKiB() - residentBefore;
+        malloc_trim(0);
+        state.counters["held_after_trim_MiB"] = static_cast<double>(residentKiB() - residentBefore) / 1024.0;
         delete window;
 
         state.SetIterationTime(static_cast<double>(allConverted) / 1000.0);
