@@ -157,6 +157,10 @@ void ListModel::clear() {
 
 bool ListModel::reading() const { return next_ < text_.size(); }
 
+void ListModel::readFirstSlice() {
+    if (next_ == 0 && reading()) readSlice();
+}
+
 qsizetype ListModel::convertedRows() const {
     qsizetype converted = 0;
     for (std::size_t code = 0; code < NoCode; ++code) {

@@ -50,6 +50,9 @@ public:
     void setTable(const CodeTable& table);
     // Lets go of the text and every row.
     void clear();
+    // Reads the first slice now, so that the first rows are there before
+    // the window shows.
+    void readFirstSlice();
 
     Direction direction() const { return direction_; }
     CodeForm irForm() const { return irForm_; }

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -233,9 +234,24 @@ QStringList ListWindow::linesOf(const QString& text) {
 
 void ListWindow::setText(const QString& text, Direction direction, CodeForm irForm) {
     model_->setText(text, direction, irForm);
+    model_->readFirstSlice();
     showSwitches();
     showTitle();
+    if (!isVisible()) fitColumns();
     List->setFocus();
+}
+
+// Before it shows, the window as wide as its columns want, within two
+// thirds of the screen; the person's own width stays once it is shown.
+void ListWindow::fitColumns() {
+    const QHeaderView* header = List->horizontalHeader();
+    int wanted = List->verticalHeader()->sizeHint().width() + 2 * List->frameWidth() +
+                 List->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
+                 layout()->contentsMargins().right();
+    for (int column = 0; column < header->count(); ++column) wanted += header->sectionSize(column);
+    const QScreen* shown = screen();
+    const int most = shown ? shown->availableGeometry().width() * 2 / 3 : wanted;
+    resize(std::clamp(wanted, minimumWidth(), std::max(minimumWidth(), most)), height());
 }
 
 void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm irForm) {

@@ -79,6 +79,7 @@ private:
     void showSummary();
     void sizeNameColumns(int first, int last);
     void sizeCodeColumns();
+    void fitColumns();
     void newRowHeader();
 
     Host& host_;
