@@ -57,6 +57,17 @@ class TableEditingTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private:
+    // The findings whose text starts so, in the order listed.
+    static QList<QTreeWidgetItem*> findingsOf(const TableWindow& window, const QString& start) {
+        QList<QTreeWidgetItem*> found;
+        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
+            if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith(start)) {
+                found << partsOf(window).Findings->topLevelItem(row);
+            }
+        }
+        return found;
+    }
+
     static QString cell(const TableWindow& window, int code) {
         const int columns = partsOf(window).ByUrc->isChecked() ? 10 : 16;
         return partsOf(window).Grid->model()->index(code / columns, code % columns).data().toString();
@@ -629,12 +640,7 @@ private slots:
         QFETCH(QString, how);
         TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n9>5\r\n9>6\r\n");
         if (how == "finding") {
-            QTreeWidgetItem* duplicate = nullptr;
-            for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
-                if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith("IR code 1F (31) is on lines 1, 3")) {
-                    duplicate = partsOf(window).Findings->topLevelItem(row);
-                }
-            }
+            QTreeWidgetItem* duplicate = findingsOf(window, "IR code 1F (31) is on lines 1, 3").value(0);
             QVERIFY(duplicate);
             partsOf(window).Findings->setFocus();
             partsOf(window).Findings->setCurrentItem(duplicate);
@@ -678,15 +684,11 @@ private slots:
             if (ir != 26) table += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + lineEnd.toLatin1();
         }
         TableWindow& window = open(table);
-        QList<QTreeWidgetItem*> without;
-        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
-            if (partsOf(window).Findings->topLevelItem(row)->text(1).contains("without a pair")) {
-                without << partsOf(window).Findings->topLevelItem(row);
-            }
-        }
-        QCOMPARE(without.size(), 2);
+        const QList<QTreeWidgetItem*> urc = findingsOf(window, "URC codes without");
+        QCOMPARE(findingsOf(window, "IR codes without").size() + urc.size(), 2);
+        const QList<QTreeWidgetItem*> both = findingsOf(window, "IR codes without") + urc;
         partsOf(window).Findings->setFocus();
-        partsOf(window).Findings->setCurrentItem(without[finding]);
+        partsOf(window).Findings->setCurrentItem(both[finding]);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(), "IR 1A paired with URC 235 on a new line at the end of the file");
@@ -701,12 +703,7 @@ private slots:
     // the first code's cell.
     void goesToTheFirstCodeWithoutAPair() {
         TableWindow& window = open("200>31\r\n7>0\r\n");
-        QTreeWidgetItem* irCodes = nullptr;
-        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
-            if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith("IR codes without a pair")) {
-                irCodes = partsOf(window).Findings->topLevelItem(row);
-            }
-        }
+        QTreeWidgetItem* irCodes = findingsOf(window, "IR codes without a pair").value(0);
         QVERIFY(irCodes);
         partsOf(window).Findings->setFocus();
         partsOf(window).Findings->setCurrentItem(irCodes);
