@@ -112,6 +112,25 @@ TEST_F(ProcessTest, AnswersEachCodeBeforeTheInputEnds) {
     EXPECT_EQ(err(), "");
 }
 
+// The CSV written is what a CSV reader takes back: every row's cells as they
+// were, quotes, commas and semicolons inside them too.
+TEST_F(ProcessTest, CsvReadsBackAsWritten) {
+    if (shell("command -v python3 >/dev/null") != 0) GTEST_SKIP() << "no python3 to read CSV with";
+    std::ofstream(folder_ / "list", std::ios::binary)
+        << "Command\tCode\tNote\n"
+           "Say \"hi\"\t1F\ta, b; c\n"
+           "\"Power, main\"\t20\t\"\"\n"
+           " lead\t21\tä ö\n";
+    std::ofstream(folder_ / "read.py") << "import csv, sys\n"
+                                         "for row in csv.reader(open(sys.argv[1], newline='', encoding='utf-8')):\n"
+                                         "    print('|'.join(row))\n";
+    EXPECT_EQ(shell("cli ir2urc --csv --file t.dat --input list >csv 2>err && python3 read.py csv >out"), 0) << err();
+    EXPECT_EQ(out(), "Command|Note|IR / Hex|IR / Dec|URC / Dec|Reason\n"
+                     "Say \"hi\"|a, b; c|1F|31|200|\n"
+                     "Power, main||20|32|201|\n"
+                     "lead|ä ö|21|33|202|\n");
+}
+
 TEST_F(ProcessTest, AReadErrorInTheTableIsNoTable) {
     for (const char* args : {"grid", "check", "ir2urc FF"}) {
         EXPECT_EQ(shell("cli " + std::string(args) + " --file /proc/self/mem >out 2>err"), 2) << args;
