@@ -32,7 +32,6 @@
 #include "codes/data_file.hpp"
 #include "codes/table_reading.hpp"
 #include "window/table/grid_model.hpp"
-#include "window/shared/placement.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
@@ -43,7 +42,6 @@
 using irurc::TForm1;
 using irurc::TableWindow;
 
-Q_DECLARE_METATYPE(irurc::Placement)
 
 class TableWindowTest : public QObject, private ConverterAtHand {
     Q_OBJECT
@@ -298,44 +296,6 @@ private slots:
         QCOMPARE(lines[1], "0" + QString("\t").repeated(8) + "00\t\t");
         QCOMPARE(lines[21], "200\t1F" + QString("\t").repeated(9));
         QCOMPARE(lines[26], "250" + QString("\t").repeated(6));
-    }
-
-    // Where the table window goes at its size, for screens of a few sizes
-    // (frames, free areas of the screen); test_placement has the rules.
-    void placesBesideTheConverter_data() {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("converter");
-        QTest::addColumn<QSize>("table");
-        QTest::addColumn<irurc::Placement>("placed");
-        QTest::newRow("1920x1080, right") << QRect(0, 0, 1920, 1040) << QRect(760, 300, 401, 420) << QSize(700, 800)
-                                          << irurc::Placement{{760, 300}, {1169, 240}};
-        QTest::newRow("1920x1080, no room right: left")
-            << QRect(0, 0, 1920, 1040) << QRect(1400, 100, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{1400, 100}, {692, 100}};
-        QTest::newRow("second screen, right") << QRect(1920, 0, 1920, 1040) << QRect(2000, 100, 401, 420)
-                                              << QSize(700, 800) << irurc::Placement{{2000, 100}, {2409, 100}};
-        QTest::newRow("1080x1920 upright, below") << QRect(0, 0, 1080, 1920) << QRect(339, 200, 401, 420)
-                                                  << QSize(700, 800) << irurc::Placement{{339, 200}, {339, 628}};
-        QTest::newRow("1280x1024 centred: too small, over it least")
-            << QRect(0, 0, 1280, 1024) << QRect(439, 302, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{439, 302}, {580, 224}};
-        QTest::newRow("1280x1024 near the edge: left, closer than the gap")
-            << QRect(0, 0, 1280, 1024) << QRect(700, 302, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{700, 302}, {0, 224}};
-        QTest::newRow("1024x768: too small, over it") << QRect(0, 0, 1024, 768) << QRect(311, 174, 401, 420)
-                                                      << QSize(700, 700) << irurc::Placement{{311, 174}, {324, 68}};
-    }
-
-    void placesBesideTheConverter() {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, converter);
-        QFETCH(QSize, table);
-        QFETCH(irurc::Placement, placed);
-        const irurc::Placement got = irurc::PlaceBeside(screen, converter, table);
-        QCOMPARE(got.converter, placed.converter);
-        QCOMPARE(got.table, placed.table);
-        QCOMPARE(got.converter, converter.topLeft());  // the converter stays
-        QVERIFY(screen.contains(QRect(got.table, table)));
     }
 
     // At its first size, every row of either grid shows whole.
