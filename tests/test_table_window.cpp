@@ -315,6 +315,38 @@ private slots:
         }
     }
 
+    // At the least size it opens at, the sixteen rows of the grid by IR code
+    // show whole; the findings take the rows they have (one saying there
+    // are none), never the grid's.
+    void findingsTakeOnlyTheirRows_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("rows");  // findings listed
+        QTest::addColumn<bool>("heading");
+        QTest::newRow("no findings") << fullTableFile() << 1 << false;
+        QTest::newRow("four findings") << QByteArray("1>1\r\njunk\r\n2>1\r\n") << 4 << true;
+        QByteArray junk = fullTableFile();
+        for (int i = 0; i < 20; ++i) junk += "junk\r\n";
+        QTest::newRow("twenty findings, eight shown") << junk << 20 << true;
+    }
+
+    void findingsTakeOnlyTheirRows() {
+        QFETCH(QByteArray, table);
+        QFETCH(int, rows);
+        QFETCH(bool, heading);
+        TableWindow& window = open(table);
+        window.hide();
+        window.resize(window.leastFirstSize());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* findings = partsOf(window).Findings;
+        QTRY_COMPARE(findings->isHeaderHidden(), !heading);
+        if (!heading) QCOMPARE(findings->topLevelItem(0)->text(0), "No findings");
+        QCOMPARE(findings->topLevelItemCount(), rows);
+        QCOMPARE(findings->viewport()->height() / findings->sizeHintForRow(0), std::min(rows, 8));
+        const QTableView* grid = partsOf(window).Grid;
+        QVERIFY(grid->rowViewportPosition(15) + grid->rowHeight(15) <= grid->viewport()->height());
+    }
+
     // However small the window is made, each cell of either grid shows its
     // code whole, three digits included, and every column shows.
     void showsEveryCodeWhole() {

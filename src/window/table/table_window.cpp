@@ -335,7 +335,8 @@ QSize TableWindow::leastFirstSize() const {
 // rows, else they scroll.
 void TableWindow::fitFindings() {
     const int count = Findings->topLevelItemCount();
-    const int row = std::max(Findings->sizeHintForRow(0), fontMetrics().height() + 4);
+    const int row = count > 0 && Findings->sizeHintForRow(0) > 0 ? Findings->sizeHintForRow(0)
+                                                                  : fontMetrics().height() + 4;
     const int header = Findings->isHeaderHidden() ? 0 : Findings->header()->sizeHint().height();
     const int wanted = 2 * Findings->frameWidth() + header + std::clamp(count, 1, MostFindingRows) * row;
     const int least = 2 * Findings->frameWidth() + header + row;
