@@ -270,6 +270,64 @@ private slots:
         }
     }
 
+    // In a dark scheme, as drawn: the switches' outlines have 3:1 against
+    // what they are drawn on, and a selected cell's text 4.5:1 on the
+    // selection.
+    void readsInADarkScheme() {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("1F\n0A\n");
+        // the colour drawn most often in `area` of `image` (its ground), and
+        // the contrast against it of the colour in `part` that stands out most
+        const auto contrastIn = [](const QImage& image, const QRect& area, const QRect& part) {
+            QHash<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+            }
+            QRgb ground = counts.begin().key();
+            for (auto it = counts.begin(); it != counts.end(); ++it) {
+                if (it.value() > counts[ground]) ground = it.key();
+            }
+            double best = 1;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    best = std::max(best, contrast(QColor(image.pixel(x, y)), QColor(ground)));
+                }
+            }
+            return best;
+        };
+        QTRY_VERIFY(!window.model()->reading());
+        const QModelIndex cell = window.List->model()->index(0, window.List->model()->columnCount() - 3);
+        QTest::mouseClick(window.List->viewport(), Qt::LeftButton, {}, window.List->visualRect(cell).center());
+        for (const bool active : {true, false}) {
+            if (active) {
+                window.activateWindow();
+                QTRY_VERIFY(window.isActiveWindow());
+            } else {
+                form_->activateWindow();
+                QTRY_VERIFY(!window.isActiveWindow());
+            }
+            const QImage image = window.List->viewport()->grab().toImage().scaled(window.List->viewport()->size());
+            const QRect inside = window.List->visualRect(cell).adjusted(1, 1, -1, -1);
+            QVERIFY(!inside.isEmpty());
+            const double ratio = contrastIn(image, inside, inside);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("selected, %1: %2:1").arg(active).arg(ratio)));
+        }
+        window.InHex->setChecked(false);  // the outline alone, without its mark
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{window.UrcToIr, window.InHex}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool radio = qobject_cast<QRadioButton*>(button);
+            const QRect indicator = button->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+            const QImage image = button->grab().toImage().scaled(button->size());
+            const double ratio = contrastIn(image, image.rect(), indicator);
+            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(button->objectName()).arg(ratio)));
+        }
+        QApplication::setPalette(before);
+    }
+
     // Ctrl+A, Ctrl+C: the whole list, tab-separated, with the heading's
     // names; Ctrl+S: as CSV, as irurc-cli writes it.
     void copiesAndSavesTheListWithItsNames() {

@@ -32,7 +32,6 @@
 #include "codes/data_file.hpp"
 #include "codes/table_reading.hpp"
 #include "window/table/grid_model.hpp"
-#include "window/shared/placement.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
@@ -43,7 +42,6 @@
 using irurc::TForm1;
 using irurc::TableWindow;
 
-Q_DECLARE_METATYPE(irurc::Placement)
 
 class TableWindowTest : public QObject, private ConverterAtHand {
     Q_OBJECT
@@ -300,44 +298,6 @@ private slots:
         QCOMPARE(lines[26], "250" + QString("\t").repeated(6));
     }
 
-    // Where the table window goes at its size, for screens of a few sizes
-    // (frames, free areas of the screen); test_placement has the rules.
-    void placesBesideTheConverter_data() {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("converter");
-        QTest::addColumn<QSize>("table");
-        QTest::addColumn<irurc::Placement>("placed");
-        QTest::newRow("1920x1080, right") << QRect(0, 0, 1920, 1040) << QRect(760, 300, 401, 420) << QSize(700, 800)
-                                          << irurc::Placement{{760, 300}, {1169, 240}};
-        QTest::newRow("1920x1080, no room right: left")
-            << QRect(0, 0, 1920, 1040) << QRect(1400, 100, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{1400, 100}, {692, 100}};
-        QTest::newRow("second screen, right") << QRect(1920, 0, 1920, 1040) << QRect(2000, 100, 401, 420)
-                                              << QSize(700, 800) << irurc::Placement{{2000, 100}, {2409, 100}};
-        QTest::newRow("1080x1920 upright, below") << QRect(0, 0, 1080, 1920) << QRect(339, 200, 401, 420)
-                                                  << QSize(700, 800) << irurc::Placement{{339, 200}, {339, 628}};
-        QTest::newRow("1280x1024 centred: too small, over it least")
-            << QRect(0, 0, 1280, 1024) << QRect(439, 302, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{439, 302}, {580, 224}};
-        QTest::newRow("1280x1024 near the edge: left, closer than the gap")
-            << QRect(0, 0, 1280, 1024) << QRect(700, 302, 401, 420) << QSize(700, 800)
-            << irurc::Placement{{700, 302}, {0, 224}};
-        QTest::newRow("1024x768: too small, over it") << QRect(0, 0, 1024, 768) << QRect(311, 174, 401, 420)
-                                                      << QSize(700, 700) << irurc::Placement{{311, 174}, {324, 68}};
-    }
-
-    void placesBesideTheConverter() {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, converter);
-        QFETCH(QSize, table);
-        QFETCH(irurc::Placement, placed);
-        const irurc::Placement got = irurc::PlaceBeside(screen, converter, table);
-        QCOMPARE(got.converter, placed.converter);
-        QCOMPARE(got.table, placed.table);
-        QCOMPARE(got.converter, converter.topLeft());  // the converter stays
-        QVERIFY(screen.contains(QRect(got.table, table)));
-    }
-
     // At its first size, every row of either grid shows whole.
     void showsEveryRow() {
         irurc::TableSession session(host_);
@@ -353,6 +313,38 @@ private slots:
                     partsOf(window).Grid->viewport()->height());
             QVERIFY(partsOf(window).Grid->rowHeight(last) >= partsOf(window).Grid->fontMetrics().height());
         }
+    }
+
+    // At the least size it opens at, the sixteen rows of the grid by IR code
+    // show whole; the findings take the rows they have (one saying there
+    // are none), never the grid's.
+    void findingsTakeOnlyTheirRows_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("rows");  // findings listed
+        QTest::addColumn<bool>("heading");
+        QTest::newRow("no findings") << fullTableFile() << 1 << false;
+        QTest::newRow("four findings") << QByteArray("1>1\r\njunk\r\n2>1\r\n") << 4 << true;
+        QByteArray junk = fullTableFile();
+        for (int i = 0; i < 20; ++i) junk += "junk\r\n";
+        QTest::newRow("twenty findings, eight shown") << junk << 20 << true;
+    }
+
+    void findingsTakeOnlyTheirRows() {
+        QFETCH(QByteArray, table);
+        QFETCH(int, rows);
+        QFETCH(bool, heading);
+        TableWindow& window = open(table);
+        window.hide();
+        window.resize(window.leastFirstSize());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* findings = partsOf(window).Findings;
+        QTRY_COMPARE(findings->isHeaderHidden(), !heading);
+        if (!heading) QCOMPARE(findings->topLevelItem(0)->text(0), "No findings");
+        QCOMPARE(findings->topLevelItemCount(), rows);
+        QCOMPARE(findings->viewport()->height() / findings->sizeHintForRow(0), std::min(rows, 8));
+        const QTableView* grid = partsOf(window).Grid;
+        QVERIFY(grid->rowViewportPosition(15) + grid->rowHeight(15) <= grid->viewport()->height());
     }
 
     // However small the window is made, each cell of either grid shows its

@@ -982,6 +982,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
         <translation>IR %1 mit URC %2 gepaart, in einer neuen Zeile am Ende der Datei</translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

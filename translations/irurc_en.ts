@@ -980,6 +980,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>

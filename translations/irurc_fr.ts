@@ -982,6 +982,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
         <translation>IR %1 associé à URC %2 sur une nouvelle ligne en fin de fichier</translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Aucun constat</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

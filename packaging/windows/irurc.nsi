@@ -2,7 +2,8 @@
 ; folder, a Start menu shortcut, an entry in Apps & features and an
 ; uninstaller that takes away all of it. For everyone under Program Files when
 ; run by an administrator, otherwise for the user alone in their own folder.
-; Its pages speak the user's language: English, German or French.
+; Its pages speak the user's language: English, German or French; the last
+; offers to start irurc, ticked.
 ;   makensis -DVERSION=1.0.1 -DSTAGE=folder -DOUTFILE=setup.exe irurc.nsi
 Unicode true
 Target amd64-unicode
@@ -10,6 +11,7 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel highest
 ManifestDPIAware true
 !include LogicLib.nsh
+!include MUI2.nsh
 
 !define PRODUCT "irurc"
 !define PUBLISHER "the irurc developers"
@@ -28,16 +30,31 @@ VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+; The last page: Run irurc, ticked. A silent install shows no page and
+; starts nothing.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunProgram)"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunProgram
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
 
 ; The pages in English, German or French: NSIS starts in the language of
 ; Windows' own display language where it is one of these, else in the first.
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+LangString RunProgram ${LANG_ENGLISH} "&Run ${PRODUCT}"
+LangString RunProgram ${LANG_GERMAN} "${PRODUCT} &starten"
+LangString RunProgram ${LANG_FRENCH} "&Lancer ${PRODUCT}"
+
+; Started by the desktop's shell, so that it runs as the user who is logged
+; on, never with the rights an administrator's install was given.
+Function RunProgram
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\irurc.exe"'
+FunctionEnd
 
 ; An administrator installs for everyone, anyone else for themselves.
 !macro ChooseScope

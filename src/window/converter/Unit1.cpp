@@ -680,6 +680,12 @@ void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_cod
                       shown(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
 }
 
+// The menus, the fields, Convert and the switches: what another window of
+// ours leaves in sight; the keypad below them it may cover.
+QRect TForm1::fieldsArea() const {
+    return {QPoint(0, 0), QPoint(width() - 1, GroupBox2->mapTo(this, QPoint(0, 0)).y() - 1)};
+}
+
 // The table window shows the table in use, whatever became of its file
 // since, and what did.
 TableWindow* TForm1::madeTableWindow() {
@@ -693,7 +699,7 @@ TableWindow* TForm1::madeTableWindow() {
 void TForm1::ShowTable() {
     TableWindow* window = madeTableWindow();
     if (const auto ir = numberIn(Edit_DEC), urc = numberIn(Edit_URC); ir && urc) window->showPair(*ir, *urc);
-    if (!window->isVisible()) Place(this, window, {listWindow_});
+    if (!window->isVisible()) Place(this, fieldsArea(), window, {listWindow_}, window->leastFirstSize());
     window->show();
     window->raise();
     window->activateWindow();
@@ -731,7 +737,7 @@ void TForm1::ConvertAsList(const QString& text) {
     ListWindow* list = madeListWindow();
     list->setText(text, RB1->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
                   ChkHD->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
-    if (!list->isVisible()) Place(this, list, {tableWindow_});
+    if (!list->isVisible()) Place(this, fieldsArea(), list, {tableWindow_});
     list->show();
     list->raise();
     list->activateWindow();

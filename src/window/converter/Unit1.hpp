@@ -106,6 +106,9 @@ public:
     void ConvertList();
     void ConvertAsList(const QString& text);
     ListWindow* listWindow() const { return listWindow_; }
+    // What the table and list windows never cover, in the window's own
+    // coordinates: from its top down to the keypad.
+    QRect fieldsArea() const;
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
     void ShowAbout();

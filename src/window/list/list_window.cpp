@@ -61,6 +61,13 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     InHex = new QCheckBox(tr("IR codes in &hex"), this);
     InHex->setObjectName(QStringLiteral("InHex"));
     InHex->setChecked(true);
+    // drawn on the field colour as the other windows' switches are, so that
+    // their outlines stand out in a dark scheme too
+    for (QWidget* control : std::initializer_list<QWidget*>{IrToUrc, UrcToIr, InHex}) {
+        control->setBackgroundRole(QPalette::Base);
+        control->setForegroundRole(QPalette::Text);
+        setColour(control, fieldColour());
+    }
     InHex->setToolTip(tr("Read the IR codes of the list as hex codes (1F), else as decimal ones (31). "
                          "A code marked as hex (0x1F, $1F, 1Fh) is read as hex either way."));
 

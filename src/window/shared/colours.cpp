@@ -55,8 +55,10 @@ void keepSelectedTextReadable(QWidget* view) {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         const QColor text = palette.color(group, QPalette::HighlightedText);
         const QColor away = text.lightnessF() > 0.5 ? Qt::black : Qt::white;
+        // smoothed, thin letters show lighter than their colour: 5.5:1 as
+        // colours keeps 4.5:1 as drawn
         palette.setColor(group, QPalette::Highlight,
-                         standingOut(palette.color(group, QPalette::Highlight), away, text, 4.5));
+                         standingOut(palette.color(group, QPalette::Highlight), away, text, 5.5));
     }
     view->setPalette(palette);
 }

@@ -32,7 +32,8 @@ void keepPlaceholderReadable(QLineEdit* field);
 
 // Keeps the selected cells and rows of a view readable: a selection colour
 // too close to its text is deepened (or lightened) until the text has 4.5:1
-// on it, whether the view's window is active or not.
+// on it as drawn (5.5:1 as colours), whether the view's window is active or
+// not.
 void keepSelectedTextReadable(QWidget* view);
 
 // Paints a field or a switch (both draw on Base, with Text). The field

@@ -1,5 +1,6 @@
 // Where a window of ours goes when it opens: beside the converter, never on
-// it nor on another window of ours that is open.
+// its fields nor on another window of ours that is open, its title bar on
+// the screen.
 #pragma once
 
 #include <QList>
@@ -11,40 +12,46 @@ class QWidget;
 
 namespace irurc {
 
+// The converter's frame, and the part of it that is never covered: its
+// title bar, menus, fields, Convert and switches. The rest of it (the
+// keypad below them) a window may cover where the screen has no other room.
+struct ConverterFrame {
+    QRect frame;
+    QRect kept;
+};
+
+// The frames as placed: the window's, and where the converter's frame now
+// has its top-left corner.
+struct Placed {
+    QRect window;
+    QPoint converter;
+    bool operator==(const Placed&) const = default;
+};
+
 // The frame of a window of wanted frame size `wanted`, at least `least`, on
-// a screen whose free area is `screen`, beside the converter's frame and
-// clear of it and of the frames `others` by a small gap. Of the spots that
-// hold the window whole, the one nearest the converter: right of it before
-// left, below, above, level with its top where it can. Where none holds it
-// whole, the window is made smaller, no smaller than `least`, where the
-// most of it fits; where no spot is clear of the other windows, one clear
-// of the converter, over them as little as may be. Only where even that
-// is impossible does it cover, whole (as far as the screen holds it) or
-// only `least` wide, where it covers least: the converter before the
-// others. The converter stays where it is.
-QRect Place(const QRect& screen, const QRect& converter, const QList<QRect>& others, const QSize& wanted,
-            const QSize& least);
+// a screen whose free area is `screen`, clear of the converter and the
+// frames `others` by a small gap. Of the spots that hold it whole, the one
+// nearest the converter: right of it before left, below, above, level with
+// its top where it can; where none does, the window is made smaller, no
+// smaller than `least`, where the most of it fits. Where there is no such
+// spot, the converter moves along to the left or right edge of the screen
+// (the nearer first) to make room beside it, if it lands clear of the
+// others. Where even that leaves no room, the window goes over the
+// converter's keypad, clear of what it keeps and of the others; then over
+// the others as little as may be. Only where nothing else is possible does
+// it cover the converter's fields, as little as may be.
+Placed Place(const QRect& screen, const ConverterFrame& converter, const QList<QRect>& others, const QSize& wanted,
+             const QSize& least);
 
 // Places `window` (a window, with its size set) on the converter's screen
 // as Place has it, made smaller where it must, clear of the windows among
-// `others` that are open (others may be null; `window` itself is skipped).
-// The least size is the one the window gives (its minimum size, else its
+// `others` that are open (others may be null; `window` itself is skipped),
+// and moves the converter where Place moves it. `kept` is the part of the
+// converter (in its own coordinates) never to be covered, from its top
+// down; the window's frame is taken to be the converter's. The least size
+// is `least`, else the one the window gives (its minimum size, else its
 // layout's).
-void Place(QWidget* converter, QWidget* window, const QList<QWidget*>& others);
-
-// The top-left corners of the two frames.
-struct Placement {
-    QPoint converter;
-    QPoint table;
-    bool operator==(const Placement&) const = default;
-};
-
-// Place for a table window of frame size `table` at that size and with no
-// other window open; the converter stays.
-Placement PlaceBeside(const QRect& screen, const QRect& converter, const QSize& table);
-
-// Place for `table` against the converter and every other window of the
-// converter's that is open.
-void PlaceBeside(QWidget* converter, QWidget* table);
+void Place(QWidget* converter, const QRect& kept, QWidget* window, const QList<QWidget*>& others,
+           QSize least = {});
 
 }  // namespace irurc

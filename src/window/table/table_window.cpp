@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,8 +36,11 @@
 namespace irurc {
 namespace {
 
-// The most rows either grid has: 26 by URC code.
+// The most rows either grid has: 26 by URC code; 16 by IR code.
 constexpr int MostRows = 26;
+constexpr int IrRows = 16;
+// The findings show this many rows at most, and scroll.
+constexpr int MostFindingRows = 8;
 
 // A code of one side of the table.
 struct SideCode {
@@ -123,9 +127,8 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     Findings->setRootIsDecorated(false);
     Findings->setAccessibleName(tr("Findings"));
     keepSelectedTextReadable(Findings);
-    // The grid comes first: the findings show eight rows at most, and scroll.
-    Findings->setMaximumHeight(Findings->header()->sizeHint().height() + 8 * (fontMetrics().height() + 4) +
-                               2 * Findings->frameWidth());
+    // as high as their rows, one line when there are none
+    Findings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // In the check's order until a click on a column's header sorts them.
     Findings->header()->setSectionsClickable(true);
     Findings->header()->setSortIndicatorShown(true);
@@ -159,16 +162,22 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     layout->addWidget(Grid, 1);
     layout->addWidget(Findings);
     layout->addWidget(Summary);
-    // All rows of either grid show at the window's first size; the grid
-    // takes whatever the window gains or loses.
-    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
-    const int width = layout->contentsMargins().left() + layout->contentsMargins().right() + 2 * Grid->frameWidth() +
-                      fontMetrics().horizontalAdvance(QStringLiteral("250")) + 12 + 16 * cellWidth;
-    resize(width, layout->totalSizeHint().height() - Grid->sizeHint().height() + heightForAllRows());
-
     turn(false);
     showTable();
     showNote();
+
+    // All rows of either grid show at the window's first size, measured as
+    // the style draws them; the grid takes whatever the window gains or
+    // loses.
+    const int cellWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    ensurePolished();
+    const int width = std::max(layout->contentsMargins().left() + layout->contentsMargins().right() +
+                                   2 * Grid->frameWidth() + fontMetrics().horizontalAdvance(QStringLiteral("250")) +
+                                   12 + 16 * cellWidth,
+                               layout->totalMinimumSize().width());
+    fitFindings();
+    resize(width, height());
+    resize(width, heightShowing(MostRows));
 
     connect(&session_, &TableSession::tableChanged, this, &TableWindow::showTable);
     connect(&session_, &TableSession::tableChecked, this, &TableWindow::showFindings);
@@ -304,9 +313,41 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-int TableWindow::heightForAllRows() const {
-    return Grid->horizontalHeader()->sizeHint().height() + MostRows * Grid->verticalHeader()->minimumSectionSize() +
+int TableWindow::gridHeightFor(int rows) const {
+    return Grid->horizontalHeader()->sizeHint().height() + rows * Grid->verticalHeader()->minimumSectionSize() +
            2 * Grid->frameWidth();
+}
+
+// The window's height at its width with `rows` rows of the grid showing
+// whole, beside all else it shows now.
+int TableWindow::heightShowing(int rows) const {
+    const QLayout* all = layout();
+    const int total = all->hasHeightForWidth() ? all->totalHeightForWidth(width()) : all->totalSizeHint().height();
+    return total - Grid->sizeHint().height() + gridHeightFor(rows);
+}
+
+QSize TableWindow::leastFirstSize() const {
+    return {std::max(minimumWidth(), minimumSizeHint().width()), heightShowing(IrRows)};
+}
+
+// As many rows as there are findings (one, saying there are none, when
+// there are none), up to eight; more only where the grid keeps its sixteen
+// rows, else they scroll.
+void TableWindow::fitFindings() {
+    const int count = Findings->topLevelItemCount();
+    const int row = count > 0 && Findings->sizeHintForRow(0) > 0 ? Findings->sizeHintForRow(0)
+                                                                  : fontMetrics().height() + 4;
+    const int header = Findings->isHeaderHidden() ? 0 : Findings->header()->sizeHint().height();
+    const int wanted = 2 * Findings->frameWidth() + header + std::clamp(count, 1, MostFindingRows) * row;
+    const int least = 2 * Findings->frameWidth() + header + row;
+    int most = wanted;
+    if (isVisible()) most = std::max(least, Findings->height() + Grid->height() - gridHeightFor(IrRows));
+    Findings->setFixedHeight(std::min(wanted, most));
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitFindings();
 }
 
 // The message about the table's state, for as long as it stands.
@@ -365,12 +406,21 @@ void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t 
         rows << new QTreeWidgetItem({QString(), more});
     }
     if (partial) rows << new QTreeWidgetItem({QString(), tr("... the file's other lines are being checked")});
+    // none: a line that says so, without the columns' heading
+    Findings->setHeaderHidden(rows.isEmpty());
+    if (rows.isEmpty()) {
+        auto* none = new QTreeWidgetItem({tr("No findings")});
+        none->setFlags(Qt::ItemIsEnabled);
+        none->setFirstColumnSpanned(true);
+        rows << none;
+    }
     Findings->addTopLevelItems(rows);
     const QHeaderView* header = Findings->header();
     if (const int column = header->sortIndicatorSection(); column >= 0) {
         Findings->sortItems(column, header->sortIndicatorOrder());
     }
     Findings->resizeColumnToContents(0);
+    fitFindings();
 }
 
 // A finding chosen: its cells selected in the grid. When the grid's
@@ -539,18 +589,6 @@ void TableWindow::copySelection() {
 // The grid has the keyboard whenever the window opens, on a current cell.
 void TableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // laid out as the style draws it now: grown, once, where the rows of the
-    // longer grid would not all show
-    if (!grown_) {
-        grown_ = true;
-        const int wanted = MostRows * Grid->verticalHeader()->minimumSectionSize();
-        int missing = wanted - Grid->viewport()->height();
-        // never past the foot of the screen
-        if (const QScreen* shown = screen()) {
-            missing = std::min(missing, shown->availableGeometry().bottom() - frameGeometry().bottom());
-        }
-        if (missing > 0) resize(width(), height() + missing);
-    }
     if (!Grid->currentIndex().isValid()) makeCurrent(model_->cellOf(0));
     Grid->setFocus();
 }

@@ -48,6 +48,10 @@ public:
 
     void copySelection();
 
+    // The least size the window opens at: its width, and the height that
+    // shows the sixteen rows of the grid by IR code whole.
+    QSize leastFirstSize() const;
+
     // Ctrl+S, Ctrl+Shift+S and Ctrl+N. False when nothing was saved (the
     // person changed their mind, or the save failed and said why).
     bool save();
@@ -61,6 +65,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -79,7 +84,9 @@ private:
     void turn(bool byUrc);
     void makeCurrent(const QModelIndex& cell);
     void chooseCurrentCell();
-    int heightForAllRows() const;
+    int gridHeightFor(int rows) const;
+    int heightShowing(int rows) const;
+    void fitFindings();
     void makeActions(QAction* openTable);
     void showTitle();
     QString tableName() const;
@@ -101,7 +108,6 @@ private:
     std::vector<Finding> findings_;  // as listed: each row holds its place here
     QLabel* goToLabel_;
     QAction* backToGrid_ = nullptr;  // Escape in the field to go to a code
-    bool grown_ = false;
 };
 
 }  // namespace irurc
