@@ -97,6 +97,7 @@ std::error_code reach(const std::filesystem::path& name, bool follow, Reached& a
     std::filesystem::path path = name;
     std::filesystem::path shownBase;
     Descriptor base(-1);
+    int changes = 0;
     for (int links = 0;; ++links) {
         std::filesystem::path folder = path.parent_path();
         at.folderPath = shownBase / folder;  // an absolute one stands alone
@@ -121,7 +122,15 @@ std::error_code reach(const std::filesystem::path& name, bool follow, Reached& a
         if (!follow || !S_ISLNK(at.there.st_mode)) return {};
         if (links == MostLinks) return {ELOOP, std::generic_category()};
         std::string target;
-        if (const auto failed = readLink(at.folder.get(), at.leaf, target)) return failed;
+        if (const auto failed = readLink(at.folder.get(), at.leaf, target)) {
+            // no link any more: something else was put there since it was
+            // looked at, which is looked at again
+            if (failed == std::errc::invalid_argument && changes++ < MostLinks) {
+                --links;
+                continue;
+            }
+            return failed;
+        }
         if (target.empty()) return {ENOENT, std::generic_category()};
         path = target;
         shownBase = at.folderPath;
