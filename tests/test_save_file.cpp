@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "kept_file.hpp"
 #include "system/save_file.hpp"
 #include "temp_folder.hpp"
 
@@ -621,19 +622,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveFullDisk,
                          [](const testing::TestParamInfo<Fill>& info) {
                              return std::to_string(info.param.bytes) + (info.param.hardLinked ? "_InPlace" : "_NewFile");
                          });
-
-// What a save cut off leaves beside a table, as a later run finds it: its
-// new file (".NAME.irurc-" and eight letters), or the old bytes of a write in
-// place, named with the file's number, the new bytes' length and their
-// FNV-1a fingerprint in hex. Either is locked for as long as its save runs.
-std::string keptName(const fs::path& file, std::string_view newBytes, const std::string& letters = "AbCd1234") {
-    std::uint64_t print = 0xcbf29ce484222325ULL;
-    for (const char c : newBytes) print = (print ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    std::ostringstream name;
-    name << '.' << file.filename().string() << ".irurc-kept-" << std::hex << IdentityOf(file).file << '-'
-         << newBytes.size() << '-' << print << '-' << letters;
-    return name.str();
-}
 
 // A lock as a running save holds it.
 class Held {
