@@ -309,9 +309,9 @@ int placeNew(int folder, const char* from, const char* to) {
 
 // A new file beside `leaf`, locked: without a name where it can be, else
 // under a hidden name after the table's, never one that was there before.
-// (A name is locked only once it is ours alone: a reading that took it for
-// a leftover between its making and its lock has removed it, and another
-// is made.)
+// (A name is ours only once it is locked and still there: a reading that
+// took it for a leftover between its making and its lock removes it, and
+// another is made.)
 std::error_code makeTemporary(const Reached& at, mode_t mode, Descriptor& file, std::string& name) {
     name.clear();
 #ifdef O_TMPFILE
@@ -332,9 +332,8 @@ std::error_code makeTemporary(const Reached& at, mode_t mode, Descriptor& file, 
             if (errno != EEXIST) return lastError();
             continue;
         }
-        lock(file.get());
         struct stat made, named;
-        if (::fstat(file.get(), &made) == 0 &&
+        if (lock(file.get()) != Lock::Held && ::fstat(file.get(), &made) == 0 &&
             ::fstatat(at.folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(made, named)) {
             return {};
         }
