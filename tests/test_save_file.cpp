@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "kept_file.hpp"
 #include "system/save_file.hpp"
 #include "temp_folder.hpp"
 
@@ -23,14 +24,22 @@
 #else
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
 #endif
 
 namespace {
@@ -613,6 +622,293 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveFullDisk,
                          [](const testing::TestParamInfo<Fill>& info) {
                              return std::to_string(info.param.bytes) + (info.param.hardLinked ? "_InPlace" : "_NewFile");
                          });
+
+// A lock as a running save holds it.
+class Held {
+public:
+    explicit Held(const fs::path& file) : descriptor_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    }
+    ~Held() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+enum class Beside { NewFile, Kept, KeptOfAlias, KeptOfOther };
+enum class Then { Nothing, PutBack, Remove };
+
+struct Left {
+    std::string name;
+    Beside beside;
+    std::string table;  // what the table holds when it is read
+    bool held = false;  // by a save still running
+    Then then = Then::Nothing;
+    bool reported = false;
+    bool stays = false;  // the file beside, once found (and put back or removed)
+    std::string after;   // the table then
+};
+
+void PrintTo(const Left& l, std::ostream* out) { *out << l.name; }
+
+// Old and New, line by line: what a write in place cut off leaves.
+const std::string Mixed = "7>0\r\n201>31\r\n";
+
+class SaveLeftovers : public TempFolderTest, public testing::WithParamInterface<Left> {};
+
+// A table read beside what a save cut off left: a new file no save holds
+// goes; the old bytes of a write in place go too when the table holds them
+// or the new bytes whole, and are given back otherwise, to be put back or
+// removed; anything a running save holds, or another table's, is left
+// alone. The table's other name stays the same file throughout.
+TEST_P(SaveLeftovers, AreFoundKeptPutBackOrRemoved) {
+    const Left& l = GetParam();
+    const fs::path table = folder_ / "table.dat";
+    const fs::path alias = folder_ / "alias.dat";
+    const fs::path other = folder_ / "other.dat";
+    put(table, l.table);
+    fs::create_hard_link(table, alias);
+    put(other, Other);
+    fs::path beside;
+    switch (l.beside) {
+        case Beside::NewFile: beside = folder_ / ".table.dat.irurc-q7Zx3kLm"; break;
+        case Beside::Kept: beside = folder_ / keptName(table, New); break;
+        case Beside::KeptOfAlias: beside = folder_ / keptName(alias, New); break;
+        case Beside::KeptOfOther: beside = folder_ / keptName(other, New); break;
+    }
+    put(beside, l.beside == Beside::NewFile ? New : Old);
+    const auto before = entries(folder_);
+    std::vector<irurc::sys::Leftover> found;
+    {
+        std::optional<Held> held;
+        if (l.held) held.emplace(beside);
+        found = irurc::sys::FindLeftovers(table);
+    }
+
+    ASSERT_EQ(found.size(), l.reported ? 1U : 0U);
+    if (l.reported) {
+        EXPECT_EQ(found.front().kept, beside);
+        EXPECT_EQ(entries(folder_), before);  // nothing goes until asked
+        const std::error_code failed = l.then == Then::PutBack  ? irurc::sys::PutBack(table, found.front())
+                                       : l.then == Then::Remove ? irurc::sys::RemoveLeftover(found.front())
+                                                                : std::error_code();
+        EXPECT_FALSE(failed) << failed.message();
+    }
+    EXPECT_EQ(fs::exists(beside), l.stays);
+    EXPECT_EQ(text(table), l.after);
+    EXPECT_EQ(IdentityOf(alias).file, IdentityOf(table).file);
+    EXPECT_EQ(text(other), Other);
+    EXPECT_EQ(entries(folder_).size(), l.stays ? 4U : 3U);
+}
+
+const Left Leftovers[] = {
+    {"NewFile", Beside::NewFile, Old, false, Then::Nothing, false, false, Old},
+    {"NewFile_Held", Beside::NewFile, Old, true, Then::Nothing, false, true, Old},
+    {"Kept_TableOld", Beside::Kept, Old, false, Then::Nothing, false, false, Old},
+    {"Kept_TableNew", Beside::Kept, New, false, Then::Nothing, false, false, New},
+    {"Kept_TableMixed_PutBack", Beside::Kept, Mixed, false, Then::PutBack, true, false, Old},
+    {"Kept_TableMixed_Removed", Beside::Kept, Mixed, false, Then::Remove, true, false, Mixed},
+    {"Kept_TableMixed_Held", Beside::Kept, Mixed, true, Then::Nothing, false, true, Mixed},
+    {"KeptOfAlias_TableMixed_PutBack", Beside::KeptOfAlias, Mixed, false, Then::PutBack, true, false, Old},
+    {"KeptOfOther_TableMixed", Beside::KeptOfOther, Mixed, false, Then::Nothing, false, true, Mixed},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beside, SaveLeftovers, testing::ValuesIn(Leftovers),
+                         [](const testing::TestParamInfo<Left>& info) { return info.param.name; });
+
+// A save removes the new files beside it that no save holds, and leaves the
+// old bytes of a cut-off write in place to the next reading.
+TEST_F(SaveFileTest, RemovesStrayNewFilesAndLeavesKeptBytes) {
+    const fs::path table = folder_ / "table.dat";
+    put(table, Mixed);
+    const fs::path stray = folder_ / ".table.dat.irurc-q7Zx3kLm";
+    const fs::path held = folder_ / ".table.dat.irurc-Hq2Wn8Ps";
+    const fs::path kept = folder_ / keptName(table, New);
+    for (const fs::path& file : {stray, held, kept}) put(file, Old);
+    const Held holding(held);
+
+    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+
+    ASSERT_TRUE(result.ok()) << result.error.message();
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_EQ(text(kept), Old);
+}
+
+std::string linesOf(int count, int step) {
+    std::string table;
+    for (int n = 0; n < count; ++n) table += std::to_string(n % 256) + ">" + std::to_string(n * step % 256) + "\r\n";
+    return table;
+}
+
+// A folder of the test's own in memory (a tmpfs), where a save takes
+// microseconds rather than the milliseconds of a disk's syncs, so that a
+// second holds thousands of them; else the test's folder.
+class MemoryFolderTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        const fs::path memory = "/dev/shm";
+        if (fs::is_directory(memory) && !fs::is_symlink(memory)) {
+            memory_ = memory / folder_.filename();
+            fs::create_directory(memory_);
+            folder_.swap(memory_);
+        }
+    }
+    void TearDown() override {
+        if (!memory_.empty()) fs::remove_all(memory_);
+        TempFolderTest::TearDown();
+    }
+
+private:
+    fs::path memory_;  // the other of the two folders
+};
+
+struct Killed {
+    const char* name;
+    bool hardLinked;  // written in place
+};
+
+void PrintTo(const Killed& k, std::ostream* out) { *out << k.name; }
+
+class SaveKilled : public MemoryFolderTest, public testing::WithParamInterface<Killed> {};
+
+// A child saves the table over and over, two tables in turn, and is killed
+// at a random moment, again and again (for a few seconds at most). Each
+// time the table read afterwards holds one of them whole, or its reading
+// finds the old bytes kept beside it, which put back make it whole; and
+// nothing else is left beside it.
+TEST_P(SaveKilled, LeavesTheTableWholeOrItsOldBytesFound) {
+    const fs::path table = folder_ / "table.dat";
+    const std::string tables[2] = {linesOf(3000, 7), linesOf(15000, 3)};
+    put(table, tables[0]);
+    if (GetParam().hardLinked) fs::create_hard_link(table, folder_ / "alias.dat");
+    const std::size_t names = entries(folder_).size();
+    const auto whole = [&](const std::string& bytes) { return bytes == tables[0] || bytes == tables[1]; };
+    std::mt19937 random(std::random_device{}());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    int kills = 0, found = 0;
+    for (; kills < 60 && std::chrono::steady_clock::now() < end; ++kills) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(10);  // ends by itself should the test be gone
+            FileIdentity identity = IdentityOf(table);
+            for (int turn = 1;; turn ^= 1) {
+                const Saved saved = SaveFile(table, tables[turn], SaveMode::SameFile, identity);
+                if (!saved.ok()) ::_exit(1);
+                identity = saved.identity;
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20'000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save failed";
+
+        const std::vector<irurc::sys::Leftover> leftovers = irurc::sys::FindLeftovers(table);
+        if (whole(text(table))) {
+            EXPECT_TRUE(leftovers.empty());
+        } else {
+            ASSERT_EQ(leftovers.size(), 1U) << "a mix of old and new bytes, and no old bytes found";
+            EXPECT_TRUE(whole(text(leftovers.front().kept)));
+            EXPECT_FALSE(irurc::sys::PutBack(table, leftovers.front()));
+            EXPECT_TRUE(whole(text(table)));
+            ++found;
+        }
+        ASSERT_EQ(entries(folder_).size(), names);
+        if (GetParam().hardLinked) {
+            ASSERT_EQ(IdentityOf(folder_ / "alias.dat").file, IdentityOf(table).file);
+        }
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("mixed", found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SaveKilled,
+                         testing::Values(Killed{"NewFile", false}, Killed{"InPlace", true}),
+                         [](const testing::TestParamInfo<Killed>& info) { return info.param.name; });
+
+enum class Intruder { Link, OtherFile, Fifo, Folder };
+
+struct Swapped {
+    const char* name;
+    Intruder intruder;
+};
+
+void PrintTo(const Swapped& s, std::ostream* out) { *out << s.name; }
+
+class SaveSwapped : public MemoryFolderTest, public testing::WithParamInterface<Swapped> {};
+
+// Another program swaps the table's name with something else's, over and
+// over (for a second at most), while the table is saved again and again.
+// No save writes over what it put there: each says the table was saved or
+// that the name is no longer the table's, and afterwards both are still
+// there, whole, under the two names.
+TEST_P(SaveSwapped, NeverWritesOverWhatWasSwappedIn) {
+    const fs::path table = folder_ / "table.dat";
+    const fs::path swap = folder_ / "swap";
+    put(table, Old);
+    put(folder_ / "other.dat", Other);
+    switch (GetParam().intruder) {
+        case Intruder::Link: fs::create_symlink("other.dat", swap); break;
+        case Intruder::OtherFile: put(swap, Other); break;
+        case Intruder::Fifo: ASSERT_EQ(::mkfifo(swap.c_str(), 0644), 0); break;
+        case Intruder::Folder: fs::create_directory(swap); break;
+    }
+    struct stat intruder;
+    ASSERT_EQ(::lstat(swap.c_str(), &intruder), 0);
+    if (::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0) {
+        GTEST_SKIP() << "no swap of names here: " << std::strerror(errno);
+    }
+    ASSERT_EQ(::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE), 0);
+    FileIdentity ours = IdentityOf(table);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // for a moment, at random moments: a save's look at the name finds
+        // the table, and its end may find something else
+        std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<useconds_t> pause(0, 20);
+        for (int i = 0; i < 1'000'000 && !stop && std::chrono::steady_clock::now() < end; ++i) {
+            if (::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0) break;
+            ::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
+            ::usleep(pause(random));
+        }
+        stop = true;
+    });
+    std::map<std::string, int> said;
+    while (!stop) {
+        // the table's state as a reading would find it, when it is there
+        const FileIdentity now = IdentityOf(table);
+        const FileIdentity expected = now.device == ours.device && now.file == ours.file ? now : ours;
+        const Saved result = SaveFile(table, New, SaveMode::SameFile, expected);
+        ++said[result.ok() ? "saved" : result.error.message()];
+        if (result.ok()) ours = result.identity;
+    }
+    swapper.join();
+
+    for (const auto& [what, count] : said) {
+        EXPECT_TRUE(what == "saved" || what == NotTheTable.message()) << count << " saves said " << what;
+    }
+    RecordProperty("saved", said["saved"]);
+    struct stat atTable, atSwap;
+    ASSERT_EQ(::lstat(table.c_str(), &atTable), 0);
+    ASSERT_EQ(::lstat(swap.c_str(), &atSwap), 0);
+    const bool swappedIn = atTable.st_ino == intruder.st_ino;
+    EXPECT_TRUE(swappedIn || atSwap.st_ino == intruder.st_ino) << "what was swapped in is gone";
+    const fs::path tableNow = swappedIn ? swap : table;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tableNow)));
+    EXPECT_TRUE(text(tableNow) == Old || text(tableNow) == New) << text(tableNow);
+    EXPECT_EQ(text(folder_ / "other.dat"), Other);
+    EXPECT_EQ(entries(folder_).size(), 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intruders, SaveSwapped,
+                         testing::Values(Swapped{"Link", Intruder::Link}, Swapped{"OtherFile", Intruder::OtherFile},
+                                         Swapped{"Fifo", Intruder::Fifo}, Swapped{"Folder", Intruder::Folder}),
+                         [](const testing::TestParamInfo<Swapped>& info) { return info.param.name; });
+
 
 #endif
 

@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "kept_file.hpp"
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
 #include "window/shared/message_bar.hpp"
@@ -308,6 +309,53 @@ private slots:
         QCOMPARE(contentsOf(file), before);
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+    }
+
+    // A save written in place and cut off left the file a mix of old and new
+    // bytes, and the old beside it. The table read next, at start-up or by
+    // Open table, asks once: the old table put back, or the file kept as it
+    // is; either way the old bytes' file goes, and the question is not
+    // asked again.
+    void aCutOffSaveIsMended_data() {
+        QTest::addColumn<bool>("atStartUp");
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QString>("urcOf31");
+        QTest::newRow("start-up, put back") << true << true << "200";
+        QTest::newRow("start-up, kept as it is") << true << false << "201";
+        QTest::newRow("Open table, put back") << false << true << "200";
+        QTest::newRow("Open table, kept as it is") << false << false << "201";
+    }
+    void aCutOffSaveIsMended() {
+        QFETCH(bool, atStartUp);
+        QFETCH(bool, putBack);
+        QFETCH(QString, urcOf31);
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";  // of "7>0\r\n201>31\r\n5>9\r\n" over the old bytes
+        const QString table = atStartUp ? tablePath() : folder_.filePath("mended.dat");
+        writeFile(table, mixed);
+        const QString kept = folder_.filePath(QString::fromStdString(keptName(pathOf(table), "7>0\r\n201>31\r\n5>9\r\n")));
+        writeFile(kept, old);
+        host_.answer = putBack;
+        if (atStartUp) {
+            startConverter({});
+        } else {
+            open("1>1\r\n");
+            host_.chosen = pathOf(table);
+            form_->OpenTable();
+            QTRY_VERIFY(!form_->session().source()->busy());
+        }
+        QCOMPARE(host_.choices, QStringList{"Put the old table back"});
+        QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
+        QTRY_COMPARE(urcFor(31), urcOf31);
+        QCOMPARE(contentsOf(table), putBack ? old : mixed);
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(form_->session().file(), pathOf(table));
+        QVERIFY(host_.messages.isEmpty());
+
+        host_.chosen = pathOf(table);
+        form_->OpenTable();
+        QTRY_VERIFY(!form_->session().source()->busy());
+        QCOMPARE(host_.questions.size(), 1);
     }
 
     // The file changed on disk while edits are unsaved: asked which to keep.

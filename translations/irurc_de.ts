@@ -809,6 +809,30 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation>
 Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wieder in ihren alten Stand bringen: Ihr alter Inhalt ist in %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen Tabelle und einen Teil der alten. Die alte Tabelle wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation>Die alte Tabelle wurde in %1 aufbewahrt; so oder so wird diese Datei danach entfernt.</translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation>Die alte Tabelle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation>Die Tabelle so lassen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation>Die alte Tabelle ließ sich nicht in %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation>Sie bleibt in %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableWindow</name>

@@ -807,6 +807,30 @@ The edits are kept, unsaved; the file is as it was.</source>
 The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableWindow</name>

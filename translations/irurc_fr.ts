@@ -809,6 +809,30 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation>
 Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu être remis dans son état d’avant&#xa0;: son ancien contenu est conservé dans %1.</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne. Remettre l’ancienne table&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation>L’ancienne table a été conservée dans %1&#xa0;; dans les deux cas, ce fichier est ensuite supprimé.</translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation>Remettre l’ancienne table</translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation>Garder la table telle qu’elle est</translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation>L’ancienne table n’a pas pu être remise dans %1</translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation>Elle reste conservée dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableWindow</name>

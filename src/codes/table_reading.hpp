@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "codes/table_check.hpp"
+#include "system/save_file.hpp"
 #include "system/system.hpp"
 
 namespace irurc {
@@ -30,6 +31,10 @@ struct TableReading {
     // Only the table and the findings about its codes are known yet: the
     // rest of the findings, and of the summary, are still being found.
     bool partial = false;
+    // What saves cut off left beside the file (the old bytes of a write in
+    // place that the file holds a mix of), found when the file is read to
+    // become the table: at start-up and by Open table.
+    std::vector<sys::Leftover> leftovers;
 
     const CodeTable& table() const { return summary.table; }
     std::uint64_t findingCount() const { return findings.size() + findingsNotShown; }

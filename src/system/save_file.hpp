@@ -3,11 +3,21 @@
 // stays the file it was (owner, group, mode, extended attributes and access
 // list, every hard link), and nothing is written through whatever else now
 // stands at its name.
+//
+// A save leaves its own files beside the table while it runs, hidden and
+// named after it: the new file while it is written (".NAME.irurc-" and
+// eight letters; on Linux it has no name at all until it is whole), and,
+// for a file written in place, the file that keeps its old bytes
+// (".NAME.irurc-kept-" and what the save was). Each is locked for as long as
+// its save runs. A save cut off (the program killed, the system gone down)
+// leaves them unlocked: FindLeftovers finds them, and a new file no save is
+// writing goes with the next save or reading of the table.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "system.hpp"
 
@@ -63,5 +73,27 @@ struct Saved {
 // only for SameFile.
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected = {});
+
+// The old bytes of a table whose write in place was cut off, in the file
+// beside it that kept them, while the table holds neither them nor the new
+// bytes whole (a mix of both, most likely).
+struct Leftover {
+    std::filesystem::path kept;
+};
+
+// Looks beside the table at `name` (its symbolic links followed) for what
+// saves that no longer run left there: a new file is removed; the old bytes
+// of a write in place are removed when the table holds them or the save's
+// new bytes whole, and are given back otherwise, the last kept first. A
+// file some save still holds is left alone; so is everything when the
+// folder cannot be read.
+std::vector<Leftover> FindLeftovers(const std::filesystem::path& name);
+
+// The table at `name` written in place with the bytes `leftover` kept,
+// which then goes. On failure the kept file stays.
+std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover);
+
+// The kept file removed, the table left as it is.
+std::error_code RemoveLeftover(const Leftover& leftover);
 
 }  // namespace irurc::sys

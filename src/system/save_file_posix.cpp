@@ -2,14 +2,20 @@
 // folder reached, so a folder renamed meanwhile changes nothing, and nothing
 // at the name is opened before it is known to be a regular file (a FIFO or a
 // device is never opened at all).
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -91,6 +97,7 @@ std::error_code reach(const std::filesystem::path& name, bool follow, Reached& a
     std::filesystem::path path = name;
     std::filesystem::path shownBase;
     Descriptor base(-1);
+    int changes = 0;
     for (int links = 0;; ++links) {
         std::filesystem::path folder = path.parent_path();
         at.folderPath = shownBase / folder;  // an absolute one stands alone
@@ -115,7 +122,15 @@ std::error_code reach(const std::filesystem::path& name, bool follow, Reached& a
         if (!follow || !S_ISLNK(at.there.st_mode)) return {};
         if (links == MostLinks) return {ELOOP, std::generic_category()};
         std::string target;
-        if (const auto failed = readLink(at.folder.get(), at.leaf, target)) return failed;
+        if (const auto failed = readLink(at.folder.get(), at.leaf, target)) {
+            // no link any more: something else was put there since it was
+            // looked at, which is looked at again
+            if (failed == std::errc::invalid_argument && changes++ < MostLinks) {
+                --links;
+                continue;
+            }
+            return failed;
+        }
         if (target.empty()) return {ENOENT, std::generic_category()};
         path = target;
         shownBase = at.folderPath;
@@ -172,23 +187,218 @@ std::error_code syncFolder(int folder) {
     return failed;
 }
 
-// A new file beside `leaf`, named after it, hidden, and never one that was
-// there before.
-std::error_code makeTemporary(const Reached& at, mode_t mode, Descriptor& file, std::string& name) {
+// The names a save gives its files beside a table: ".NAME.irurc-" and eight
+// letters for a new file, ".NAME.irurc-kept-" for the old bytes of a file
+// written in place, followed by the file's number, the length of the new
+// bytes and their fingerprint (in hex), and eight letters. The table's name
+// is cut to leave room within the longest name a folder takes.
+constexpr std::size_t NameKept = 150;
+constexpr std::string_view Mark = ".irurc-";
+constexpr std::string_view KeptMark = "kept-";
+constexpr std::size_t LetterCount = 8;
+
+std::string stemOf(const std::string& leaf) { return "." + leaf.substr(0, NameKept) + std::string(Mark); }
+
+std::string letters() {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    // room for the mark within the longest name a folder takes
-    const std::string stem = "." + at.leaf.substr(0, 200) + ".irurc-";
+    std::string text;
+    for (std::size_t i = 0; i < LetterCount; ++i) text += Letters[pick(random)];
+    return text;
+}
+
+// FNV-1a, 64 bits: enough to tell the new bytes from a mix of new and old.
+std::uint64_t fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+    return std::string(text, end);
+}
+
+// What a kept file's name says of its save.
+struct KeptSave {
+    std::uint64_t file = 0;  // the table's number
+    std::uint64_t size = 0;  // the new bytes
+    std::uint64_t print = 0;
+};
+
+std::string keptName(const std::string& leaf, const KeptSave& save) {
+    return stemOf(leaf) + std::string(KeptMark) + hex(save.file) + "-" + hex(save.size) + "-" +
+           hex(save.print) + "-" + letters();
+}
+
+// One of our names, parsed: the table's name as far as it was kept, and
+// what follows the mark.
+struct OurName {
+    std::string stem;
+    bool kept = false;
+    KeptSave save;
+};
+
+std::optional<OurName> parseName(std::string_view name) {
+    const std::size_t mark = name.rfind(Mark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 1) return std::nullopt;
+    OurName parsed;
+    parsed.stem = std::string(name.substr(1, mark - 1));
+    std::string_view rest = name.substr(mark + Mark.size());
+    const auto isLetter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const auto letters = [&](std::string_view text) {
+        return text.size() == LetterCount && std::all_of(text.begin(), text.end(), isLetter);
+    };
+    if (letters(rest)) return parsed;
+    if (!rest.starts_with(KeptMark)) return std::nullopt;
+    rest.remove_prefix(KeptMark.size());
+    for (std::uint64_t* field : {&parsed.save.file, &parsed.save.size, &parsed.save.print}) {
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), *field, 16);
+        if (error != std::errc() || end == rest.data() + rest.size() || *end != '-') return std::nullopt;
+        rest.remove_prefix(static_cast<std::size_t>(end - rest.data()) + 1);
+    }
+    if (!letters(rest)) return std::nullopt;
+    parsed.kept = true;
+    return parsed;
+}
+
+// The lock a save holds on its files for as long as it runs. Where the file
+// system takes no locks, there is none: such files are never taken for
+// another's leftovers.
+enum class Lock { Taken, Held, None };
+
+Lock lock(int descriptor) {
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? Lock::Held : Lock::None;
+    }
+    return Lock::Taken;
+}
+
+// A file with no name until it is whole, where the system makes one and
+// can give it a name afterwards (through /proc).
+bool unnamedFiles() {
+#ifdef O_TMPFILE
+    static const bool possible = ::access("/proc/self/fd", X_OK) == 0;
+    return possible;
+#else
+    return false;
+#endif
+}
+
+std::string procName(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+// `from` given the name `to` in `folder`, never over something there.
+int placeNew(int folder, const char* from, const char* to) {
+    int moved = ::renameat2(folder, from, folder, to, RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // a file system without that kind of rename: a second name, which
+        // is never made over another
+        moved = ::linkat(folder, from, folder, to, 0);
+        if (moved == 0) ::unlinkat(folder, from, 0);
+    }
+    return moved;
+}
+
+// A new file beside `leaf`, locked: without a name where it can be, else
+// under a hidden name after the table's, never one that was there before.
+// (A name is ours only once it is locked and still there: a reading that
+// took it for a leftover between its making and its lock removes it, and
+// another is made.)
+std::error_code makeTemporary(const Reached& at, mode_t mode, Descriptor& file, std::string& name) {
+    name.clear();
+#ifdef O_TMPFILE
+    if (unnamedFiles()) {
+        file = Descriptor(::openat(at.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+        if (file) {
+            lock(file.get());
+            return {};
+        }
+    }
+#endif
+    const std::string stem = stemOf(at.leaf);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem;
-        for (int i = 0; i < 8; ++i) name += Letters[pick(random)];
+        name = stem + letters();
         file = Descriptor(::openat(at.folder.get(), name.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (file) return {};
-        if (errno != EEXIST) return lastError();
+                                   O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file) {
+            if (errno != EEXIST) return lastError();
+            continue;
+        }
+        struct stat made, named;
+        if (lock(file.get()) != Lock::Held && ::fstat(file.get(), &made) == 0 &&
+            ::fstatat(at.folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(made, named)) {
+            return {};
+        }
+    }
+    name.clear();
+    file.reset();
+    return {EEXIST, std::generic_category()};
+}
+
+// A new file made without a name given one: `wanted`, or, when empty, a
+// hidden one after the table's. EEXIST when `wanted` is taken.
+std::error_code nameTemporary(const Reached& at, const Descriptor& file, std::string& name,
+                              const std::string& wanted = {}) {
+    if (!name.empty() && wanted.empty()) return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string next = wanted.empty() ? stemOf(at.leaf) + letters() : wanted;
+        const int named = name.empty()
+                              ? ::linkat(AT_FDCWD, procName(file.get()).c_str(), at.folder.get(), next.c_str(),
+                                         AT_SYMLINK_FOLLOW)
+                              : placeNew(at.folder.get(), name.c_str(), next.c_str());
+        if (named == 0) {
+            name = next;
+            return {};
+        }
+        if (errno != EEXIST || !wanted.empty()) return lastError();
     }
     return {EEXIST, std::generic_category()};
+}
+
+// The files beside a table that no save holds: a new file goes; the old
+// bytes of a write in place are judged by `kept`, which says whether they
+// go, and is given the kept file's descriptor and name. Names after another
+// table's are left alone, but a kept file of the same file under another
+// name (`file`, 0 for none) is looked at too.
+void lookBeside(const Reached& at, std::uint64_t file,
+                const std::function<bool(int descriptor, const std::string& name, const KeptSave& save)>& kept) {
+    const int listed = ::openat(at.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* folder = ::fdopendir(listed);
+    if (!folder) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.' && std::string_view(entry->d_name).find(Mark) != std::string_view::npos) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(folder);
+    const std::string stem = at.leaf.substr(0, NameKept);
+    for (const std::string& name : names) {
+        const std::optional<OurName> ours = parseName(name);
+        if (!ours || !(ours->stem == stem || (ours->kept && file != 0 && ours->save.file == file))) continue;
+        const Descriptor found(::openat(at.folder.get(), name.c_str(),
+                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat info, named;
+        if (!found || ::fstat(found.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (lock(found.get()) != Lock::Taken) continue;
+        // still the file at that name, now that it is locked
+        if (::fstatat(at.folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(info, named)) {
+            continue;
+        }
+        if (!ours->kept || kept(found.get(), name, ours->save)) ::unlinkat(at.folder.get(), name.c_str(), 0);
+    }
 }
 
 bool aboutTheFolder(const std::error_code& error) {
@@ -282,10 +492,22 @@ private:
     bool failTemporary(std::error_code error) {
         return fail(error, aboutTheFolder(error) ? Saved::Blame::Folder : Saved::Blame::File);
     }
+    // The new file, locked, and a second descriptor of it that holds the
+    // lock (and a file without a name) once the first is closed.
+    std::error_code newTemporary(mode_t mode) {
+        if (const auto failed = makeTemporary(at_, mode, temporary_, temporaryName_)) return failed;
+        held_ = Descriptor(::fcntl(temporary_.get(), F_DUPFD_CLOEXEC, 0));
+        if (held_) return {};
+        const std::error_code failed = lastError();
+        dropTemporary();
+        return failed;
+    }
+    // The name goes first, then the lock.
     void dropTemporary() {
-        temporary_.reset();
         if (!temporaryName_.empty()) ::unlinkat(at_.folder.get(), temporaryName_.c_str(), 0);
         temporaryName_.clear();
+        temporary_.reset();
+        held_.reset();
     }
     // The file found at the name is still the one looked at and, where a
     // state is expected of it, still in that state.
@@ -301,6 +523,9 @@ private:
         return at_.exists && asLookedAt(now);
     }
     bool writeTemporary();
+    bool closeTemporary(struct stat& written);
+    bool cameOut(const struct stat& out) const;
+    bool exchange(const struct stat& written);
     bool replaceKeeping();
     bool create(bool over);
     bool writeInPlace();
@@ -311,7 +536,8 @@ private:
     Reached at_;
     const FileIdentity* expected_ = nullptr;  // the state the file must be in (SameFile)
     Descriptor temporary_;
-    std::string temporaryName_;
+    Descriptor held_;            // the same file, for its lock
+    std::string temporaryName_;  // empty while it has no name
 };
 
 void Save::run(const std::filesystem::path& name, SaveMode mode, const FileIdentity& expected) {
@@ -370,6 +596,25 @@ bool Save::writeTemporary() {
     return true;
 }
 
+// The new bytes on the disk, the file closed (a last write may fail only
+// there) but still held, and given a name beside the table. `written` is
+// the file as written. Else the file goes.
+bool Save::closeTemporary(struct stat& written) {
+    std::error_code failed;
+    if (!writeTemporary()) {
+        dropTemporary();
+        return false;
+    }
+    if (::fstat(temporary_.get(), &written) != 0) failed = lastError();
+    if (!failed) failed = temporary_.close();
+    if (!failed) failed = nameTemporary(at_, held_, temporaryName_);
+    if (failed) {
+        dropTemporary();
+        return fail(failed);
+    }
+    return true;
+}
+
 // Into place, and the folder's entry made lasting. What is written is the
 // file `written` stood for, as it stands now: a rename moves a file's time
 // of change on. (Should another file stand at the name already, it is not
@@ -386,38 +631,80 @@ bool Save::settle(const struct stat& written) {
 // A new file at the name: where nothing is (never over something that came
 // meanwhile), or `over` whatever is there but a folder.
 bool Save::create(bool over) {
-    if (const auto failed = makeTemporary(at_, 0666, temporary_, temporaryName_)) return failTemporary(failed);
+    if (const auto failed = newTemporary(0666)) return failTemporary(failed);
     struct stat written;
-    if (!writeTemporary() || (::fstat(temporary_.get(), &written) != 0 && !fail(lastError()))) {
-        dropTemporary();
-        return false;
-    }
-    if (const auto failed = temporary_.close()) {
-        dropTemporary();
-        return fail(failed);
-    }
+    if (!closeTemporary(written)) return false;
     const char* from = temporaryName_.c_str();
     const char* to = at_.leaf.c_str();
     const int folder = at_.folder.get();
-    int moved = 0;
-    if (over) {
-        moved = ::renameat(folder, from, folder, to);
-    } else {
-        moved = ::renameat2(folder, from, folder, to, RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // a file system without that kind of rename: a second name, which
-            // is never made over another
-            moved = ::linkat(folder, from, folder, to, 0);
-            if (moved == 0) ::unlinkat(folder, from, 0);
-        }
-    }
+    const int moved = over ? ::renameat(folder, from, folder, to) : placeNew(folder, from, to);
     if (moved != 0) {
         const std::error_code failed = lastError();
         dropTemporary();
         return fail(failed == std::errc::is_a_directory ? make_error_code(FileError::NotRegular) : failed);
     }
     temporaryName_.clear();
+    dropTemporary();
     return settle(written);
+}
+
+// What a swap of names took from the name is the file looked at, as it was
+// looked at: its time of change aside, which the swap itself moves on.
+bool Save::cameOut(const struct stat& out) const {
+    if (!S_ISREG(out.st_mode) || !sameFile(out, at_.there)) return false;
+    if (!expected_) return true;
+    const FileIdentity now = IdentityOf(out);
+    return now.size == expected_->size && now.written == expected_->written;
+}
+
+// The new file takes the name's place. Where the system can swap two names
+// at once, it does, and looks at what came out: the file looked at goes, as
+// a rename would have taken it; anything else (another file, a link, a
+// FIFO, a folder put there meanwhile) is swapped back, and the save says
+// the name is no longer the table's. Elsewhere the name is looked at a last
+// time and the new file renamed over it.
+bool Save::exchange(const struct stat& written) {
+    const int folder = at_.folder.get();
+    const char* temporary = temporaryName_.c_str();
+    const char* leaf = at_.leaf.c_str();
+    if (::renameat2(folder, temporary, folder, leaf, RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) {
+            const std::error_code failed = lastError();
+            dropTemporary();
+            return fail(failed == std::errc::no_such_file_or_directory ? make_error_code(FileError::NotTheTable)
+                                                                        : failed);
+        }
+        if (!unchanged()) {
+            dropTemporary();
+            return fail(FileError::NotTheTable);
+        }
+        if (::renameat(folder, temporary, folder, leaf) != 0) {
+            const std::error_code failed = lastError();
+            dropTemporary();
+            return fail(failed);
+        }
+        temporaryName_.clear();
+        dropTemporary();
+        return settle(written);
+    }
+    struct stat out;
+    if (::fstatat(folder, temporary, &out, AT_SYMLINK_NOFOLLOW) == 0 && cameOut(out)) {
+        dropTemporary();  // the old file, under the new file's name
+        return settle(written);
+    }
+    // Back again, until what comes back is ours (the name may be swapped
+    // meanwhile by whoever put something there). Should it never come, the
+    // hidden name keeps what it holds: nothing that is not ours is removed.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (::renameat2(folder, temporary, folder, leaf, RENAME_EXCHANGE) != 0 && errno != ENOENT) break;
+        if (::fstatat(folder, temporary, &out, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(out, written)) {
+            dropTemporary();
+            return fail(FileError::NotTheTable);
+        }
+    }
+    temporaryName_.clear();
+    dropTemporary();
+    return fail(FileError::NotTheTable);
 }
 
 // The regular file at the name, replaced by one that keeps its owner,
@@ -432,7 +719,7 @@ bool Save::replaceKeeping() {
     if (!S_ISREG(info.st_mode) || !asLookedAt(info)) return fail(FileError::NotTheTable);
     if (info.st_nlink > 1) return writeInPlace();
 
-    if (const auto failed = makeTemporary(at_, 0600, temporary_, temporaryName_)) return failTemporary(failed);
+    if (const auto failed = newTemporary(0600)) return failTemporary(failed);
     struct stat made;
     if (::fstat(temporary_.get(), &made) != 0) {
         dropTemporary();
@@ -463,31 +750,22 @@ bool Save::replaceKeeping() {
         return fail(failed);
     }
     struct stat written;
-    if (!writeTemporary() || (::fstat(temporary_.get(), &written) != 0 && !fail(lastError()))) {
-        dropTemporary();
-        return false;
-    }
-    if (const auto failed = temporary_.close()) {
-        dropTemporary();
-        return fail(failed);
-    }
+    if (!closeTemporary(written)) return false;
     if (!unchanged()) {
         dropTemporary();
         return fail(FileError::NotTheTable);
     }
-    if (::renameat(at_.folder.get(), temporaryName_.c_str(), at_.folder.get(), at_.leaf.c_str()) != 0) {
-        const std::error_code failed = lastError();
-        dropTemporary();
-        return fail(failed);
-    }
-    temporaryName_.clear();
-    return settle(written);
+    return exchange(written);
 }
 
 // The file itself rewritten: its old bytes kept first, in memory and in a
 // file beside it that outlives a crash, room for the new bytes taken before
 // any is written, and the old bytes put back when a step fails. Where they
 // cannot be put back, the file beside keeps them, and the failure names it.
+// The kept file is named only once it is whole, with what the save is (the
+// file's number, the new bytes' length and fingerprint), and held locked
+// until the save ends: found after a kill, it tells whether the file holds
+// the new bytes whole, the old, or neither.
 bool Save::writeInPlace() {
     Descriptor file(::openat(at_.folder.get(), at_.leaf.c_str(),
                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -498,10 +776,15 @@ bool Save::writeInPlace() {
     std::string old;
     if (const auto failed = readAll(file.get(), old)) return fail(failed);
 
-    if (const auto failed = makeTemporary(at_, 0600, temporary_, temporaryName_)) return failTemporary(failed);
+    if (const auto failed = newTemporary(0600)) return failTemporary(failed);
     std::error_code failed = writeAll(temporary_.get(), old);
     if (!failed) failed = sync(temporary_.get());
     if (!failed) failed = temporary_.close();
+    const KeptSave save{static_cast<std::uint64_t>(info.st_ino), bytes_.size(), fingerprint(bytes_)};
+    for (int attempt = 0; !failed && attempt < 100; ++attempt) {
+        failed = nameTemporary(at_, held_, temporaryName_, keptName(at_.leaf, save));
+        if (failed != std::errc::file_exists) break;
+    }
     if (!failed) failed = syncFolder(at_.folder.get());
     if (failed) {
         dropTemporary();
@@ -531,13 +814,13 @@ bool Save::writeInPlace() {
             // expects it so
             result_.identity = IdentityOf(now);
         }
-        if (restored) {
-            dropTemporary();
-        } else {
-            // the old bytes stay beside it, under its hidden name
+        if (!restored) {
+            // the old bytes stay beside it, under their hidden name, no
+            // longer held
             result_.kept = at_.folderPath / temporaryName_;
             temporaryName_.clear();
         }
+        dropTemporary();
         return fail(failed);
     }
     struct stat written;
@@ -547,13 +830,109 @@ bool Save::writeInPlace() {
     return settle(written);
 }
 
+// What a table's file holds, read through `at`, for a look at a kept file.
+std::error_code readTable(const Reached& at, std::string& bytes) {
+    const Descriptor file(::openat(at.folder.get(), at.leaf.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return lastError();
+    return readAll(file.get(), bytes);
+}
+
+// The table's entry, its links followed, when it is a regular file.
+std::error_code reachTable(const std::filesystem::path& name, Reached& at) {
+    if (const auto failed = reach(name, true, at)) return failed;
+    if (!at.folder || !at.exists) return {ENOENT, std::generic_category()};
+    if (!S_ISREG(at.there.st_mode)) return FileError::NotRegular;
+    return {};
+}
+
+// A kept file found by `leftover`, locked and still at its name.
+std::error_code takeKept(const Leftover& leftover, Reached& at, Descriptor& kept) {
+    if (const auto failed = reach(leftover.kept, false, at)) return failed;
+    if (!at.folder || !at.exists || !S_ISREG(at.there.st_mode)) return {ENOENT, std::generic_category()};
+    kept = Descriptor(::openat(at.folder.get(), at.leaf.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!kept) return lastError();
+    struct stat info, named;
+    if (::fstat(kept.get(), &info) != 0) return lastError();
+    if (lock(kept.get()) == Lock::Held) return FileError::InUse;
+    if (::fstatat(at.folder.get(), at.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(info, named)) {
+        return {ENOENT, std::generic_category()};
+    }
+    return {};
+}
+
 }  // namespace
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected) {
     Saved result;
     Save(bytes, result).run(name, mode, expected);
+    if (result.ok()) {
+        // new files beside the one written that no save holds any longer
+        Reached at;
+        if (!reachTable(result.written, at)) lookBeside(at, 0, [](int, const std::string&, const KeptSave&) { return false; });
+    }
     return result;
+}
+
+std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
+    Reached at;
+    if (reachTable(name, at)) return {};
+    std::string table;
+    std::optional<std::error_code> read;  // once a kept file needs the table
+    std::vector<std::pair<struct timespec, Leftover>> found;
+    lookBeside(at, static_cast<std::uint64_t>(at.there.st_ino),
+               [&](int descriptor, const std::string& keptName, const KeptSave& save) {
+                   if (!read) read = readTable(at, table);
+                   if (*read) return false;
+                   std::string old;
+                   struct stat info;
+                   if (readAll(descriptor, old) || ::fstat(descriptor, &info) != 0) return false;
+                   // the save had written nothing yet, or it had written every new byte
+                   if (table == old || (table.size() == save.size && fingerprint(table) == save.print)) {
+                       return true;
+                   }
+                   found.emplace_back(info.st_mtim, Leftover{at.folderPath / keptName});
+                   return false;
+               });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec : a.first.tv_nsec > b.first.tv_nsec;
+    });
+    std::vector<Leftover> leftovers;
+    for (auto& [time, leftover] : found) leftovers.push_back(std::move(leftover));
+    return leftovers;
+}
+
+// Written in place as a save writes, the kept file held all the while and
+// removed only once the table's bytes are on the disk.
+std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover) {
+    Reached keptAt;
+    Descriptor kept;
+    if (const auto failed = takeKept(leftover, keptAt, kept)) return failed;
+    std::string old;
+    if (const auto failed = readAll(kept.get(), old)) return failed;
+    Reached at;
+    if (const auto failed = reachTable(name, at)) return failed;
+    const Descriptor file(::openat(at.folder.get(), at.leaf.c_str(),
+                                   O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return lastError();
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0) return lastError();
+    if (!S_ISREG(info.st_mode)) return FileError::NotRegular;
+    if (const auto failed = writeAll(file.get(), old)) return failed;
+    if (::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0) return lastError();
+    if (const auto failed = sync(file.get())) return failed;
+    if (::unlinkat(keptAt.folder.get(), keptAt.leaf.c_str(), 0) != 0) return lastError();
+    return syncFolder(keptAt.folder.get());
+}
+
+std::error_code RemoveLeftover(const Leftover& leftover) {
+    Reached at;
+    Descriptor kept;
+    if (const auto failed = takeKept(leftover, at, kept)) return failed;
+    if (::unlinkat(at.folder.get(), at.leaf.c_str(), 0) != 0) return lastError();
+    return {};
 }
 
 }  // namespace irurc::sys

@@ -2,7 +2,10 @@
 // beside the table, reach the disk (FlushFileBuffers), and ReplaceFileW puts
 // that file in the table's place keeping the table's attributes, security
 // and creation time; a new file is moved into place. A device's name is
-// never opened.
+// never opened. Windows swaps no two names at once: the name is looked at
+// a last time just before the new file takes its place. No file is written
+// in place here, so a save cut off leaves at most its new file, which the
+// next save or reading removes once nobody holds it open.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -142,7 +145,74 @@ bool aboutTheFolder(const std::error_code& error) {
            error == std::errc::no_such_file_or_directory;
 }
 
+static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t LetterCount = 8;
+
+// The name of a new file beside `file` but for its letters.
+std::wstring stemOf(const std::filesystem::path& file) {
+    return L"." + file.filename().wstring().substr(0, 200) + L".irurc-";
+}
+
+// The new files beside `file` that a save cut off left: each goes once
+// nobody holds it open (a save holds its own, shared with nobody, while it
+// writes it).
+void removeStrays(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::wstring stem = stemOf(file);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((folder / (stem + L"*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring_view name(found.cFileName);
+        const std::wstring_view rest = name.substr(std::min(name.size(), stem.size()));
+        const bool ours = name.starts_with(stem) && rest.size() == LetterCount &&
+                          rest.find_first_not_of(Letters) == std::wstring_view::npos &&
+                          !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+        if (!ours) continue;
+        const HANDLE stray = ::CreateFileW((folder / std::wstring(name)).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (stray != INVALID_HANDLE_VALUE) ::CloseHandle(stray);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
 }  // namespace
+
+std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
+    removeStrays(name);
+    return {};
+}
+
+std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover) {
+    std::string old;
+    {
+        Handle kept(::CreateFileW(leftover.kept.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!kept) return lastError();
+        char block[1 << 16];
+        for (DWORD got = 0; ::ReadFile(kept.get(), block, sizeof block, &got, nullptr) && got > 0;) {
+            old.append(block, got);
+        }
+        Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return lastError();
+        for (std::size_t done = 0; done < old.size();) {
+            DWORD put = 0;
+            const DWORD count = static_cast<DWORD>(std::min<std::size_t>(old.size() - done, 1U << 30));
+            if (!::WriteFile(file.get(), old.data() + done, count, &put, nullptr)) return lastError();
+            if (put == 0) return std::make_error_code(std::errc::io_error);
+            done += put;
+        }
+        if (!::SetEndOfFile(file.get()) || !::FlushFileBuffers(file.get())) return lastError();
+        if (const auto failed = file.close()) return failed;
+    }
+    return RemoveLeftover(leftover);
+}
+
+std::error_code RemoveLeftover(const Leftover& leftover) {
+    return ::DeleteFileW(leftover.kept.c_str()) ? std::error_code{} : lastError();
+}
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected) {
@@ -181,14 +251,13 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     if (folder.empty()) folder = ".";
 
     // the new file, beside the old one
-    static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     std::uniform_int_distribution<std::size_t> pick(0, std::size(Letters) - 2);
     std::filesystem::path temporary;
     Handle file(INVALID_HANDLE_VALUE);
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        std::wstring leaf = L"." + written.filename().wstring().substr(0, 200) + L".irurc-";
-        for (int i = 0; i < 8; ++i) leaf += Letters[pick(random)];
+        std::wstring leaf = stemOf(written);
+        for (std::size_t i = 0; i < LetterCount; ++i) leaf += Letters[pick(random)];
         temporary = folder / leaf;
         file.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -246,6 +315,7 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     }
     if (!placed) return dropped(lastError());
     result.identity = IdentityOf(written);
+    removeStrays(written);
     return result;
 }
 

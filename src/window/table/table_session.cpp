@@ -33,7 +33,8 @@ TableSession::TableSession(Host& host, QObject* parent)
 TableSession::~TableSession() = default;
 
 TableSession::Reading TableSession::start(const std::filesystem::path& file) {
-    const Reading reading = source_->start(file);
+    Reading reading = source_->start(file);
+    if (!reading->error && offerLeftovers(*reading)) reading = source_->start(file);
     if (!reading->error) document_->setReading(reading);
     return reading;
 }
@@ -214,7 +215,8 @@ void TableSession::open(QWidget* parent) {
 
 // A file chosen by Open table becomes the table when it reads and holds a
 // pair; one with more lines that are no pair than pairs (a text that is no
-// table, most likely) only when the person says so.
+// table, most likely) only when the person says so. Old bytes a cut-off
+// save kept beside it are offered first; put back, the file is read again.
 void TableSession::fileOpened(const Reading& reading) {
     QWidget* parent = questionsWindow();
     const QString name = shown(reading->file.filename());
@@ -223,6 +225,7 @@ void TableSession::fileOpened(const Reading& reading) {
                           shown(reading->file) + QLatin1Char('\n') + QString::fromStdString(reading->error.message()));
         return emit openFailed();
     }
+    if (offerLeftovers(*reading)) return source_->open(reading->file);
     const std::size_t pairs = reading->table().size();
     if (pairs == 0) {
         host_.showMessage(parent, tr("%1 holds no pair; the converter keeps the table it has").arg(name),
@@ -245,6 +248,37 @@ void TableSession::fileOpened(const Reading& reading) {
     unsay();
     document_->setReading(reading);
     source_->follow(reading);
+}
+
+// A save of the file was cut off (the program killed, the system gone down)
+// while it wrote the file in place: the file holds part of the new table and
+// part of the old, which was kept beside it. The person says whether the
+// old table goes back; either way the file that kept it then goes. Should
+// several saves have been cut off, the last one's is asked about first, and
+// once one is put back the others go unasked. True when one was put back.
+bool TableSession::offerLeftovers(const TableReading& reading) {
+    const QString name = shown(reading.file.filename());
+    bool putBack = false;
+    for (const sys::Leftover& leftover : reading.leftovers) {
+        if (putBack || !host_.choose(questionsWindow(),
+                                     tr("A save of %1 was cut off before it was done: the file holds part of the new "
+                                        "table and part of the old one. Put the old table back?")
+                                         .arg(name),
+                                     tr("The old table was kept in %1; either way, that file is then removed.")
+                                         .arg(shown(leftover.kept)),
+                                     tr("Put the old table back"), tr("Keep the table as it is"))) {
+            sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
+            continue;
+        }
+        if (const std::error_code failed = sys::PutBack(reading.file, leftover)) {
+            host_.showMessage(questionsWindow(), tr("The old table could not be put back into %1").arg(name),
+                              QString::fromStdString(failed.message()) + QLatin1Char('\n') +
+                                  tr("It stays kept in %1.").arg(shown(leftover.kept)));
+            return false;
+        }
+        putBack = true;
+    }
+    return putBack;
 }
 
 void TableSession::setTyping(bool typing) {

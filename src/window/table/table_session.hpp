@@ -41,6 +41,8 @@ public:
 
     // Reads `file` at start-up, before any window is used: a file that
     // reads is the table in use, and followed. The reading either way.
+    // Old bytes a cut-off save kept beside it are offered first (as after
+    // Open table).
     Reading start(const std::filesystem::path& file);
 
     // The table in use, as edited, with its findings and summary.
@@ -128,6 +130,7 @@ private:
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
     void fileOpened(const Reading& reading);
+    bool offerLeftovers(const TableReading& reading);
     QWidget* questionsWindow() const;
 
     Host& host_;

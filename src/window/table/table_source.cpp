@@ -69,7 +69,9 @@ TableSource::~TableSource() {
 }
 
 TableSource::Reading TableSource::start(const std::filesystem::path& file) {
-    auto reading = std::make_shared<const TableReading>(ReadTable(file));
+    auto read = std::make_shared<TableReading>(ReadTable(file));
+    if (!read->error) read->leftovers = sys::FindLeftovers(file);
+    Reading reading = std::move(read);
     if (!reading->error) follow(reading);
     return reading;
 }
@@ -187,6 +189,9 @@ void TableSource::startNext() {
     threads_.run([this, running = running_, file](std::stop_token stop, const OffThread::Post& post) {
         const std::stop_callback stopReading(stop, [&running] { running->stop = true; });
         *running->reading = ReadTable(file, &running->stop);
+        if (running->job == Job::Open && !running->reading->error) {
+            running->reading->leftovers = sys::FindLeftovers(file);
+        }
         running->after = sys::IdentityOf(file);
         post([this, ended = running.get()] { finish(ended); });
     });

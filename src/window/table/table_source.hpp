@@ -36,7 +36,8 @@ public:
     ~TableSource() override;
 
     // Reads `file` here and now (at start-up, before the window is used);
-    // a file that reads is followed from then on.
+    // a file that reads is followed from then on. What saves cut off left
+    // beside it comes with the reading.
     Reading start(const std::filesystem::path& file);
 
     // Follows the file of `reading` from now on, as `reading` found it: a
@@ -47,8 +48,9 @@ public:
     // Follows no file (a new table has none yet).
     void stop();
 
-    // Reads `file` for Open table, then `opened`. Asked again before the
-    // answer came, only the last one is answered.
+    // Reads `file` for Open table, then `opened`, with what saves cut off
+    // left beside it. Asked again before the answer came, only the last one
+    // is answered.
     void open(const std::filesystem::path& file);
 
     // A reading under way or waiting its turn.

@@ -1,0 +1,23 @@
+// The name a write in place gives the old bytes it keeps beside a table, as
+// a later run finds it after the save was cut off: ".NAME.irurc-kept-",
+// the file's number, the new bytes' length and their FNV-1a fingerprint in
+// hex, and eight letters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "system/system.hpp"
+
+inline std::string keptName(const std::filesystem::path& file, std::string_view newBytes,
+                            const std::string& letters = "AbCd1234") {
+    std::uint64_t print = 0xcbf29ce484222325ULL;
+    for (const char c : newBytes) print = (print ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    std::ostringstream name;
+    name << '.' << file.filename().string() << ".irurc-kept-" << std::hex << irurc::sys::IdentityOf(file).file
+         << '-' << newBytes.size() << '-' << print << '-' << letters;
+    return name.str();
+}
