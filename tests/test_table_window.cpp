@@ -55,7 +55,9 @@ private:
     // A click on the switch itself (the box stretches far past it).
     static void flip(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 
+    // The cell's centre in the grid's viewport, scrolled into sight first.
     static QPoint centreOf(QTableView* grid, int row, int column) {
+        grid->scrollTo(grid->model()->index(row, column));
         return grid->visualRect(grid->model()->index(row, column)).center();
     }
 
@@ -338,6 +340,7 @@ private slots:
         window.resize(window.leastFirstSize());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.leastFirstSize());
         QTreeWidget* findings = partsOf(window).Findings;
         QTRY_COMPARE(findings->isHeaderHidden(), !heading);
         if (!heading) QCOMPARE(findings->topLevelItem(0)->text(0), "No findings");
