@@ -1,0 +1,93 @@
+// The converter's start, part by part, as main() goes through it once the
+// application object is made: the desktop's language, the table session,
+// the window made, and the window shown with its table read. The first time
+// of each (what a start pays, with Qt's own first uses) is printed before
+// the timings of each made again. A measurement, not a test: a change that
+// costs the start shows here.
+//
+//   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
+//   cmake --build --preset bench --target bench_startup:
+//   QT_QPA_PLATFORM=offscreen build-bench/bench_startup)
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "quiet_host.hpp"
+#include "window/converter/Unit1.hpp"
+#include "window/shared/language.hpp"
+#include "window/table/table_session.hpp"
+
+namespace {
+
+const std::filesystem::path TableFile = IRURC_BENCH_TABLE;
+
+void BM_Start_Language(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(irurc::UseDesktopLanguage());
+}
+BENCHMARK(BM_Start_Language)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Session(benchmark::State& state) {
+    QuietHost host;
+    for (auto _ : state) {
+        irurc::TableSession session(host);
+        benchmark::DoNotOptimize(session.start(TableFile));
+    }
+}
+BENCHMARK(BM_Start_Session)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Window(benchmark::State& state) {
+    QuietHost host;
+    for (auto _ : state) {
+        irurc::TableSession session(host);
+        irurc::TForm1 form(host, session, TableFile);
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(BM_Start_Window)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_WindowShown(benchmark::State& state) {
+    QuietHost host;
+    for (auto _ : state) {
+        irurc::TableSession session(host);
+        irurc::TForm1 form(host, session, TableFile);
+        form.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Start_WindowShown)->Unit(benchmark::kMicrosecond);
+
+// Each part once, as a start makes it.
+void firstTimes() {
+    QElapsedTimer clock;
+    const auto lap = [&clock](const char* part) {
+        std::printf("first %-14s %8.2f ms\n", part, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+    };
+    clock.start();
+    irurc::UseDesktopLanguage();
+    lap("language");
+    QuietHost host;
+    irurc::TableSession session(host);
+    lap("session");
+    irurc::TForm1 form(host, session, TableFile);
+    lap("window");
+    form.show();
+    lap("shown");
+    QCoreApplication::processEvents();
+    lap("events");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    firstTimes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
