@@ -52,12 +52,13 @@ private slots:
         QTest::addColumn<QSize>("wanted");
         QTest::addColumn<QSize>("least");
         QTest::addColumn<irurc::Placed>("placed");
+        QTest::addColumn<bool>("othersMove");  // the window goes over another of ours, which then moves
         const auto row = [](const char* name, const QRect& screen, const Frames& f, const QList<QRect>& others,
                             bool table, const irurc::Placed& placed,
-                            std::optional<irurc::ConverterFrame> converter = std::nullopt) {
+                            std::optional<irurc::ConverterFrame> converter = std::nullopt, bool othersMove = false) {
             QTest::newRow(name) << screen << converter.value_or(converterOn(screen, f)) << others
                                 << framed(table ? TableWanted : ListWanted, f)
-                                << framed(table ? TableLeast : ListLeast, f) << placed;
+                                << framed(table ? TableLeast : ListLeast, f) << placed << othersMove;
         };
         // 1920 x 1080 at 100 % and 150 % (1280 x 720), a panel of 40 or 27
         // at the foot; 1366 x 768 and 1024 x 768 with a panel; without a
@@ -68,6 +69,8 @@ private slots:
             {{411, 0, 749, 693}, {0, 120}});
         row("1366x768, converter to the left edge, table right", hd, Managed, {}, true,
             {{411, 0, 749, 728}, {0, 137}});
+        row("1366x768, list open right of the converter: converter to the left edge, table over the list", hd,
+            Managed, {QRect(893, 137, 473, 445)}, true, {{411, 0, 749, 728}, {0, 137}}, std::nullopt, true);
         row("1366x768, list over the converter's keypad", hd, Managed, {QRect(411, 0, 749, 728)}, false,
             {{0, 339, 403, 389}, {0, 137}}, converterAt({0, 137}, Managed));
         row("1366x768, list right of a narrower table", hd, Managed, {QRect(411, 0, 591, 728)}, false,
@@ -106,7 +109,8 @@ private slots:
         const QPoint moved = got.converter - converter.frame.topLeft();
         QVERIFY(screen.contains(converter.frame.translated(moved)));
         if (screen.width() >= 1024) QVERIFY(!got.window.intersects(converter.kept.translated(moved)));
-        for (const QRect& other : others) QVERIFY(!got.window.intersects(other));
+        QFETCH(bool, othersMove);
+        for (const QRect& other : others) QVERIFY(othersMove || !got.window.intersects(other));
         // the table's sixteen rows wherever the screen is 768 high or more
         if (screen.height() >= 728 && wanted.height() > least.height()) QVERIFY(got.window.height() >= least.height());
     }

@@ -199,6 +199,17 @@ Placed Place(const QRect& screen, const ConverterFrame& converter, const QList<Q
     for (const QList<QRect>& avoided : {QList<QRect>(others) << converter.kept, QList<QRect>{converter.kept}}) {
         if (const auto spot = placing.clearOf(avoided)) return {*spot, converter.frame.topLeft()};
     }
+    // The converter at an edge, clear of the others, and the window beside
+    // it over another window of ours (which then moves out of its way where
+    // it can), rather than over the converter's fields.
+    for (const int x : edges) {
+        const QPoint by(x - converter.frame.left(), 0);
+        const ConverterFrame moved{converter.frame.translated(by), converter.kept.translated(by)};
+        if (by.isNull() || !screen.contains(moved.frame) || !clearOfAll(moved.frame, others)) continue;
+        if (const auto spot = Placing(screen, moved, others, wanted, least).clearOf({moved.frame})) {
+            return {*spot, moved.frame.topLeft()};
+        }
+    }
     return {placing.coveringLeast(), converter.frame.topLeft()};
 }
 
