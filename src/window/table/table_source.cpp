@@ -27,31 +27,19 @@ struct TableSource::Running {
     sys::FileIdentity after;
 };
 
-TableSource::TableSource(QObject* parent) : QObject(parent), settle_(new QTimer(this)) {
+TableSource::TableSource(QObject* parent)
+    : QObject(parent), watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
     settle_->setSingleShot(true);
     settle_->setInterval(50);
-    connect(settle_, &QTimer::timeout, this, &TableSource::lookAgain);
-}
-
-// The watch, made at its first use: following a file has no part in what
-// the window shows first, and the watch is made once the window is there.
-QFileSystemWatcher* TableSource::watcher() {
-    if (watcher_) return watcher_;
-    watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
         fileTouched_ = true;
         settle_->start();
     });
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
-    return watcher_;
-}
-
-// The look-out: the file as it stands, once a second (for what no watch
-// reports: a name Qt cannot watch, a file system without events) and
-// whenever asked. It starts on the event loop's turn after the first look
-// asked for, so that a window shown meanwhile is drawn first; the looks
-// asked for till then are waiting for it.
-void TableSource::startLookout() {
+    connect(settle_, &QTimer::timeout, this, &TableSource::lookAgain);
+    // The look-out: the file as it stands, once a second (for what no watch
+    // reports: a name Qt cannot watch, a file system without events) and
+    // whenever asked.
     threads_.run([this, lookout = lookout_](std::stop_token stop, const OffThread::Post& post) {
         while (!stop.stop_requested()) {
             Look look;
@@ -105,7 +93,7 @@ void TableSource::stop() {
     followWaiting_ = fileTouched_ = false;
     if (running_ && running_->job == Job::Follow) running_->stop = true;
     lookAgain();
-    if (!watched().isEmpty()) watcher()->removePaths(watched());
+    if (!watched().isEmpty()) watcher_->removePaths(watched());
 }
 
 void TableSource::open(const std::filesystem::path& file) {
@@ -117,9 +105,7 @@ void TableSource::open(const std::filesystem::path& file) {
 
 bool TableSource::busy() const { return running_ || followWaiting_ || openWaiting_; }
 
-QStringList TableSource::watched() const {
-    return watcher_ ? watcher_->files() + watcher_->directories() : QStringList();
-}
+QStringList TableSource::watched() const { return watcher_->files() + watcher_->directories(); }
 
 // Events have settled, or a file is newly followed: the look-out looks.
 void TableSource::lookAgain() {
@@ -129,10 +115,6 @@ void TableSource::lookAgain() {
         ++lookout_->wanted;
     }
     lookout_->asked.notify_all();
-    if (!lookoutAsked_) {
-        lookoutAsked_ = true;
-        QTimer::singleShot(0, this, &TableSource::startLookout);
-    }
 }
 
 // What the look-out saw: the watch follows what became of the file and
@@ -172,7 +154,7 @@ void TableSource::watch(const Look& look) {
     // and removed lingers until let go: with the file gone, the folders are
     // let go before the nearest one there is watched (the look-out sees
     // what happens meanwhile).
-    if (!identity.exists && !watcher()->directories().isEmpty()) watcher()->removePaths(watcher()->directories());
+    if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     if (nameable(look.folder)) wanted << textOf(look.folder);
     const QStringList now = watched();
     QStringList gone, missing;
@@ -182,8 +164,8 @@ void TableSource::watch(const Look& look) {
     for (const QString& path : wanted) {
         if (!now.contains(path) || gone.contains(path)) missing << path;
     }
-    if (!gone.isEmpty()) watcher()->removePaths(gone);
-    if (!missing.isEmpty()) watcher()->addPaths(missing);  // what cannot be watched, the look-out sees
+    if (!gone.isEmpty()) watcher_->removePaths(gone);
+    if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the look-out sees
 }
 
 // One reading at a time; Open table goes first, as the person waits for it.

@@ -85,8 +85,6 @@ private:
         std::uint64_t taken = 0;
     };
 
-    void startLookout();
-    QFileSystemWatcher* watcher();
     void lookAgain();
     void looked(const Look& look);
     void changed();
@@ -105,8 +103,7 @@ private:
     std::shared_ptr<Running> running_;  // shared with its thread
     std::shared_ptr<Lookout> lookout_ = std::make_shared<Lookout>();
 
-    bool lookoutAsked_ = false;     // the look-out started, or about to
-    QFileSystemWatcher* watcher_ = nullptr;  // made at its first use
+    QFileSystemWatcher* watcher_;
     QTimer* settle_;  // one look for the burst of events one save makes
     OffThread threads_{this};  // last: let go before anything above
 };
