@@ -48,12 +48,6 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
     return ConvertCode(table, direction, *reading.code);
 }
 
-std::optional<CodeReading> ReadListedCode(Direction direction, CodeForm irForm, std::u16string_view line) {
-    const std::u16string_view text = ListedText(line);
-    if (text.empty()) return std::nullopt;
-    return ReadCellCode(direction, irForm, text);
-}
-
 CodeReading ReadCellCode(Direction direction, CodeForm irForm, std::u16string_view text) {
     const bool marked = direction == Direction::IrToUrc && MarkedAsHex(text);
     return ReadListed(marked ? CodeForm::Hex : SourceForm(direction, irForm), text);

@@ -51,14 +51,10 @@ Conversion ConvertCode(const CodeTable& table, Direction direction, Code code);
 // A text read in the direction's source form, then converted.
 Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irForm, std::string_view text);
 
-// A line of a pasted list read (ListedText, ReadListed) in the direction's
-// source form; nothing for a blank line. An IR code marked as hex ("0x1F",
-// "1Fh") reads as hex in either IR form, being no other; a URC code is
-// decimal alone, so one marked as hex is none.
-std::optional<CodeReading> ReadListedCode(Direction direction, CodeForm irForm, std::u16string_view line);
-
-// A listed code's text, blanks around it gone, read as ReadListedCode reads
-// a line's: the one rule for a code in a list's cell.
+// A listed code's text, blanks around it gone, read in the direction's
+// source form (ReadListed): an IR code marked as hex ("0x1F", "1Fh") reads as
+// hex in either IR form, being no other; a URC code is decimal alone, so one
+// marked as hex is none. The one rule for a code in a list's cell.
 CodeReading ReadCellCode(Direction direction, CodeForm irForm, std::u16string_view text);
 
 }  // namespace irurc

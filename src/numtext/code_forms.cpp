@@ -92,7 +92,6 @@ std::u16string Pasted(CodeForm form, std::u16string_view text) {
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The hex digits of a text marked as hex, or nothing when it bears no mark.
@@ -115,13 +114,6 @@ std::string narrowed(std::u16string_view digits) {
 }
 
 }  // namespace
-
-std::u16string_view ListedText(std::u16string_view line) {
-    const auto start = std::find_if_not(line.begin(), line.end(), isBlank);
-    std::u16string_view text(start, line.end());
-    text = text.substr(0, std::min(text.find(u'\t'), text.size()));
-    return {text.begin(), std::find_if_not(text.rbegin(), text.rend(), isBlank).base()};
-}
 
 bool MarkedAsHex(std::u16string_view text) { return markedHex(text).has_value(); }
 

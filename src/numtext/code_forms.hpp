@@ -85,16 +85,11 @@ std::u16string Kept(CodeForm form, std::u16string_view text);
 // before the code stay, as typed ones do.
 std::u16string Pasted(CodeForm form, std::u16string_view text);
 
-// Of a line of a pasted list (a column copied from a spreadsheet, a
-// device's code list), the text of its code: the line's first cell (up to
-// a tab) without the blanks and tabs around it. Empty for a blank line.
-std::u16string_view ListedText(std::u16string_view line);
-
 // Whether a listed code's text is marked as hex: "0x1F", "$1F", "x1F" or
 // "1Fh" (any case), the mark and one or more hex digits.
 bool MarkedAsHex(std::u16string_view text);
 
-// A listed code's text (ListedText) read as people write codes in a list:
+// A listed code's text read as people write codes in a list:
 // in hex, one or two hex digits, bare or marked as hex; in decimal, decimal
 // digits alone, so that a code marked as hex is none ("is a hex code, not a
 // decimal one"). A line of any length is read without copying it.
