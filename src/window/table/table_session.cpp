@@ -15,7 +15,7 @@ namespace irurc {
 namespace {
 
 // A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // "1 pair", "2 findings".
 
@@ -45,7 +45,7 @@ bool TableSession::isModified() const { return document_->isModified(); }
 QUndoStack* TableSession::undoStack() const { return document_->undoStack(); }
 
 QString TableSession::name() const {
-    return file().empty() ? tr("New table") : textOf(file().filename());
+    return file().empty() ? tr("New table") : pathText(file().filename());
 }
 
 QWidget* TableSession::questionsWindow() const { return questionsGoTo_ ? questionsGoTo_() : nullptr; }
