@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <istream>
 #include <optional>
 #include <utility>
 
@@ -315,12 +314,23 @@ std::string TableLook::said() const {
     return {};
 }
 
-CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report) {
     std::uint64_t notReported = 0;
     return CheckTable(in, report, UINT64_MAX, notReported);
 }
 
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+    StreamSource source(in);
+    return CheckTable(source, report);
+}
+
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported) {
+    StreamSource source(in);
+    return CheckTable(source, report, mostLineFindings, notReported);
+}
+
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report,
                         std::uint64_t mostLineFindings, std::uint64_t& notReported) {
     CheckSummary summary;
     DataReader reader(in);
@@ -400,7 +410,7 @@ std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std:
 
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report) {
     CheckSummary summary;
-    ReadDataFile(name, [&](std::istream& in) { summary = CheckTable(in, report); });
+    ReadDataFile(name, [&](ByteSource& in) { summary = CheckTable(in, report); });
     return summary;
 }
 

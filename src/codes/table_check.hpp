@@ -137,10 +137,13 @@ TableLook LookOf(const CheckSummary& summary);
 
 // Reads the whole table from `in` and hands each finding to `report` as it
 // is found (so a file of any length costs no memory); then the summary. A
-// stream that fails throws std::system_error.
+// source that fails throws std::system_error.
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report);
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
 // The same, but only the first `mostLineFindings` findings about single
 // lines are made and reported; the rest are only counted in `notReported`.
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported);
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
                         std::uint64_t mostLineFindings, std::uint64_t& notReported);
 // The same for a file opened as ReadDataFile opens it (and throws).

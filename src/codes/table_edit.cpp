@@ -1,7 +1,6 @@
 #include "table_edit.hpp"
 
 #include <algorithm>
-#include <istream>
 #include <utility>
 
 #include "codes/code_table.hpp"
@@ -69,8 +68,7 @@ struct Data {
 template <typename Visit>
 Data forEachLine(std::string_view file, Visit&& visit) {
     // read in place: a table's file may be large, and each edit reads it
-    BytesBuffer buffer(file);
-    std::istream in(&buffer);
+    BytesSource in(file);
     DataReader reader(in);
     Data data;
     std::size_t offset = file.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
@@ -353,8 +351,7 @@ struct TextLines {
     template <typename Visit>
     static std::pair<bool, bool> readFrom(std::string_view bytes, std::size_t from, Visit&& visit) {
         const std::string_view rest = bytes.substr(from);
-        BytesBuffer buffer(rest);
-        std::istream in(&buffer);
+        BytesSource in(rest);
         DataReader reader(in, DataReader::BufferBytes, from == 0);
         std::size_t offset = from == 0 && rest.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
         DataLine read;

@@ -92,7 +92,9 @@ void TableDocument::readAhead() {
 void TableDocument::startNew() {
     stopCheck();
     file_.clear();
-    current_ = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
+    // a new table's reading, the same for every one: read once
+    static const Reading empty = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
+    current_ = empty;
     edited_.emplace();
     ahead_.reset();
     identity_ = expected_ = {};
