@@ -66,6 +66,24 @@ TEST_F(ReadingTest, AReadingStoppedEndsWithoutATable) {
     EXPECT_EQ(reading.table().size(), 0U);
 }
 
+// Bytes in memory read as the file would, and a stop set ends their reading
+// the same way.
+TEST(ReadingText, ReadsAsTheFileAndStopsTheSame) {
+    const std::string text = fullTable() + "junk\r\n";
+    const std::atomic<bool> go{false};
+    const irurc::TableReading read = irurc::ReadTableText(text, "t.dat", {}, &go);
+    ASSERT_FALSE(read.error) << read.error.message();
+    EXPECT_EQ(read.table().size(), 256U);
+    EXPECT_EQ(read.summary.skipped, 1U);
+    EXPECT_EQ(read.findingCount(), 1U);
+
+    const std::atomic<bool> stop{true};
+    const irurc::TableReading stopped = irurc::ReadTableText(text, "t.dat", {}, &stop);
+    EXPECT_EQ(stopped.error, std::errc::operation_canceled);
+    EXPECT_EQ(stopped.table().size(), 0U);
+    EXPECT_TRUE(stopped.findings.empty());
+}
+
 // What may become of a file, and whether its identity tells.
 struct Change {
     std::string name;
