@@ -1,7 +1,8 @@
 // Where the programs meet the operating system: the program's own folder,
-// the command line as paths, files opened without blocking, and standard
-// input and output as streams that report what the system refused. Every
-// difference between the systems stays inside this module.
+// the command line as paths, files opened without blocking and read without
+// a stream, and standard input and output as streams that report what the
+// system refused. Every difference between the systems stays inside this
+// module.
 #pragma once
 
 #include <cstddef>
