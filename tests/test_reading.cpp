@@ -2,10 +2,10 @@
 // file changed since: real files in a folder of their own.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stop_token>
 #include <string>
 #include <variant>
 
@@ -60,8 +60,9 @@ TEST_F(ReadingTest, AFileThatDoesNotReadIsNoTable) {
 
 TEST_F(ReadingTest, AReadingStoppedEndsWithoutATable) {
     write(folder_ / "t.dat", fullTable());
-    const std::atomic<bool> stop{true};
-    const irurc::TableReading reading = irurc::ReadTable(folder_ / "t.dat", &stop);
+    std::stop_source stop;
+    stop.request_stop();
+    const irurc::TableReading reading = irurc::ReadTable(folder_ / "t.dat", stop.get_token());
     EXPECT_EQ(reading.error, std::errc::operation_canceled);
     EXPECT_EQ(reading.table().size(), 0U);
 }

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <istream>
 #include <streambuf>
+#include <utility>
 
 #include "codes/data_file.hpp"
 
 namespace irurc {
 namespace {
 
-// Passes another stream buffer's bytes on, unbuffered, until `stop` is set.
+// Passes another stream buffer's bytes on, unbuffered, until a stop is
+// asked.
 class StoppableBuffer final : public std::streambuf {
 public:
-    StoppableBuffer(std::streambuf& from, const std::atomic<bool>& stop) : from_(from), stop_(stop) {}
+    StoppableBuffer(std::streambuf& from, std::stop_token stop) : from_(from), stop_(std::move(stop)) {}
 
 protected:
     int_type underflow() override {
@@ -30,13 +32,13 @@ protected:
 
 private:
     void checkStop() const {
-        if (stop_.load(std::memory_order_relaxed)) {
+        if (stop_.stop_requested()) {
             throw std::system_error(std::make_error_code(std::errc::operation_canceled));
         }
     }
 
     std::streambuf& from_;
-    const std::atomic<bool>& stop_;
+    std::stop_token stop_;
 };
 
 // The check of `in` into `reading`: findings about single lines past
@@ -66,14 +68,14 @@ void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, st
 
 }  // namespace
 
-TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop) {
+TableReading ReadTable(const std::filesystem::path& file, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = sys::IdentityOf(file);
     try {
         ReadDataFile(file, [&](std::istream& in) {
-            if (!stop) return check(in, reading);
-            StoppableBuffer stoppable(*in.rdbuf(), *stop);
+            if (!stop.stop_possible()) return check(in, reading);
+            StoppableBuffer stoppable(*in.rdbuf(), stop);
             std::istream checked(&stoppable);
             checked.exceptions(std::ios::badbit);
             check(checked, reading);
@@ -88,18 +90,18 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
 }
 
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity, const std::atomic<bool>* stop) {
+                           const sys::FileIdentity& identity, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
     BytesBuffer buffer(bytes);
-    if (!stop) {
+    if (!stop.stop_possible()) {
         std::istream in(&buffer);
         check(in, reading);
         return reading;
     }
     try {
-        StoppableBuffer stoppable(buffer, *stop);
+        StoppableBuffer stoppable(buffer, stop);
         std::istream in(&stoppable);
         in.exceptions(std::ios::badbit);
         check(in, reading);
