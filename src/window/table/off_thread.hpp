@@ -29,13 +29,18 @@ public:
     // end alone; at the program's end, how long all letting go waits in all.
     static constexpr std::chrono::milliseconds Patience{500};
 
-    // The program's end begins: from now on every letting go waits for the
-    // same deadline, Patience from now, so that however many owners are
-    // let go in turn, work held up by the system holds the end no longer
-    // than that. Asked again, the first deadline stays.
+    // The program's end begins (on the receivers' thread, its event loop
+    // over): every thread of every OffThread is asked to stop now, and
+    // every letting go from now on waits for the same deadline, Patience
+    // from now, so that however many owners are let go in turn, work held
+    // up by the system holds the end no longer than that. Asked again, the
+    // first deadline stays.
     static void programEnds() {
         const std::lock_guard lock(end().mutex);
         if (!end().deadline) end().deadline = Clock::now() + Patience;
+        for (OffThread* owner : end().owners) {
+            for (Thread& t : owner->threads_) t.thread.request_stop();
+        }
     }
 
     // What letting go has done so far, for those who want to see it
@@ -53,10 +58,17 @@ public:
     }
 
     // Answers go to `receiver`, on its thread.
-    explicit OffThread(QObject* receiver) : mailbox_(std::make_shared<Mailbox>(receiver)) {}
+    explicit OffThread(QObject* receiver) : mailbox_(std::make_shared<Mailbox>(receiver)) {
+        const std::lock_guard lock(end().mutex);
+        end().owners.push_back(this);
+    }
     OffThread(const OffThread&) = delete;
     OffThread& operator=(const OffThread&) = delete;
-    ~OffThread() { letGo(); }
+    ~OffThread() {
+        letGo();
+        const std::lock_guard lock(end().mutex);
+        std::erase(end().owners, this);
+    }
 
     // Runs `work` on a thread of its own. It may post answers, each a call
     // made on the receiver's thread unless the receiver let go before.
@@ -140,6 +152,7 @@ private:
     // The program's end, shared by every OffThread.
     struct End {
         std::mutex mutex;
+        std::vector<OffThread*> owners;  // every OffThread there is
         std::optional<Clock::time_point> deadline;
         int waits = 0;
         int leftAlone = 0;
