@@ -231,7 +231,7 @@ void TableDocument::checkEnded(const Check* check, const Reading& reading) {
 bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
     if (const std::error_code failed = takeBytes()) {
         why = tr("%1 cannot be edited here: %2")
-                  .arg(textOf(file_.filename()), QString::fromStdString(failed.message()));
+                  .arg(pathText(file_.filename()), QString::fromStdString(failed.message()));
         return false;
     }
     stopCheck();

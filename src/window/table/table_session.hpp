@@ -126,7 +126,6 @@ private:
     void unsay();
     void tableEdited();
     bool saveTo(QWidget* parent, const std::filesystem::path& file, sys::SaveMode mode);
-    QString whyNotSaved(const sys::Saved& saved) const;
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
     void fileOpened(const Reading& reading);
