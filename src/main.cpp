@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
+#include "window/table/off_thread.hpp"
 #include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
     irurc::TableSession session(host);  // outlives every window
     irurc::TForm1 Form1(host, session, commandLine.tableFile());
     Form1.show();  // loads the code table, or says it cannot
-    if (const auto code = host.haltCode()) return *code;
-    return application.exec();
+    const std::optional<int> halted = host.haltCode();
+    const int code = halted ? *halted : application.exec();
+    // the windows and the session go next: work left on threads of their
+    // own is waited for no longer than one Patience in all
+    irurc::OffThread::programEnds();
+    return code;
 }

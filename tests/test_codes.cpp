@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <stop_token>
 #include <sstream>
 #include <system_error>
 
@@ -458,23 +459,23 @@ TEST(FileSource, AReadErrorNamesTheFile) {
 TEST(ByteSources, AFailureOrAStopPartWayEndsTheLoading) {
     class Failing final : public irurc::ByteSource {
     public:
-        explicit Failing(std::atomic<bool>* stop) : stop_(stop) {}
+        explicit Failing(std::stop_source* stop) : stop_(stop) {}
         std::size_t read(char* to, std::size_t most) override {
             if (served_ && !stop_) throw std::system_error(EIO, std::generic_category(), "disk");
             served_ = true;
-            if (stop_) stop_->store(true);
+            if (stop_) stop_->request_stop();
             return source_.read(to, std::min<std::size_t>(most, 10));
         }
 
     private:
-        std::atomic<bool>* stop_;
+        std::stop_source* stop_;
         bool served_ = false;
         irurc::BytesSource source_{"1>1\r\n2>2\r\n3>3\r\n"};
     };
     for (const bool stopped : {false, true}) {
-        std::atomic<bool> stop{false};
+        std::stop_source stop;
         Failing failing(stopped ? &stop : nullptr);
-        irurc::StoppableSource stoppable(failing, stop);
+        irurc::StoppableSource stoppable(failing, stop.get_token());
         irurc::DataReader reader(stoppable, 10);
         CodeTable table;
         try {

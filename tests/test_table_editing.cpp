@@ -206,10 +206,11 @@ private slots:
         partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(0, 0));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         type(window, 1, "3");  // a new pair
+        SourceSettles settled(form_->session().source());
         QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
         QCOMPARE(shownTitle(window), "_urc.dat");
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(urcFor(31), "77");
         QCOMPARE(urcFor(1), "3");
     }
@@ -271,7 +272,7 @@ private slots:
         host_.chosen = pathOf(folder_.filePath("other.dat"));
         form_->OpenTable();
         QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QVERIFY(!form_->session().source()->busy());  // Cancel: nothing is read
         QCOMPARE(urcFor(31), "77");
         host_.unsaved = Host::Unsaved::Discard;
         form_->OpenTable();
@@ -344,8 +345,9 @@ private slots:
         } else {
             open("1>1\r\n");
             host_.chosen = pathOf(table);
+            SourceSettles settled(form_->session().source());
             form_->OpenTable();
-            QTRY_VERIFY(!form_->session().source()->busy());
+            QTRY_VERIFY(settled());
         }
         QCOMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
@@ -356,8 +358,9 @@ private slots:
         QVERIFY(host_.messages.isEmpty());
 
         host_.chosen = pathOf(table);
+        SourceSettles settled(form_->session().source());
         form_->OpenTable();
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(host_.questions.size(), 1);
     }
 
@@ -374,10 +377,11 @@ private slots:
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
         host_.answer = keep;
+        SourceSettles settled(form_->session().source());
         writeFile(tablePath(), "7>0\r\n123>31\r\n");
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
         QVERIFY(host_.questions.front().startsWith("_urc.dat changed on disk while your edits to it are unsaved."));
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(cell(window, 31), keep ? "77" : "123");
         QCOMPARE(urcFor(31), keep ? "77" : "123");
         QCOMPARE(shownTitle(window), keep ? "_urc.dat*" : "_urc.dat");
@@ -459,9 +463,10 @@ private slots:
         QVERIFY(host_.choices.isEmpty());
         QVERIFY(editor);
         QTest::keyClick(editor, '5');
+        SourceSettles settled(form_->session().source());
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(cell(window, 1), "55");
         QCOMPARE(cell(window, 31), "77");
         QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
@@ -604,6 +609,7 @@ private slots:
         const QString theirs = folder_.filePath("theirs.dat");
         writeFile(theirs, "5>5\r\n");
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
+        SourceSettles settled(form_->session().source());
         host_.answer = true;  // keep my edits, when asked
         if (what == "renamed") {
             // made beside it, then renamed over it, as editors save
@@ -623,7 +629,7 @@ private slots:
 #endif
         }
         QTRY_VERIFY(read.count() > 0);
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         host_.questions.clear();
         host_.nameTaken = Host::NameTaken::Cancel;
         QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);

@@ -24,6 +24,7 @@
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_session.hpp"
+#include "window/table/table_source.hpp"
 #include "window/table/table_window.hpp"
 
 #include "table_faults.hpp"
@@ -159,6 +160,23 @@ inline QPalette darkPalette() {
     p.setColor(QPalette::Shadow, Qt::black);
     return p;
 }
+
+// Whether the table's source has settled since the last reading it
+// answered. Made before what starts a reading (or a change on disk), it
+// tells when that reading and all it leads to are done.
+class SourceSettles {
+public:
+    explicit SourceSettles(irurc::TableSource* source) : settled_(source, &irurc::TableSource::settled) {
+        const auto forget = [this] { settled_.clear(); };
+        QObject::connect(source, &irurc::TableSource::readAgain, &context_, forget);
+        QObject::connect(source, &irurc::TableSource::opened, &context_, forget);
+    }
+    bool operator()() const { return !settled_.isEmpty(); }
+
+private:
+    QSignalSpy settled_;
+    QObject context_;  // last: its connections go first
+};
 
 // The converter on a table in a folder of its own, and its table window.
 class ConverterAtHand {

@@ -45,7 +45,7 @@ std::size_t StreamSource::read(char* to, std::size_t most) {
 }
 
 std::size_t StoppableSource::read(char* to, std::size_t most) {
-    if (stop_.load(std::memory_order_relaxed)) {
+    if (stop_.stop_requested()) {
         throw std::system_error(std::make_error_code(std::errc::operation_canceled));
     }
     return from_.read(to, most);

@@ -7,16 +7,17 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "codes/code_table.hpp"
 #include "numtext/code_forms.hpp"
@@ -78,16 +79,17 @@ private:
     std::istream& in_;
 };
 
-// Another source's bytes, until `stop` is set: then each read throws
-// std::system_error with std::errc::operation_canceled.
+// Another source's bytes, until a stop is asked of `stop` (from any
+// thread): then each read throws std::system_error with
+// std::errc::operation_canceled.
 class StoppableSource final : public ByteSource {
 public:
-    StoppableSource(ByteSource& from, const std::atomic<bool>& stop) : from_(from), stop_(stop) {}
+    StoppableSource(ByteSource& from, std::stop_token stop) : from_(from), stop_(std::move(stop)) {}
     std::size_t read(char* to, std::size_t most) override;
 
 private:
     ByteSource& from_;
-    const std::atomic<bool>& stop_;
+    std::stop_token stop_;
 };
 
 class DataReader {

@@ -33,14 +33,14 @@ void readBlocks(ByteSource& in, std::uint64_t most, std::uint64_t expected, std:
 
 }  // namespace
 
-TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop) {
+TableReading ReadTable(const std::filesystem::path& file, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = sys::IdentityOf(file);
     try {
         ReadDataFile(file, [&](ByteSource& in) {
-            if (!stop) return check(in, reading);
-            StoppableSource checked(in, *stop);
+            if (!stop.stop_possible()) return check(in, reading);
+            StoppableSource checked(in, stop);
             check(checked, reading);
         });
     } catch (const std::system_error& failure) {
@@ -53,17 +53,17 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
 }
 
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity, const std::atomic<bool>* stop) {
+                           const sys::FileIdentity& identity, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
     BytesSource buffer(bytes);
-    if (!stop) {
+    if (!stop.stop_possible()) {
         check(buffer, reading);
         return reading;
     }
     try {
-        StoppableSource in(buffer, *stop);
+        StoppableSource in(buffer, stop);
         check(in, reading);
     } catch (const std::system_error& failure) {
         reading.error = failure.code();

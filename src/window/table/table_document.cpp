@@ -36,7 +36,7 @@ private:
 // A pass over the bytes as edited, on a thread of its own. The thread holds
 // `reading` while it reads them; the bytes change only once it has stopped.
 struct TableDocument::Check {
-    std::atomic<bool> stop{false};
+    std::stop_source stop;  // its thread's
     std::mutex reading;
 };
 
@@ -193,14 +193,13 @@ void TableDocument::refresh() {
 void TableDocument::checkAway() {
     auto check = std::make_shared<Check>();
     check_ = check;
-    checks_.run([this, check, bytes = std::string_view(edited_->bytes()), file = file_, identity = identity_](
-                    std::stop_token stop, const OffThread::Post& post) {
-        const std::stop_callback stopping(stop, [&check] { check->stop = true; });
+    check->stop = checks_.run([this, check, bytes = std::string_view(edited_->bytes()), file = file_,
+                               identity = identity_](std::stop_token stop, const OffThread::Post& post) {
         Reading reading;
         {
             const std::lock_guard holding(check->reading);
-            if (check->stop) return;  // the bytes may have changed already
-            reading = std::make_shared<const TableReading>(ReadTableText(bytes, file, identity, &check->stop));
+            if (stop.stop_requested()) return;  // the bytes may have changed already
+            reading = std::make_shared<const TableReading>(ReadTableText(bytes, file, identity, stop));
         }
         if (reading->error) return;
         post([this, check, reading] { checkEnded(check.get(), reading); });
@@ -211,7 +210,7 @@ void TableDocument::checkAway() {
 // thread no longer reads them, and its answer is dropped.
 void TableDocument::stopCheck() {
     if (!check_) return;
-    check_->stop = true;
+    check_->stop.request_stop();
     const std::lock_guard waiting(check_->reading);
     check_.reset();
 }
