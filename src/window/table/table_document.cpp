@@ -92,8 +92,10 @@ void TableDocument::setReading(const Reading& reading) {
 void TableDocument::readAhead() {
     auto ahead = std::make_shared<Ahead>();
     ahead_ = ahead;
-    checks_.run([this, ahead, file = file_, reading = fileReading_](std::stop_token, const OffThread::Post& post) {
-        FileBytes read = ReadFileBytes(file, MostBytes);
+    Reader reader = reader_ ? reader_ : Reader(&ReadFileBytes);
+    checks_.run([this, ahead, file = file_, reading = fileReading_, reader = std::move(reader)](
+                    std::stop_token, const OffThread::Post& post) {
+        FileBytes read = reader(file, MostBytes);
         if (read.error == std::errc::no_such_file_or_directory && reading) {
             read.bytes = TableText(reading->table());
             read.error.clear();

@@ -100,6 +100,10 @@ public:
     using Writer = std::function<sys::Saved(const std::filesystem::path&, std::string_view, sys::SaveMode,
                                             const sys::FileIdentity&)>;
     void setWriter(Writer writer) { writer_ = std::move(writer); }
+    // What reads the file's bytes ahead, on their thread: ReadFileBytes
+    // unless tests or benches put something in its place.
+    using Reader = std::function<FileBytes(const std::filesystem::path&, std::uint64_t)>;
+    void setReader(Reader reader) { reader_ = std::move(reader); }
     // Whether the file's bytes are held or being read (for tests).
     bool holdsBytes() const { return edited_ || ahead_; }
 
@@ -158,6 +162,7 @@ private:
     bool saving_ = false;
     std::uint64_t readings_ = 0;  // readings set (and new tables): a save's landing for an older one is dropped
     Writer writer_;
+    Reader reader_;
     OffThread checks_{this};        // last: let go before anything above
 };
 
