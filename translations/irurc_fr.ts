@@ -687,6 +687,10 @@
         <source>%1 cannot be edited here: %2</source>
         <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: les modifications attendent la fin de l’enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>irurc::TableSession</name>
@@ -832,6 +836,22 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>It stays kept in %1.</source>
         <translation>Elle reste conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: les modifications attendent la fin de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: enregistrez à nouveau une fois cet enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
     </message>
 </context>
 <context>
