@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::size_t bytesOf(LineEnd end) {
+// How many bytes a line's end takes in the file.
+std::size_t lineEndLength(LineEnd end) {
     switch (end) {
         case LineEnd::CRLF: return 2;
         case LineEnd::CR:
@@ -21,7 +22,9 @@ std::size_t bytesOf(LineEnd end) {
     return 0;
 }
 
-std::string_view textOf(LineEnd end) {
+// The bytes a new line ends with, where the file's lines end with `end`:
+// CR LF for none.
+std::string_view writtenLineEnd(LineEnd end) {
     switch (end) {
         case LineEnd::CR: return "\r";
         case LineEnd::LF: return "\n";
@@ -41,7 +44,7 @@ struct Line {
     LineEnd end = LineEnd::None;
     std::optional<CodePair> pair;
 
-    std::size_t next() const { return offset + length + bytesOf(end); }
+    std::size_t next() const { return offset + length + lineEndLength(end); }
 };
 
 struct Data {
@@ -226,7 +229,7 @@ EditResult pair(Text& text, Side side, Code code, Code partner) {
     // Fewer than 256 pairs in the whole data, all of it read: a line at its
     // end is loaded.
     const Data& data = loaded.data;
-    const std::string_view end = textOf(data.usualEnd());
+    const std::string_view end = writtenLineEnd(data.usualEnd());
     const std::string line = PairText(wanted);
     const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
     text.apply({{data.end, 0, lastLineOpen ? std::string(end) + line : line + std::string(end)}});

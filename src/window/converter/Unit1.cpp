@@ -78,12 +78,12 @@ void appendTabChain(const std::vector<Control>& controls, const QWidget* parent,
 
 // Field texts are 8-bit text to the number routines; a character beyond
 // Latin-1 arrives as '?', which no number form accepts.
-std::string bytesOf(const QLineEdit* field) {
+std::string fieldBytes(const QLineEdit* field) {
     return field->text().toLatin1().toStdString();
 }
 
 std::optional<Code> numberIn(const QLineEdit* field) {
-    return TextToInt(bytesOf(field));
+    return TextToInt(fieldBytes(field));
 }
 
 // Writing a field: the text it already holds changes nothing; any other runs
@@ -101,10 +101,10 @@ void write(QLineEdit* field, const std::string& text) {
 
 // The decimal fields' rule: a number from 0 to 255 in whatever form it
 // came, or nothing. Above 255 reads as 255.
-void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(field))); }
+void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(fieldBytes(field))); }
 
 // A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // A key, or keys, as the desktop writes them.
 QString keyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
@@ -565,7 +565,7 @@ void TForm1::ButtonConClick() {
 void TForm1::convertHexToUrc() {
     write(Edit_URC, QString());
     write(Edit_DEC, QString());
-    const Code n = HexToDec(bytesOf(Edit_HEX));
+    const Code n = HexToDec(fieldBytes(Edit_HEX));
     write(Edit_DEC, IntToText(n));  // its rule clamps to 0..255 or empties
     showUrcOfDecimalIr();
 }

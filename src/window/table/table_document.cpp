@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "window/shared/path_text.hpp"
+#include "window/table/table_words.hpp"
 
 namespace irurc {
 
@@ -294,12 +295,12 @@ bool TableDocument::redo() {
 
 bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
     if (saving_) {
-        why = tr("%1 is being saved: edits wait until the save ends").arg(textOf(file_.filename()));
+        why = TableWords::beingSavedEditsWait(file_);
         return false;
     }
     if (const std::error_code failed = takeBytes()) {
         why = tr("%1 cannot be edited here: %2")
-                  .arg(textOf(file_.filename()), QString::fromStdString(failed.message()));
+                  .arg(pathText(file_.filename()), QString::fromStdString(failed.message()));
         return false;
     }
     stopCheck();

@@ -11,12 +11,13 @@
 #include "window/shared/path_text.hpp"
 #include "window/table/table_document.hpp"
 #include "window/table/table_source.hpp"
+#include "window/table/table_words.hpp"
 
 namespace irurc {
 namespace {
 
 // A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // How long the first edit waits for the file's bytes being read before it
 // says so and is made once they are here.
@@ -48,9 +49,7 @@ const std::filesystem::path& TableSession::file() const { return document_->file
 bool TableSession::isModified() const { return document_->isModified(); }
 QUndoStack* TableSession::undoStack() const { return document_->undoStack(); }
 
-QString TableSession::name() const {
-    return file().empty() ? tr("New table") : textOf(file().filename());
-}
+QString TableSession::name() const { return TableWords::tableName(file()); }
 
 QWidget* TableSession::questionsWindow() const { return questionsGoTo_ ? questionsGoTo_() : nullptr; }
 
@@ -81,7 +80,7 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
     if (!waitingEdits_.empty() || !document_->hasBytes(BytesPatience)) {
         waitingEdits_.push_back({edits, name});
         say(MessageBar::Kind::Information,
-            tr("%1 is still being read: your edit is made once it is read").arg(shown(file().filename())),
+            TableWords::stillBeingRead(file()),
             shown(file()), Lasts::UntilChange);
         return true;
     }
@@ -90,23 +89,14 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
         say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
         return false;
     }
-    const auto lines = [](const std::vector<std::uint64_t>& numbers) {
-        QStringList text;
-        for (const std::uint64_t n : numbers) text << QString::number(n);
-        return text.join(QStringLiteral(", "));
-    };
     const std::vector<EditResult>& results = document_->lastResults();
     for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
         if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
-            say(MessageBar::Kind::Information,
-                tr("The table was full: the new pair took the place of line %1, which decided nothing")
-                    .arg(results[i].replacedLine),
-                shown(file()), Lasts::UntilChange);
+            say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shown(file()),
+                Lasts::UntilChange);
         } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
-            say(MessageBar::Kind::Information,
-                tr("Line(s) %1 removed: they decided nothing", nullptr, int(results[i].linesGone.size()))
-                    .arg(lines(results[i].linesGone)),
-                shown(file()), Lasts::UntilChange);
+            say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shown(file()),
+                Lasts::UntilChange);
         }
     }
     return true;
@@ -126,7 +116,7 @@ void TableSession::bytesArrived() {
 bool TableSession::refusedWhileSaving() {
     if (!document_->saving()) return false;
     say(MessageBar::Kind::Warning,
-        tr("%1 is being saved: edits wait until the save ends").arg(shown(file().filename())), shown(file()),
+        TableWords::beingSavedEditsWait(file()), shown(file()),
         Lasts::UntilChange);
     return true;
 }
@@ -173,7 +163,7 @@ void TableSession::saveAs(QWidget* parent, Then then) {
 void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode, Then then) {
     if (document_->saving()) {
         say(MessageBar::Kind::Warning,
-            tr("%1 is being saved: save again once that save ends").arg(shown(file().filename())), shown(file()),
+            TableWords::beingSavedSaveAgain(file()), shown(file()),
             Lasts::UntilChange);
         return;
     }
@@ -184,7 +174,7 @@ void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
     }
     noteBeforeSave_ = note_;
     lastsBeforeSave_ = noteLasts_;
-    say(MessageBar::Kind::Information, tr("Saving %1\u2026").arg(shown(target.filename())), shown(target),
+    say(MessageBar::Kind::Information, TableWords::saving(target), shown(target),
         Lasts::UntilSettled);
     emit saveStarted();
     document_->save(target, mode, [this, window, target, mode, then](const sys::Saved& saved) {
@@ -208,12 +198,8 @@ void TableSession::saveLanded(QWidget* parent, const std::filesystem::path& targ
     const std::error_code& error = saved.error;
     if (mode != sys::SaveMode::OverName &&
         (error == sys::FileError::NotTheTable || error == sys::FileError::ReadOnly)) {
-        const QString name = shown(target.filename());
-        const QString question =
-            error == sys::FileError::ReadOnly
-                ? tr("%1 is marked read-only. Save over it all the same?").arg(name)
-                : tr("%1 is no longer the file the table was read from. Save over what stands there now?")
-                      .arg(name);
+        const QString question = error == sys::FileError::ReadOnly ? TableWords::saveOverReadOnlyQuestion(target)
+                                                                   : TableWords::saveOverAnotherQuestion(target);
         switch (host_.askToSaveOver(parent, question, shown(target))) {
             case Host::NameTaken::SaveOver:
                 return saveTo(parent, target, sys::SaveMode::OverName, then);
@@ -224,18 +210,11 @@ void TableSession::saveLanded(QWidget* parent, const std::filesystem::path& targ
         }
     }
     if (error) {
-        const QString after =
-            saved.kept.empty()
-                ? tr("\nThe edits are kept, unsaved; the file is as it was.")
-                : tr("\nThe edits are kept, unsaved. The file could not be put back as it was: its old "
-                     "contents are kept in %1.")
-                      .arg(shown(saved.kept));
-        host_.showMessage(parent, tr("%1 was not saved").arg(shown(target.filename())), whyNotSaved(saved) + after);
+        host_.showMessage(parent, TableWords::notSaved(target), TableWords::whyNotSaved(saved));
         return saveEnd(false, then);
     }
     source_->follow(document_->reading());
-    say(MessageBar::Kind::Information, tr("%1 saved").arg(shown(file().filename())), shown(file()),
-        Lasts::UntilChange);
+    say(MessageBar::Kind::Information, TableWords::saved(file()), shown(file()), Lasts::UntilChange);
     saveEnd(true, then);
 }
 
@@ -249,15 +228,6 @@ void TableSession::saveEnd(bool saved, const Then& then) {
         for (const Then& later : waiting) later();
     }
     emit saveEnded(saved);
-}
-
-// The system's reason, said of the folder when the folder is the reason.
-QString TableSession::whyNotSaved(const sys::Saved& saved) const {
-    const QString reason = QString::fromStdString(saved.error.message());
-    if (saved.blame == sys::Saved::Blame::Folder) {
-        return tr("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason);
-    }
-    return reason;
 }
 
 bool TableSession::settle(QWidget* parent, Then then) {
@@ -276,7 +246,7 @@ bool TableSession::settle(QWidget* parent, Then then) {
         return false;
     }
     if (!isModified()) return true;
-    switch (host_.askToSave(parent, tr("Save the edits to %1?").arg(name()))) {
+    switch (host_.askToSave(parent, TableWords::saveEditsQuestion(file()))) {
         case Host::Unsaved::Save:
             save(parent, std::move(then));
             return false;
@@ -314,41 +284,30 @@ void TableSession::open(QWidget* parent) {
 }
 
 // A file chosen by Open table becomes the table when it reads and holds a
-// pair; one with more lines that are no pair than pairs (a text that is no
-// table, most likely) only when the person says so. Old bytes a cut-off
-// save kept beside it are offered first; put back, the file is read again.
+// pair; one that looks like no table (more lines that are no pair than
+// pairs) or like a list of codes only when the person says so. Old bytes a
+// cut-off save kept beside it are offered first; put back, the file is read
+// again.
 void TableSession::fileOpened(const Reading& reading) {
     if (document_->saving()) {
         afterLanding_.push_back([this, reading] { fileOpened(reading); });
         return;
     }
     QWidget* parent = questionsWindow();
-    const QString name = shown(reading->file.filename());
+    const std::filesystem::path& file = reading->file;
     if (reading->error) {
-        host_.showMessage(parent, tr("Not Found File %1").arg(name),
-                          shown(reading->file) + QLatin1Char('\n') + QString::fromStdString(reading->error.message()));
+        host_.showMessage(parent, TableWords::notFound(file),
+                          TableWords::pathAbove(file, QString::fromStdString(reading->error.message())));
         return emit openFailed();
     }
-    if (offerLeftovers(*reading)) return source_->open(reading->file);
-    const std::size_t pairs = reading->table().size();
-    if (pairs == 0) {
-        host_.showMessage(parent, tr("%1 holds no pair; the converter keeps the table it has").arg(name),
-                          shown(reading->file) + QLatin1Char('\n') +
-                              CodeWords::summary(reading->summary));
+    if (offerLeftovers(*reading)) return source_->open(file);
+    const TableLook look = LookOf(reading->summary);
+    if (look.kind == TableLook::Kind::NoPair) {
+        host_.showMessage(parent, TableWords::openedHoldsNoPair(file),
+                          TableWords::pathAbove(file, CodeWords::summary(reading->summary)));
         return emit openFailed();
     }
-    if (reading->summary.skipped > pairs &&
-        !host_.ask(parent, tr("%1: %n pair(s), %2 lines that are no pair. Use it as the table?", nullptr, int(pairs))
-                               .arg(name, QString::number(reading->summary.skipped)))) {
-        return;
-    }
-    // a list of codes, one a line, reads as pairs of a digit and the line
-    if (reading->summary.skipped <= pairs && reading->summary.withoutGt * 2 > pairs &&
-        !host_.ask(parent, tr("%1: %2 of its %n pair(s) come from lines without '>', as a list of codes would. "
-                              "Use it as the table?", nullptr, int(pairs))
-                               .arg(name, QString::number(reading->summary.withoutGt)))) {
-        return;
-    }
+    if (look.kind != TableLook::Kind::Table && !host_.ask(parent, TableWords::useAsTableQuestion(file, look))) return;
     unsay();
     document_->setReading(reading);
     source_->follow(reading);
@@ -361,23 +320,18 @@ void TableSession::fileOpened(const Reading& reading) {
 // several saves have been cut off, the last one's is asked about first, and
 // once one is put back the others go unasked. True when one was put back.
 bool TableSession::offerLeftovers(const TableReading& reading) {
-    const QString name = shown(reading.file.filename());
     bool putBack = false;
     for (const sys::Leftover& leftover : reading.leftovers) {
-        if (putBack || !host_.choose(questionsWindow(),
-                                     tr("A save of %1 was cut off before it was done: the file holds part of the new "
-                                        "table and part of the old one. Put the old table back?")
-                                         .arg(name),
-                                     tr("The old table was kept in %1; either way, that file is then removed.")
-                                         .arg(shown(leftover.kept)),
-                                     tr("Put the old table back"), tr("Keep the table as it is"))) {
+        if (putBack || !host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
+                                     TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
+                                     TableWords::keepTableAsItIs())) {
             sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
             continue;
         }
         if (const std::error_code failed = sys::PutBack(reading.file, leftover)) {
-            host_.showMessage(questionsWindow(), tr("The old table could not be put back into %1").arg(name),
+            host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
                               QString::fromStdString(failed.message()) + QLatin1Char('\n') +
-                                  tr("It stays kept in %1.").arg(shown(leftover.kept)));
+                                  TableWords::stillKeptIn(leftover.kept));
             return false;
         }
         putBack = true;
@@ -398,20 +352,15 @@ void TableSession::setTyping(bool typing) {
 // The file changed on disk while unsaved edits are made on it: the person
 // says which to keep, and neither goes unasked. True when the edits stay.
 bool TableSession::keepEditsOver(const Reading& reading) {
-    const QString name = shown(reading->file.filename());
     askingAboutEdits_ = true;
-    const bool keep = host_.choose(
-        questionsWindow(),
-        tr("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
-            .arg(name),
-        tr("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits."),
-        tr("Keep my edits"), tr("Use the file"));
+    const bool keep = host_.choose(questionsWindow(), TableWords::changedOnDiskQuestion(reading->file),
+                                   TableWords::changedOnDiskDetail(), TableWords::keepMyEdits(),
+                                   TableWords::useTheFile());
     askingAboutEdits_ = false;
     if (keep) {
         document_->keepOver(reading->identity);
-        say(MessageBar::Kind::Warning,
-            tr("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(name),
-            shown(reading->file), Lasts::UntilSettled);
+        say(MessageBar::Kind::Warning, TableWords::editsKeptOverChange(reading->file), shown(reading->file),
+            Lasts::UntilSettled);
     }
     return keep;
 }
@@ -430,17 +379,13 @@ void TableSession::fileReadAgain(const Reading& reading) {
         return;
     }
     if (reading->file != file() || document_->knows(reading->identity)) return;
-    const QString name = shown(reading->file.filename());
     const QString where = shown(reading->file);
     if (reading->error) {
-        return say(MessageBar::Kind::Warning,
-                   tr("%1 no longer reads (%2); the converter keeps the table it had.")
-                       .arg(name, QString::fromStdString(reading->error.message())),
-                   where, Lasts::UntilChange);
+        return say(MessageBar::Kind::Warning, TableWords::noLongerReads(reading->file, reading->error), where,
+                   Lasts::UntilChange);
     }
-    if (reading->table().size() == 0) {
-        return say(MessageBar::Kind::Warning,
-                   tr("%1 holds no pair; the converter keeps the table it had").arg(name), where,
+    if (LookOf(reading->summary).kind == TableLook::Kind::NoPair) {
+        return say(MessageBar::Kind::Warning, TableWords::readAgainHoldsNoPair(reading->file), where,
                    Lasts::UntilChange);
     }
     if (isModified() && typing_) {
@@ -458,10 +403,8 @@ void TableSession::fileReadAgain(const Reading& reading) {
     }
     document_->setReading(reading);
     say(MessageBar::Kind::Information,
-        tr("%1 read again: %2, %3")
-            .arg(name, tr("%n pair(s)", nullptr, int(reading->table().size())),
-                 tr("%n finding(s)", nullptr, int(reading->findingCount()))),
-        where, Lasts::UntilChange);
+        TableWords::readAgain(reading->file, reading->table().size(), reading->findingCount()), where,
+        Lasts::UntilChange);
 }
 
 }  // namespace irurc

@@ -152,7 +152,6 @@ private:
     void saveEnd(bool saved, const Then& then);
     bool refusedWhileSaving();
     void bytesArrived();
-    QString whyNotSaved(const sys::Saved& saved) const;
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
     void fileOpened(const Reading& reading);

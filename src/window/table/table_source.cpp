@@ -145,7 +145,7 @@ void TableSource::watch(const Look& look) {
     const sys::FileIdentity& identity = look.identity;
     // a name Qt cannot spell only the look-out sees
     if (identity.regular && nameable(file_)) {
-        wanted << textOf(file_);
+        wanted << pathText(file_);
         // a file renamed over the one watched is another file
         renewFile = !sameFile(identity, fileWatched_);
     }
@@ -155,7 +155,7 @@ void TableSource::watch(const Look& look) {
     // let go before the nearest one there is watched (the look-out sees
     // what happens meanwhile).
     if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    if (nameable(look.folder)) wanted << textOf(look.folder);
+    if (nameable(look.folder)) wanted << pathText(look.folder);
     const QStringList now = watched();
     QStringList gone, missing;
     for (const QString& path : now) {

@@ -255,7 +255,7 @@ void TableWindow::showTitle() {
     setWindowModified(session_.isModified());
     setAccessibleName(session_.isModified() ? tr("Code table window: %1, edited").arg(name)
                                             : tr("Code table window: %1").arg(name));
-    setAccessibleDescription(session_.file().empty() ? name : textOf(session_.file()));
+    setAccessibleDescription(session_.file().empty() ? name : pathText(session_.file()));
 }
 
 // Delete: every selected cell with a pair loses it, in one step; but a
