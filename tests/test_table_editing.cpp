@@ -187,7 +187,7 @@ private slots:
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(shownTitle(window), "_urc.dat*");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
@@ -207,7 +207,7 @@ private slots:
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         type(window, 1, "3");  // a new pair
         SourceSettles settled(form_->session().source());
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
         QCOMPARE(shownTitle(window), "_urc.dat");
         QTRY_VERIFY(settled());
@@ -224,7 +224,7 @@ private slots:
         writeFile(folder_.filePath("target.dat"), "7>0\r\n200>31\r\n");
         TableWindow& window = open({}, folder_.filePath("link.dat"));
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymbolicLink());
         QCOMPARE(contentsOf(folder_.filePath("target.dat")), QByteArray("7>0\r\n77>31\r\n"));
     }
@@ -249,7 +249,13 @@ private slots:
         editOne(window);
         host_.unsaved = answer;
         QWidget& closing = program ? static_cast<QWidget&>(*form_) : window;
-        QCOMPARE(closing.close(), answer != Host::Unsaved::Cancel);
+        QSignalSpy saveEnded(&form_->session(), &irurc::TableSession::saveEnded);
+        bool closed = closing.close();
+        if (!closed && answer == Host::Unsaved::Save) {
+            QVERIFY(saveEnded.wait(20000));  // closed once saved
+            closed = !closing.isVisible();
+        }
+        QCOMPARE(closed, answer != Host::Unsaved::Cancel);
         QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
         if (!program) QCOMPARE(window.isVisible(), answer == Host::Unsaved::Cancel);
         QCOMPARE(contentsOf(tablePath()), answer == Host::Unsaved::Save ? QByteArray("7>0\r\n77>31\r\n")
@@ -295,7 +301,7 @@ private slots:
         const QByteArray before = contentsOf(file);
         TableWindow& window = open({}, file);
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         if (!host_.questions.isEmpty()) {
             // Windows: a file marked read-only is asked about first, and
             // Cancel (the default) writes nothing
@@ -392,7 +398,7 @@ private slots:
             QCOMPARE(cell(window, 31), "200");
             QCOMPARE(shownTitle(window), "_urc.dat*");
             QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
-            QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+            saveBy(partsOf(window).Grid);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         } else {
             QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
@@ -414,7 +420,7 @@ private slots:
         editOne(window);
         writeFile(tablePath(), "7>0\r\n123>31\r\n9>1\r\n");
         host_.nameTaken = Host::NameTaken::SaveOver;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
@@ -441,7 +447,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(urcFor(1), "9");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n9>1\r\n"));
         QVERIFY(host_.choices.isEmpty());
     }
@@ -469,7 +475,7 @@ private slots:
         QTRY_VERIFY(settled());
         QCOMPARE(cell(window, 1), "55");
         QCOMPARE(cell(window, 31), "77");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
     }
 
@@ -486,7 +492,7 @@ private slots:
         QCOMPARE(urcFor(31), "5");
         const QString saved = folder_.filePath("mine.dat");
         host_.savedAs = pathOf(saved);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
+        saveBy(partsOf(window).Grid);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
         QCOMPARE(shownTitle(window), "mine.dat");
         QCOMPARE(form_->tableFile(), pathOf(saved));
@@ -502,13 +508,13 @@ private slots:
         TableWindow& window = open(Kept);
         editOne(window);
         host_.savedAs = pathOf(folder_.filePath("copy.dat"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        saveBy(partsOf(window).Grid, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(contentsOf(folder_.filePath("copy.dat")),
                  QByteArray("\xEF\xBB\xBF; my remote\r\n7>0\r\n77>31\nno pair here\r\n12>5"));
         QCOMPARE(contentsOf(tablePath()), Kept);
         QCOMPARE(shownTitle(window), "copy.dat");
         host_.savedAs.clear();  // changed their mind: nothing happens
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        saveBy(partsOf(window).Grid, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shownTitle(window), "copy.dat");
     }
 
@@ -535,7 +541,7 @@ private slots:
         QTest::keyClick(editor, '7');  // no Enter
         host_.unsaved = Host::Unsaved::Cancel;
         if (action == "Ctrl+S") {
-            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            saveBy(editor);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
             QCOMPARE(shownTitle(window), "_urc.dat");
             QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
@@ -568,7 +574,7 @@ private slots:
         QCOMPARE(form_->Edit_URC->placeholderText(), "no pair");
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QTRY_COMPARE(form_->Edit_URC->text(), "200");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         writeFile(tablePath(), "9>31\r\n");
         QTRY_COMPARE(form_->Edit_URC->text(), "9");
         // the converter on URC to IR, the table edited by IR
@@ -584,7 +590,7 @@ private slots:
     void messagesGoWithTheirState() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(partsOf(window).Message->text(), "");
@@ -632,12 +638,12 @@ private slots:
         QTRY_VERIFY(settled());
         host_.questions.clear();
         host_.nameTaken = Host::NameTaken::Cancel;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
         QCOMPARE(shownTitle(window), "_urc.dat*");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         host_.nameTaken = Host::NameTaken::SaveOver;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         const QFileInfo now(tablePath());
@@ -710,7 +716,7 @@ private slots:
         }
         QCOMPARE(cell(window, 31), "200");
         QVERIFY(partsOf(window).Message->text().contains("1 removed"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n9>5\r\n9>6\r\n"));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat*");
@@ -749,7 +755,7 @@ private slots:
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(), "IR 1A paired with URC 235 on a new line at the end of the file");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), table + "235>26" + lineEnd.toLatin1());
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 26), "");
@@ -840,12 +846,15 @@ private slots:
                 continue;
             }
             if (step == "save") {
-                QVERIFY(session.save(&window));
+                QSignalSpy saveEnded(&session, &irurc::TableSession::saveEnded);
+                session.save(&window);
+                QVERIFY(saveEnded.wait(20000));
+                QVERIFY(saveEnded.front().front().toBool());
                 QCOMPARE(contentsOf(tablePath()).toStdString(), states[at]);
                 continue;
             }
             if (step == "undo" || step == "redo") {
-                step == "undo" ? session.undoStack()->undo() : session.undoStack()->redo();
+                step == "undo" ? session.undo() : session.redo();
                 at += step == "undo" ? -1 : 1;
                 continue;
             }
@@ -905,7 +914,7 @@ private slots:
         QCOMPARE(cell(window, 255), "255");
         QCOMPARE(cell(window, 254), "254");
         QVERIFY(partsOf(window).Message->text().contains("line 255"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QVERIFY(contentsOf(tablePath()).endsWith("253>253\r\n255>255\r\n254>254\r\n"));
     }
 

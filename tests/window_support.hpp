@@ -213,6 +213,14 @@ protected:
         return *window;
     }
 
+    // Ctrl+S (Ctrl+Shift+S with Shift) in `at`, and the save it starts
+    // waited for, as the person waits for the window to say how it ended.
+    void saveBy(QWidget* at, Qt::KeyboardModifiers keys = Qt::ControlModifier) {
+        QSignalSpy ended(&form_->session(), &irurc::TableSession::saveEnded);
+        QTest::keyClick(at, Qt::Key_S, keys);
+        QVERIFY(!ended.isEmpty() || ended.wait(20000));
+    }
+
     // What the converter answers for IR code `ir` (hex mode).
     QString urcFor(int ir) {
         irurc::TForm1& form = *form_;

@@ -395,6 +395,22 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
             <numerusform>%n Befunde</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 wird gespeichert: Änderungen warten, bis das Speichern fertig ist</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation>%1 wird gespeichert: speichern Sie erneut, sobald dieses Speichern fertig ist</translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -393,6 +393,22 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
             <numerusform>%n findings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

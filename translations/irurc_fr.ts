@@ -395,6 +395,22 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
             <numerusform>%n constats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: les modifications attendent la fin de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: enregistrez à nouveau une fois cet enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

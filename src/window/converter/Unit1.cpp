@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
@@ -401,9 +404,16 @@ void TForm1::connectHandlers() {
     // The desktop session ending asks about unsaved edits as closing does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& desktop) {
         if (!desktop.allowsInteraction()) return;
-        if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
-            desktop.cancel();
+        // the desktop wants its answer before this returns: a save waited
+        // for here, the windows answering meanwhile
+        auto settled = std::make_shared<bool>(false);
+        *settled = session_.settle(questionsWindow(), [settled] { *settled = true; });
+        if (!*settled && session_.saving()) {
+            QEventLoop waiting;
+            connect(&session_, &TableSession::saveEnded, &waiting, &QEventLoop::quit);
+            waiting.exec();
         }
+        if (!*settled) desktop.cancel();
         desktop.release();
     });
 #endif
@@ -423,11 +433,21 @@ QColor TForm1::clWindow() { return fieldColour(); }
 QColor TForm1::clLime() { return QColor(0, 255, 0); }
 
 // The program does not end with edits unsaved unless the person says so.
+// Edits being saved, or saved as the person says, are waited for: the
+// program ends once they are saved, and not when their save fails.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
+    QPointer<TForm1> self(this);
+    if (!session_.settle(questionsWindow(), [self] {
+            if (self) self->close();
+        })) {
         return event->ignore();
     }
     QWidget::closeEvent(event);
+}
+
+// Questions about the table come over the table window while it is open.
+QWidget* TForm1::questionsWindow() {
+    return tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this;
 }
 
 // A new colour scheme: the fields and switches are painted on its colours,

@@ -109,6 +109,7 @@ public:
     // What the table and list windows never cover, in the window's own
     // coordinates: from its top down to the keypad.
     QRect fieldsArea() const;
+    QWidget* questionsWindow();
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
     void ShowAbout();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QPointer>
 #include <QUndoStack>
 
 #include "window/shared/code_words.hpp"
@@ -18,6 +19,10 @@ namespace {
 // A path as the system writes it to a person.
 QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
+// How long the first edit waits for the file's bytes being read before it
+// says so and is made once they are here.
+constexpr std::chrono::milliseconds BytesPatience{100};
+
 }  // namespace
 
 TableSession::TableSession(Host& host, QObject* parent)
@@ -27,6 +32,7 @@ TableSession::TableSession(Host& host, QObject* parent)
     connect(document_, &TableDocument::changed, this, &TableSession::tableEdited);
     connect(document_, &TableDocument::checked, this, &TableSession::tableChecked);
     connect(document_, &TableDocument::modifiedChanged, this, &TableSession::modifiedChanged);
+    connect(document_, &TableDocument::bytesArrived, this, &TableSession::bytesArrived);
 }
 
 TableSession::~TableSession() = default;
@@ -70,6 +76,14 @@ void TableSession::tableEdited() {
 // An edit that reached further than its own cell says so: a new pair that
 // took the place of a line deciding nothing, the lines a mend removed.
 bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name) {
+    if (refusedWhileSaving()) return false;
+    if (!waitingEdits_.empty() || !document_->hasBytes(BytesPatience)) {
+        waitingEdits_.push_back({edits, name});
+        say(MessageBar::Kind::Information,
+            TableWords::stillBeingRead(file()),
+            shown(file()), Lasts::UntilChange);
+        return true;
+    }
     QString why;
     if (!document_->edit(edits, name, why)) {
         say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
@@ -88,28 +102,84 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
     return true;
 }
 
+// The file's bytes are here: the edits that waited for them are made, in
+// order, and what waited for those goes on.
+void TableSession::bytesArrived() {
+    if (waitingEdits_.empty()) return;
+    unsay();
+    for (const WaitingEdit& waiting : std::exchange(waitingEdits_, {})) edit(waiting.edits, waiting.name);
+    for (const Then& then : std::exchange(afterBytes_, {})) then();
+}
+
+// While a save runs the table stays as it is being saved: an edit, undo or
+// redo is refused, and the message says why.
+bool TableSession::refusedWhileSaving() {
+    if (!document_->saving()) return false;
+    say(MessageBar::Kind::Warning,
+        TableWords::beingSavedEditsWait(file()), shown(file()),
+        Lasts::UntilChange);
+    return true;
+}
+
+void TableSession::undo() {
+    if (!refusedWhileSaving()) document_->undo();
+}
+
+void TableSession::redo() {
+    if (!refusedWhileSaving()) document_->redo();
+}
+
+bool TableSession::saving() const { return document_->saving(); }
+
+void TableSession::setWindowOpen(bool open) { document_->wantBytes(open); }
+
 void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, why, {}, Lasts::UntilChange); }
 
 void TableSession::inform(const QString& what) {
     say(MessageBar::Kind::Information, what, shown(file()), Lasts::UntilChange);
 }
 
-bool TableSession::save(QWidget* parent) {
+void TableSession::save(QWidget* parent, Then then) {
     emit typingWanted();
-    if (file().empty()) return saveAs(parent);
-    return saveTo(parent, file(), sys::SaveMode::SameFile);
+    if (file().empty()) return saveAs(parent, std::move(then));
+    saveTo(parent, file(), sys::SaveMode::SameFile, std::move(then));
 }
 
-bool TableSession::saveAs(QWidget* parent) {
+void TableSession::saveAs(QWidget* parent, Then then) {
     emit typingWanted();
+    if (document_->saving()) return saveTo(parent, file(), sys::SaveMode::SaveAs, std::move(then));  // refused
     std::filesystem::path current = file();
     if (current.empty()) {
         const auto& read = document_->fileReading();
         current = (read ? read->file.parent_path() : std::filesystem::path()) / "new.dat";
     }
     const std::filesystem::path chosen = host_.chooseSaveFile(parent, current);
-    if (chosen.empty()) return false;
-    return saveTo(parent, chosen, sys::SaveMode::SaveAs);
+    if (chosen.empty()) return saveEnd(false, then);
+    saveTo(parent, chosen, sys::SaveMode::SaveAs, std::move(then));
+}
+
+// A save runs away from the window, one at a time; edits typed while the
+// file's bytes were being read are made first.
+void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode, Then then) {
+    if (document_->saving()) {
+        say(MessageBar::Kind::Warning,
+            TableWords::beingSavedSaveAgain(file()), shown(file()),
+            Lasts::UntilChange);
+        return;
+    }
+    QPointer<QWidget> window(parent);
+    if (!waitingEdits_.empty()) {
+        afterBytes_.push_back([this, window, target, mode, then] { saveTo(window, target, mode, then); });
+        return;
+    }
+    noteBeforeSave_ = note_;
+    lastsBeforeSave_ = noteLasts_;
+    say(MessageBar::Kind::Information, TableWords::saving(target), shown(target),
+        Lasts::UntilSettled);
+    emit saveStarted();
+    document_->save(target, mode, [this, window, target, mode, then](const sys::Saved& saved) {
+        saveLanded(window ? window.data() : questionsWindow(), target, mode, then, saved);
+    });
 }
 
 // A save writes only where the table was read from: when something else
@@ -119,8 +189,12 @@ bool TableSession::saveAs(QWidget* parent) {
 // edits stay, unsaved, and the file as it was, or, where a write into the
 // file itself could not be undone, where its old contents are kept. A saved
 // file is the table's file, followed from its saved state on.
-bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode) {
-    const sys::Saved saved = document_->save(target, mode);
+void TableSession::saveLanded(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode,
+                              const Then& then, const sys::Saved& saved) {
+    // the message before the save stands again, unless the save says more
+    note_ = std::exchange(noteBeforeSave_, std::nullopt);
+    noteLasts_ = lastsBeforeSave_;
+    emit noteChanged();
     const std::error_code& error = saved.error;
     if (mode != sys::SaveMode::OverName &&
         (error == sys::FileError::NotTheTable || error == sys::FileError::ReadOnly)) {
@@ -128,28 +202,54 @@ bool TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
                                                                    : TableWords::saveOverAnotherQuestion(target);
         switch (host_.askToSaveOver(parent, question, shown(target))) {
             case Host::NameTaken::SaveOver:
-                return saveTo(parent, target, sys::SaveMode::OverName);
+                return saveTo(parent, target, sys::SaveMode::OverName, then);
             case Host::NameTaken::SaveAs:
-                return saveAs(parent);
+                return saveAs(parent, then);
             case Host::NameTaken::Cancel:
-                return false;
+                return saveEnd(false, then);
         }
     }
     if (error) {
         host_.showMessage(parent, TableWords::notSaved(target), TableWords::whyNotSaved(saved));
-        return false;
+        return saveEnd(false, then);
     }
     source_->follow(document_->reading());
     say(MessageBar::Kind::Information, TableWords::saved(file()), shown(file()), Lasts::UntilChange);
-    return true;
+    saveEnd(true, then);
 }
 
-bool TableSession::settle(QWidget* parent) {
+// What waited for the save goes on when it saved, and goes when it did not
+// (the edits stay). What the file did meanwhile is heard of now.
+void TableSession::saveEnd(bool saved, const Then& then) {
+    std::vector<Then> waiting = std::exchange(afterSave_, {});
+    for (const Then& later : std::exchange(afterLanding_, {})) later();
+    if (saved) {
+        if (then) then();
+        for (const Then& later : waiting) later();
+    }
+    emit saveEnded(saved);
+}
+
+bool TableSession::settle(QWidget* parent, Then then) {
     emit typingWanted();
+    QPointer<QWidget> window(parent);
+    const auto again = [this, window, then] {
+        if (settle(window, then) && then) then();
+    };
+    // a save under way, or edits waiting for the file's bytes, come first
+    if (document_->saving()) {
+        afterSave_.push_back(again);
+        return false;
+    }
+    if (!waitingEdits_.empty()) {
+        afterBytes_.push_back(again);
+        return false;
+    }
     if (!isModified()) return true;
     switch (host_.askToSave(parent, TableWords::saveEditsQuestion(file()))) {
         case Host::Unsaved::Save:
-            return save(parent);
+            save(parent, std::move(then));
+            return false;
         case Host::Unsaved::Discard:
             revert();
             return true;
@@ -160,7 +260,8 @@ bool TableSession::settle(QWidget* parent) {
 }
 
 void TableSession::startNew(QWidget* parent) {
-    if (!settle(parent)) return;
+    QPointer<QWidget> window(parent);
+    if (!settle(parent, [this, window] { startNew(window); })) return;
     document_->startNew();
 }
 
@@ -173,7 +274,8 @@ void TableSession::revert() {
 }
 
 void TableSession::open(QWidget* parent) {
-    if (!settle(parent)) return;
+    QPointer<QWidget> window(parent);
+    if (!settle(parent, [this, window] { open(window); })) return;
     const std::filesystem::path chosen = host_.chooseTableFile(parent, file().empty() && document_->fileReading()
                                                                            ? document_->fileReading()->file
                                                                            : file());
@@ -187,6 +289,10 @@ void TableSession::open(QWidget* parent) {
 // cut-off save kept beside it are offered first; put back, the file is read
 // again.
 void TableSession::fileOpened(const Reading& reading) {
+    if (document_->saving()) {
+        afterLanding_.push_back([this, reading] { fileOpened(reading); });
+        return;
+    }
     QWidget* parent = questionsWindow();
     const std::filesystem::path& file = reading->file;
     if (reading->error) {
@@ -265,6 +371,11 @@ bool TableSession::keepEditsOver(const Reading& reading) {
 void TableSession::fileReadAgain(const Reading& reading) {
     if (askingAboutEdits_) {
         waitingReading_ = reading;
+        return;
+    }
+    // heard once the save lands, when our own save is known
+    if (document_->saving()) {
+        afterLanding_.push_back([this, reading] { fileReadAgain(reading); });
         return;
     }
     if (reading->file != file() || document_->knows(reading->identity)) return;

@@ -66,6 +66,20 @@ QString TableWords::whyNotSaved(const sys::Saved& saved) {
 
 QString TableWords::saved(const std::filesystem::path& file) { return tr("%1 saved").arg(nameOf(file)); }
 
+QString TableWords::saving(const std::filesystem::path& file) { return tr("Saving %1\u2026").arg(nameOf(file)); }
+
+QString TableWords::beingSavedEditsWait(const std::filesystem::path& file) {
+    return tr("%1 is being saved: edits wait until the save ends").arg(nameOf(file));
+}
+
+QString TableWords::beingSavedSaveAgain(const std::filesystem::path& file) {
+    return tr("%1 is being saved: save again once that save ends").arg(nameOf(file));
+}
+
+QString TableWords::stillBeingRead(const std::filesystem::path& file) {
+    return tr("%1 is still being read: your edit is made once it is read").arg(nameOf(file));
+}
+
 QString TableWords::notFound(const std::filesystem::path& file) { return tr("Not Found File %1").arg(nameOf(file)); }
 
 QString TableWords::openedHoldsNoPair(const std::filesystem::path& file) {

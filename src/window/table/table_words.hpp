@@ -45,6 +45,13 @@ public:
     static QString notSaved(const std::filesystem::path& file);
     static QString whyNotSaved(const sys::Saved& saved);
     static QString saved(const std::filesystem::path& file);
+    // A save runs away from the window: while it does, what the window
+    // says, and why an edit (or undo, or redo) and another save wait.
+    static QString saving(const std::filesystem::path& file);
+    static QString beingSavedEditsWait(const std::filesystem::path& file);
+    static QString beingSavedSaveAgain(const std::filesystem::path& file);
+    // The first edit waits for the file's bytes, still being read.
+    static QString stillBeingRead(const std::filesystem::path& file);
 
     // A file chosen by Open table that did not read, or holds no pair.
     static QString notFound(const std::filesystem::path& file);
