@@ -7,7 +7,7 @@
 # the window's start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
+bash scripts/deps.sh g++ make cmake libbenchmark-dev libcli11-dev qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" --target bench_loader bench_table_source bench_list_window bench_table_edits bench_table_saves bench_startup
 build-bench/bench_loader "$@"

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "system/desktop.hpp"
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
 #include "window/table/off_thread.hpp"
@@ -51,11 +52,13 @@ int main(int argc, char** argv) {
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
         return answerOnTerminal(argc, argv, arguments);
     }
+    irurc::sys::FontsAhead fonts;  // read while the application connects to the display
     QApplication application(argc, argv);
     irurc::UseDesktopLanguage();  // before any window
     QApplication::setApplicationVersion(QStringLiteral(IRURC_VERSION));
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window
+    fonts.wait();  // the window's first control lays out its text
     irurc::TForm1 Form1(host, session, commandLine.tableFile());
     Form1.show();  // loads the code table, or says it cannot
     const std::optional<int> halted = host.haltCode();

@@ -688,8 +688,14 @@ void TForm1::showTableName() {
     const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shown(file.filename()));
     const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shown(file);
     const QMargins margins = LabelTable->contentsMargins();
-    LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle,
-                                                             GroupBox1->width() - margins.left() - margins.right()));
+    const int room = GroupBox1->width() - margins.left() - margins.right();
+    // cut again only when the name or its room changed: every change of
+    // the table comes here, an edit as much as another file
+    if (name != shownTableName_ || room != shownTableRoom_) {
+        shownTableName_ = name;
+        shownTableRoom_ = room;
+        LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+    }
     LabelTable->setToolTip(where);
     LabelTable->setAccessibleName(name);
     LabelTable->setAccessibleDescription(where);

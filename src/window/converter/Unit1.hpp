@@ -158,6 +158,8 @@ private:
     QAction* convertPasted_;           // the lines pasted into a field, as a list
     QString pasted_;
     std::error_code folderError_;  // why ExeDir is not known
+    QString shownTableName_;  // the name under the form, as it was cut to its room
+    int shownTableRoom_ = -1;
     bool shown_ = false;
     bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell
 };
