@@ -847,12 +847,6 @@ class SaveSwapped : public MemoryFolderTest, public testing::WithParamInterface<
 // there, whole, under the two names.
 TEST_P(SaveSwapped, NeverWritesOverWhatWasSwappedIn) {
     const fs::path table = folder_ / "table.dat";
-    if (GetParam().intruder == Intruder::Link) {
-        // Still open: a link swapped in at the moment a save follows the
-        // name's links can be lost (1 run in several); the exchange holds
-        // for the others.
-        GTEST_SKIP() << "a link swapped in while the save follows it can still be lost";
-    }
     const fs::path swap = folder_ / "swap";
     put(table, Old);
     put(folder_ / "other.dat", Other);
@@ -873,13 +867,23 @@ TEST_P(SaveSwapped, NeverWritesOverWhatWasSwappedIn) {
     std::thread swapper([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         // for a moment, at random moments: a save's look at the name finds
-        // the table, and its end may find something else
+        // the table, and its end may find something else. The moment is
+        // about as long as a save takes from its swap to its look at what
+        // came out, and now and then the names then stay as they are for
+        // longer: a save that took what was swapped in finds its own file
+        // moved on under the other name, and for a while nowhere else.
         std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> moment(0, 3'000);  // nanoseconds
         std::uniform_int_distribution<useconds_t> pause(0, 20);
+        std::uniform_int_distribution<useconds_t> longer(0, 20'000);
+        std::uniform_int_distribution<int> often(0, 15);
         for (int i = 0; i < 1'000'000 && !stop && std::chrono::steady_clock::now() < end; ++i) {
             if (::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0) break;
+            const auto back = std::chrono::steady_clock::now() + std::chrono::nanoseconds(moment(random));
+            while (std::chrono::steady_clock::now() < back) {
+            }
             ::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
-            ::usleep(pause(random));
+            ::usleep(often(random) == 0 ? longer(random) : pause(random));
         }
         stop = true;
     });
