@@ -1,9 +1,10 @@
-// The converter's start, part by part, as main() goes through it once the
-// application object is made: the desktop's language, the table session,
-// the window made, and the window shown with its table read. The first time
-// of each (what a start pays, with Qt's own first uses) is printed before
-// the timings of each made again. A measurement, not a test: a change that
-// costs the start shows here.
+// The converter's start, part by part, as main() goes through it: the
+// desktop's fonts read (beside the application object, in a start), the
+// desktop's language, the table session, the window made, and the window
+// shown with its table read. The first time of each (what a start pays,
+// with Qt's own first uses) is printed before the timings of each made
+// again. A measurement, not a test: a change that costs the start shows
+// here.
 //
 //   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
 //   cmake --build --preset bench --target bench_startup:
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include "quiet_host.hpp"
+#include "system/desktop.hpp"
 #include "window/converter/Unit1.hpp"
 #include "window/shared/language.hpp"
 #include "window/table/table_session.hpp"
@@ -68,6 +70,9 @@ void firstTimes() {
         clock.restart();
     };
     clock.start();
+    irurc::sys::FontsAhead fonts;  // on its own here: the start overlaps it with the application object
+    fonts.wait();
+    lap("fonts");
     irurc::UseDesktopLanguage();
     lap("language");
     QuietHost host;

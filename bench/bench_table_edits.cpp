@@ -14,7 +14,9 @@
 //    and 256 pairs, the pairs first and the pairs last, with the converter
 //    and its table window open: single edits, undos and redos, each timed from
 //    the call until the window's posted events are handled (the time the
-//    window is away); the first edit also reads the file's bytes.
+//    window is away); the first edit also waits for the file's bytes, read
+//    ahead since the window opened (the longest the window is away until
+//    it is made counts for it).
 // Each part runs in a process of its own.
 //
 //   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
@@ -70,6 +72,8 @@ public:
     QUndoStack& undo() { return *session_.undoStack(); }
     // The findings of a long file are still being found, away from the window.
     bool checking() const { return session_.reading()->partial; }
+    // The first edit was made (it waits for the file's bytes, read ahead).
+    bool edited() const { return session_.undoStack()->count() > 0; }
     const irurc::CodeTable& table() const { return session_.table(); }
 
 private:
@@ -261,8 +265,18 @@ void bigEdits(const fs::path& folder, std::size_t mebibytes, bool pairsFirst, in
         times.push_back(away([&] {
             if (!table.edit(nthEdit(i))) std::printf("  edit %d refused\n", i + 1);
         }));
+        // the first waits for the file's bytes, still being read ahead: the
+        // longest the window is away until it is made counts with it
+        const auto waited = Clock::now();
+        while (i == 0 && !table.edited() && msSince(waited) < 60'000) {
+            ::usleep(2000);
+            const Away one = away([] {});
+            times.front().ms = std::max(times.front().ms, one.ms);
+            times.front().threadMs = std::max(times.front().threadMs, one.threadMs);
+        }
+        if (i == 0) std::printf("  the first edit made %.0f ms after it was asked for\n", msSince(waited) + times.front().ms);
     }
-    print("edits, the first reads the file's bytes", times);
+    print("edits, the first waits for the file's bytes", times);
     std::vector<Away> undos;
     for (int i = 0; i < 3; ++i) undos.push_back(away([&] { table.undo().undo(); }));
     print("undos", undos);

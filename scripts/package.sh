@@ -4,7 +4,7 @@
 # pass their validators.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools libgtest-dev libcli11-dev \
+bash scripts/deps.sh g++ make cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools libgtest-dev libcli11-dev \
   dpkg-dev file lintian desktop-file-utils appstream
 cmake --preset plain >/dev/null
 cmake --build --preset plain --parallel "$(nproc)"

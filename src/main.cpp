@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 
+#include "system/desktop.hpp"
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
+#include "window/table/off_thread.hpp"
 #include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
@@ -49,13 +52,19 @@ int main(int argc, char** argv) {
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
         return answerOnTerminal(argc, argv, arguments);
     }
+    irurc::sys::FontsAhead fonts;  // read while the application connects to the display
     QApplication application(argc, argv);
     irurc::UseDesktopLanguage();  // before any window
     QApplication::setApplicationVersion(QStringLiteral(IRURC_VERSION));
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window
+    fonts.wait();  // the window's first control lays out its text
     irurc::TForm1 Form1(host, session, commandLine.tableFile());
     Form1.show();  // loads the code table, or says it cannot
-    if (const auto code = host.haltCode()) return *code;
-    return application.exec();
+    const std::optional<int> halted = host.haltCode();
+    const int code = halted ? *halted : application.exec();
+    // the windows and the session go next: work left on threads of their
+    // own is waited for no longer than one Patience in all
+    irurc::OffThread::programEnds();
+    return code;
 }

@@ -237,6 +237,53 @@ INSTANTIATE_TEST_SUITE_P(
                     WithoutGt{"past_the_256th_pair", fullTable() + "12\r\n", 0}),
     [](const auto& info) { return info.param.name; });
 
+// Whether a reading looks like a table, by its counts: no pair is no table;
+// more lines that are no pair than pairs, a text that is no table most
+// likely; most pairs from lines without '>', a list of codes. As many lines
+// that are no pair as pairs, or half the pairs without '>', still a table.
+struct Look {
+    std::string name;
+    std::string file;
+    irurc::TableLook::Kind kind;
+    std::uint64_t pairs, notPairs, withoutGt;
+    std::string said;
+};
+
+void PrintTo(const Look& c, std::ostream* os) { *os << c.name; }
+
+class TableLookTest : public testing::TestWithParam<Look> {};
+
+TEST_P(TableLookTest, FollowsFromTheCounts) {
+    const irurc::TableLook look = irurc::LookOf(check(GetParam().file).summary);
+    EXPECT_EQ(look.kind, GetParam().kind);
+    EXPECT_EQ(look.pairs, GetParam().pairs);
+    EXPECT_EQ(look.notPairs, GetParam().notPairs);
+    EXPECT_EQ(look.withoutGt, GetParam().withoutGt);
+    EXPECT_EQ(look.said(), GetParam().said);
+}
+
+using Kind = irurc::TableLook::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, TableLookTest,
+    testing::Values(
+        Look{"full_table", fullTable(), Kind::Table, 256, 0, 0, ""},
+        Look{"empty_file", "", Kind::NoPair, 0, 0, 0, "no table: it holds no pair"},
+        Look{"only_lines_that_are_no_pair", "saving...\r\n\r\n", Kind::NoPair, 0, 2, 0,
+             "no table: it holds no pair"},
+        Look{"as_many_lines_no_pair_as_pairs", "1>1\r\nx\r\n", Kind::Table, 1, 1, 0, ""},
+        Look{"more_lines_no_pair_than_pairs", "1>1\r\nx\r\ny\r\n", Kind::MostlyNotPairs, 1, 2, 0,
+             "no table, most likely: 1 pair, 2 lines that are no pair"},
+        // a list of codes among more lines of text is asked about as text
+        Look{"codes_among_more_text", "46\r\n12\r\nx\r\ny\r\nz\r\n", Kind::MostlyNotPairs, 2, 3, 2,
+             "no table, most likely: 2 pairs, 3 lines that are no pair"},
+        Look{"list_of_codes", "46\r\n12\r\n7>7\r\n", Kind::ListOfCodes, 3, 0, 2,
+             "a list of codes, most likely, not a table: 2 of its 3 pairs come from lines without '>'"},
+        Look{"one_code", "46\r\n", Kind::ListOfCodes, 1, 0, 1,
+             "a list of codes, most likely, not a table: its one pair comes from a line without '>'"},
+        Look{"half_the_pairs_without_gt", "46\r\n7>7\r\n", Kind::Table, 2, 0, 1, ""}),
+    [](const auto& info) { return info.param.name; });
+
 // A check that makes only the first findings about single lines: those are
 // the unlimited check's first, the rest only counted; the findings about
 // the table's codes all come, and the summary is the same.

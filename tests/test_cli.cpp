@@ -76,6 +76,47 @@ TEST_P(CheckFindingTest, ReportsItWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(Tables, CheckFindingTest, testing::ValuesIn(TableFaults()),
                          [](const auto& info) { return info.param.name; });
 
+// A file that looks like no table, or like a list of codes, is said to,
+// in a line of its own before the summary; a table with findings is not.
+struct LookRow {
+    std::string name;
+    std::string file;
+    std::string look;  // empty: no such line
+};
+
+void PrintTo(const LookRow& row, std::ostream* os) { *os << row.name; }
+
+class CheckLookTest : public CliTest, public testing::WithParamInterface<LookRow> {};
+
+TEST_P(CheckLookTest, IsSaidBeforeTheSummary) {
+    const Outcome r = run({"check", "--file", table(GetParam().file)});
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> lines;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2U) << r.out;
+    const std::string where = shown(folder_ / "t.dat") + ": ";
+    EXPECT_EQ(lines.back().find(where), 0U);
+    EXPECT_NE(lines.back().find(" loaded, "), std::string::npos) << "the summary last: " << r.out;
+    if (GetParam().look.empty()) {
+        EXPECT_EQ(r.out.find("no table"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("list of codes"), std::string::npos) << r.out;
+    } else {
+        EXPECT_EQ(lines[lines.size() - 2], where + GetParam().look) << r.out;
+    }
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CheckLookTest,
+    testing::Values(LookRow{"text", "saving...\r\n\r\n", "no table: it holds no pair"},
+                    LookRow{"mostly_text", "1>1\r\nx\r\ny\r\n",
+                            "no table, most likely: 1 pair, 2 lines that are no pair"},
+                    LookRow{"list_of_codes", "46\r\n12\r\n7>7\r\n",
+                            "a list of codes, most likely, not a table: 2 of its 3 pairs come from lines without '>'"},
+                    LookRow{"table_with_findings", "1>1\r\nx\r\n", ""}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(CliTest, NoReadableTableIsStatusTwo) {
     fs::create_directory(folder_ / "dir");
     std::vector<std::pair<fs::path, std::string>> files{

@@ -8,8 +8,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <stop_token>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -329,3 +332,157 @@ TEST(DataReader, NumbersLinesAndNamesTheirEnds) {
 }
 
 }  // namespace
+
+// Bytes handed out a few at a time, as a pipe gives them; asked again after
+// its end is a fault (a terminal would wait for more).
+class Trickle final : public irurc::ByteSource {
+public:
+    Trickle(std::string bytes, std::size_t most) : bytes_(std::move(bytes)), most_(most) {}
+    std::size_t read(char* to, std::size_t most) override {
+        if (ended_) ADD_FAILURE() << "asked again after the end";
+        const std::size_t count = std::min({most, most_, bytes_.size() - pos_});
+        bytes_.copy(to, count, pos_);
+        pos_ += count;
+        ended_ = count == 0;
+        return count;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t most_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+// Each source of the same bytes, read in chunks of `chunk`.
+struct SourceKind {
+    const char* name;
+    std::size_t chunk;
+};
+
+void PrintTo(const SourceKind& k, std::ostream* os) { *os << k.name << "_" << k.chunk; }
+
+class ByteSourceTest : public DataFileTest, public testing::WithParamInterface<SourceKind> {
+protected:
+    using Lines = std::vector<std::tuple<std::string, bool, irurc::LineEnd, std::uint64_t>>;
+
+    static Lines linesOf(irurc::DataReader& reader) {
+        irurc::DataLine line;
+        Lines lines;
+        while (reader.next(line)) lines.emplace_back(line.text, line.overlong, line.end, line.length);
+        return lines;
+    }
+};
+
+// The byte-order mark, line ends cut across reads and a Ctrl-Z read the same
+// from every source, however few bytes each of its reads gives; a CR at the
+// very end looks for an LF once.
+TEST_P(ByteSourceTest, GivesTheLinesAStreamGives) {
+    const std::string kind = GetParam().name;
+    const std::size_t chunk = GetParam().chunk;
+    for (const std::string& data : {"\xEF\xBB\xBF" "1>1\r\n\r2>2\n" + std::string(300, ' ') + "3>$" +
+                                       std::string(200, '0') + "3\r" + std::string(100, 'x') + "\n4>4\x1a" "5>5",
+                                   std::string("\xEF\xBB\xBF" "1>1\n2>2\r")}) {
+        std::istringstream stream(data);
+        irurc::DataReader whole(stream);
+        const Lines expected = linesOf(whole);
+        ASSERT_GE(expected.size(), 2U);
+        const auto check = [&](irurc::ByteSource& source) {
+            irurc::DataReader reader(source, chunk);
+            EXPECT_EQ(linesOf(reader), expected);
+            EXPECT_EQ(reader.textAfterCtrlZ(), whole.textAfterCtrlZ());
+            EXPECT_EQ(reader.ctrlZLine(), whole.ctrlZLine());
+        };
+        if (kind == "bytes") {
+            irurc::BytesSource source(data);
+            check(source);
+        } else if (kind == "trickle") {
+            Trickle source(data, 2);  // the mark comes in two reads
+            check(source);
+        } else if (kind == "file") {
+            std::error_code error;
+            auto file = irurc::sys::File::OpenRegular(write(data), error);
+            ASSERT_TRUE(file) << error.message();
+            check(*file);
+        } else {
+            std::istringstream in(data);
+            irurc::StreamSource source(in);
+            check(source);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ByteSourceTest,
+                         testing::Values(SourceKind{"bytes", 1}, SourceKind{"bytes", 4},
+                                         SourceKind{"bytes", irurc::DataReader::BufferBytes},
+                                         SourceKind{"trickle", 3}, SourceKind{"trickle", irurc::DataReader::BufferBytes},
+                                         SourceKind{"file", 5}, SourceKind{"file", irurc::DataReader::BufferBytes},
+                                         SourceKind{"stream", 7}),
+                         [](const auto& info) { return std::string(info.param.name) + "_" + std::to_string(info.param.chunk); });
+
+// A file gives its bytes as the system reads them, then 0 at the end and
+// again after it; what is written after the file was opened is read too.
+TEST_F(DataFileTest, AFileGivesItsBytesThenNothing) {
+    const fs::path name = write("1>1\r\n2>2");
+    std::error_code error;
+    auto file = irurc::sys::File::OpenRegular(name, error);
+    ASSERT_TRUE(file) << error.message();
+    std::string got(16, '\0');
+    EXPECT_EQ(file->read(got.data(), 3), 3U);
+    EXPECT_EQ(irurc::sys::ReadFull(*file, got.data() + 3, 13), 5U);
+    got.resize(8);
+    EXPECT_EQ(got, "1>1\r\n2>2");
+    EXPECT_EQ(file->read(got.data(), 8), 0U);
+    EXPECT_EQ(file->read(got.data(), 8), 0U);
+}
+
+#ifndef _WIN32
+// A file that opens but does not read fails with the system's reason, named
+// after the file.
+TEST(FileSource, AReadErrorNamesTheFile) {
+    std::error_code error;
+    auto file = irurc::sys::File::OpenRegular("/proc/self/mem", error);
+    ASSERT_TRUE(file) << error.message();
+    char byte = 0;
+    try {
+        file->read(&byte, 1);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code(), std::errc::io_error);
+        EXPECT_NE(std::string(failure.what()).find("/proc/self/mem"), std::string::npos) << failure.what();
+    }
+}
+#endif
+
+// A source that fails after some lines, or that is stopped after its first
+// read: loading ends with the failure, not with the pairs read so far.
+TEST(ByteSources, AFailureOrAStopPartWayEndsTheLoading) {
+    class Failing final : public irurc::ByteSource {
+    public:
+        explicit Failing(std::stop_source* stop) : stop_(stop) {}
+        std::size_t read(char* to, std::size_t most) override {
+            if (served_ && !stop_) throw std::system_error(EIO, std::generic_category(), "disk");
+            served_ = true;
+            if (stop_) stop_->request_stop();
+            return source_.read(to, std::min<std::size_t>(most, 10));
+        }
+
+    private:
+        std::stop_source* stop_;
+        bool served_ = false;
+        irurc::BytesSource source_{"1>1\r\n2>2\r\n3>3\r\n"};
+    };
+    for (const bool stopped : {false, true}) {
+        std::stop_source stop;
+        Failing failing(stopped ? &stop : nullptr);
+        irurc::StoppableSource stoppable(failing, stop.get_token());
+        irurc::DataReader reader(stoppable, 10);
+        CodeTable table;
+        try {
+            irurc::LoadTable(reader, table);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code(), stopped ? std::errc::operation_canceled : std::errc::io_error);
+        }
+    }
+}

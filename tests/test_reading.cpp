@@ -2,10 +2,10 @@
 // file changed since: real files in a folder of their own.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stop_token>
 #include <string>
 #include <variant>
 
@@ -60,10 +60,30 @@ TEST_F(ReadingTest, AFileThatDoesNotReadIsNoTable) {
 
 TEST_F(ReadingTest, AReadingStoppedEndsWithoutATable) {
     write(folder_ / "t.dat", fullTable());
-    const std::atomic<bool> stop{true};
-    const irurc::TableReading reading = irurc::ReadTable(folder_ / "t.dat", &stop);
+    std::stop_source stop;
+    stop.request_stop();
+    const irurc::TableReading reading = irurc::ReadTable(folder_ / "t.dat", stop.get_token());
     EXPECT_EQ(reading.error, std::errc::operation_canceled);
     EXPECT_EQ(reading.table().size(), 0U);
+}
+
+// Bytes in memory read as the file would, and a stop set ends their reading
+// the same way.
+TEST(ReadingText, ReadsAsTheFileAndStopsTheSame) {
+    const std::string text = fullTable() + "junk\r\n";
+    std::stop_source go;
+    const irurc::TableReading read = irurc::ReadTableText(text, "t.dat", {}, go.get_token());
+    ASSERT_FALSE(read.error) << read.error.message();
+    EXPECT_EQ(read.table().size(), 256U);
+    EXPECT_EQ(read.summary.skipped, 1U);
+    EXPECT_EQ(read.findingCount(), 1U);
+
+    std::stop_source stop;
+    stop.request_stop();
+    const irurc::TableReading stopped = irurc::ReadTableText(text, "t.dat", {}, stop.get_token());
+    EXPECT_EQ(stopped.error, std::errc::operation_canceled);
+    EXPECT_EQ(stopped.table().size(), 0U);
+    EXPECT_TRUE(stopped.findings.empty());
 }
 
 // What may become of a file, and whether its identity tells.

@@ -187,7 +187,7 @@ private slots:
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(shownTitle(window), "_urc.dat*");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
@@ -206,10 +206,11 @@ private slots:
         partsOf(window).Grid->setCurrentIndex(partsOf(window).Grid->model()->index(0, 0));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Delete);
         type(window, 1, "3");  // a new pair
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        SourceSettles settled(form_->session().source());
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("\xEF\xBB\xBF; my remote\r\n77>31\nno pair here\r\n12>5\r\n3>1"));
         QCOMPARE(shownTitle(window), "_urc.dat");
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(urcFor(31), "77");
         QCOMPARE(urcFor(1), "3");
     }
@@ -223,7 +224,7 @@ private slots:
         writeFile(folder_.filePath("target.dat"), "7>0\r\n200>31\r\n");
         TableWindow& window = open({}, folder_.filePath("link.dat"));
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QVERIFY(QFileInfo(folder_.filePath("link.dat")).isSymbolicLink());
         QCOMPARE(contentsOf(folder_.filePath("target.dat")), QByteArray("7>0\r\n77>31\r\n"));
     }
@@ -248,7 +249,13 @@ private slots:
         editOne(window);
         host_.unsaved = answer;
         QWidget& closing = program ? static_cast<QWidget&>(*form_) : window;
-        QCOMPARE(closing.close(), answer != Host::Unsaved::Cancel);
+        QSignalSpy saveEnded(&form_->session(), &irurc::TableSession::saveEnded);
+        bool closed = closing.close();
+        if (!closed && answer == Host::Unsaved::Save) {
+            QVERIFY(saveEnded.wait(20000));  // closed once saved
+            closed = !closing.isVisible();
+        }
+        QCOMPARE(closed, answer != Host::Unsaved::Cancel);
         QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
         if (!program) QCOMPARE(window.isVisible(), answer == Host::Unsaved::Cancel);
         QCOMPARE(contentsOf(tablePath()), answer == Host::Unsaved::Save ? QByteArray("7>0\r\n77>31\r\n")
@@ -271,7 +278,7 @@ private slots:
         host_.chosen = pathOf(folder_.filePath("other.dat"));
         form_->OpenTable();
         QCOMPARE(host_.questions, QStringList{"Save the edits to _urc.dat?"});
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QVERIFY(!form_->session().source()->busy());  // Cancel: nothing is read
         QCOMPARE(urcFor(31), "77");
         host_.unsaved = Host::Unsaved::Discard;
         form_->OpenTable();
@@ -294,7 +301,7 @@ private slots:
         const QByteArray before = contentsOf(file);
         TableWindow& window = open({}, file);
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         if (!host_.questions.isEmpty()) {
             // Windows: a file marked read-only is asked about first, and
             // Cancel (the default) writes nothing
@@ -344,8 +351,9 @@ private slots:
         } else {
             open("1>1\r\n");
             host_.chosen = pathOf(table);
+            SourceSettles settled(form_->session().source());
             form_->OpenTable();
-            QTRY_VERIFY(!form_->session().source()->busy());
+            QTRY_VERIFY(settled());
         }
         QCOMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
@@ -356,8 +364,9 @@ private slots:
         QVERIFY(host_.messages.isEmpty());
 
         host_.chosen = pathOf(table);
+        SourceSettles settled(form_->session().source());
         form_->OpenTable();
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(host_.questions.size(), 1);
     }
 
@@ -374,10 +383,11 @@ private slots:
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
         host_.answer = keep;
+        SourceSettles settled(form_->session().source());
         writeFile(tablePath(), "7>0\r\n123>31\r\n");
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
         QVERIFY(host_.questions.front().startsWith("_urc.dat changed on disk while your edits to it are unsaved."));
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(cell(window, 31), keep ? "77" : "123");
         QCOMPARE(urcFor(31), keep ? "77" : "123");
         QCOMPARE(shownTitle(window), keep ? "_urc.dat*" : "_urc.dat");
@@ -388,7 +398,7 @@ private slots:
             QCOMPARE(cell(window, 31), "200");
             QCOMPARE(shownTitle(window), "_urc.dat*");
             QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
-            QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+            saveBy(partsOf(window).Grid);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
         } else {
             QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
@@ -410,7 +420,7 @@ private slots:
         editOne(window);
         writeFile(tablePath(), "7>0\r\n123>31\r\n9>1\r\n");
         host_.nameTaken = Host::NameTaken::SaveOver;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
@@ -437,7 +447,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(cell(window, 31), "77");
         QCOMPARE(urcFor(1), "9");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n9>1\r\n"));
         QVERIFY(host_.choices.isEmpty());
     }
@@ -459,12 +469,13 @@ private slots:
         QVERIFY(host_.choices.isEmpty());
         QVERIFY(editor);
         QTest::keyClick(editor, '5');
+        SourceSettles settled(form_->session().source());
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(host_.choices, QStringList{"Keep my edits"});
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(cell(window, 1), "55");
         QCOMPARE(cell(window, 31), "77");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
     }
 
@@ -481,7 +492,7 @@ private slots:
         QCOMPARE(urcFor(31), "5");
         const QString saved = folder_.filePath("mine.dat");
         host_.savedAs = pathOf(saved);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);  // a new table has no file: Save as
+        saveBy(partsOf(window).Grid);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
         QCOMPARE(shownTitle(window), "mine.dat");
         QCOMPARE(form_->tableFile(), pathOf(saved));
@@ -497,13 +508,13 @@ private slots:
         TableWindow& window = open(Kept);
         editOne(window);
         host_.savedAs = pathOf(folder_.filePath("copy.dat"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        saveBy(partsOf(window).Grid, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(contentsOf(folder_.filePath("copy.dat")),
                  QByteArray("\xEF\xBB\xBF; my remote\r\n7>0\r\n77>31\nno pair here\r\n12>5"));
         QCOMPARE(contentsOf(tablePath()), Kept);
         QCOMPARE(shownTitle(window), "copy.dat");
         host_.savedAs.clear();  // changed their mind: nothing happens
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        saveBy(partsOf(window).Grid, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shownTitle(window), "copy.dat");
     }
 
@@ -530,7 +541,7 @@ private slots:
         QTest::keyClick(editor, '7');  // no Enter
         host_.unsaved = Host::Unsaved::Cancel;
         if (action == "Ctrl+S") {
-            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            saveBy(editor);
             QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n"));
             QCOMPARE(shownTitle(window), "_urc.dat");
             QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
@@ -563,7 +574,7 @@ private slots:
         QCOMPARE(form_->Edit_URC->placeholderText(), "no pair");
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Y, Qt::ControlModifier);
         QTRY_COMPARE(form_->Edit_URC->text(), "200");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         writeFile(tablePath(), "9>31\r\n");
         QTRY_COMPARE(form_->Edit_URC->text(), "9");
         // the converter on URC to IR, the table edited by IR
@@ -579,7 +590,7 @@ private slots:
     void messagesGoWithTheirState() {
         TableWindow& window = open("7>0\r\n200>31\r\n");
         editOne(window);
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(partsOf(window).Message->text(), "_urc.dat saved");
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(partsOf(window).Message->text(), "");
@@ -604,6 +615,7 @@ private slots:
         const QString theirs = folder_.filePath("theirs.dat");
         writeFile(theirs, "5>5\r\n");
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
+        SourceSettles settled(form_->session().source());
         host_.answer = true;  // keep my edits, when asked
         if (what == "renamed") {
             // made beside it, then renamed over it, as editors save
@@ -623,15 +635,15 @@ private slots:
 #endif
         }
         QTRY_VERIFY(read.count() > 0);
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         host_.questions.clear();
         host_.nameTaken = Host::NameTaken::Cancel;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(host_.questions, QStringList{"_urc.dat is no longer the file the table was read from. Save over what stands there now?"});
         QCOMPARE(shownTitle(window), "_urc.dat*");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         host_.nameTaken = Host::NameTaken::SaveOver;
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(shownTitle(window), "_urc.dat");
         QCOMPARE(contentsOf(theirs), QByteArray("5>5\r\n"));
         const QFileInfo now(tablePath());
@@ -704,7 +716,7 @@ private slots:
         }
         QCOMPARE(cell(window, 31), "200");
         QVERIFY(partsOf(window).Message->text().contains("1 removed"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n200>31\r\n9>5\r\n9>6\r\n"));
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shownTitle(window), "_urc.dat*");
@@ -743,7 +755,7 @@ private slots:
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(), "IR 1A paired with URC 235 on a new line at the end of the file");
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), table + "235>26" + lineEnd.toLatin1());
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 26), "");
@@ -834,12 +846,15 @@ private slots:
                 continue;
             }
             if (step == "save") {
-                QVERIFY(session.save(&window));
+                QSignalSpy saveEnded(&session, &irurc::TableSession::saveEnded);
+                session.save(&window);
+                QVERIFY(saveEnded.wait(20000));
+                QVERIFY(saveEnded.front().front().toBool());
                 QCOMPARE(contentsOf(tablePath()).toStdString(), states[at]);
                 continue;
             }
             if (step == "undo" || step == "redo") {
-                step == "undo" ? session.undoStack()->undo() : session.undoStack()->redo();
+                step == "undo" ? session.undo() : session.redo();
                 at += step == "undo" ? -1 : 1;
                 continue;
             }
@@ -899,7 +914,7 @@ private slots:
         QCOMPARE(cell(window, 255), "255");
         QCOMPARE(cell(window, 254), "254");
         QVERIFY(partsOf(window).Message->text().contains("line 255"));
-        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        saveBy(partsOf(window).Grid);
         QVERIFY(contentsOf(tablePath()).endsWith("253>253\r\n255>255\r\n254>254\r\n"));
     }
 

@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "codes/data_file.hpp"
+#include "hung_reading.hpp"
 #include "codes/table_reading.hpp"
 #include "window/table/grid_model.hpp"
 #include "window/shared/host.hpp"
@@ -721,6 +722,42 @@ private slots:
         QTRY_COMPARE(urcFor(31), "6");
     }
 
+    // The file followed changed, and its reading hangs as on a share that
+    // hangs: Open table does not wait for it. The table asked for comes at
+    // once and is the one followed from then on; the reading held up, once
+    // it ends, is dropped.
+    void openTableDoesNotWaitForAReadingHeldUp() {
+        TableWindow& window = open(fullTableFile());
+        irurc::TableSource* source = form_->session().source();
+        HungReading hung;
+        source->setReader(hung.reader(pathOf(tablePath())));
+        QSignalSpy readAgain(source, &irurc::TableSource::readAgain);
+        writeFile(tablePath(), "7>31\r\n");
+        QTRY_COMPARE(hung.entered(), 1);
+        source->setReader([](const fs::path& file, std::stop_token stop) { return irurc::ReadTable(file, stop); });
+
+        QTemporaryDir other;
+        writeFile(other.filePath("remote.dat"), "5>31\r\n");
+        host_.chosen = pathOf(other.filePath("remote.dat"));
+        QSignalSpy opened(source, &irurc::TableSource::opened);
+        QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(urcFor(31), "5");
+        QCOMPARE(shownTitle(window), "remote.dat");
+
+        const std::weak_ptr<const void> held = hung.shared();
+        hung.release();
+        hung.forget();
+        QTRY_VERIFY(held.expired());  // its thread is over, its answer posted
+        QCoreApplication::processEvents();
+        QVERIFY(readAgain.isEmpty());
+        QCOMPARE(urcFor(31), "5");
+        QCOMPARE(form_->tableFile(), host_.chosen);
+
+        writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
+        QTRY_COMPARE(urcFor(31), "6");
+    }
+
     // A text that is no table: with no pair at all it is refused; with more
     // lines that are no pair than pairs the person is asked first, and No
     // keeps the table in use.
@@ -752,8 +789,9 @@ private slots:
         writeFile(other.filePath("notes.md"), text);
         host_.chosen = pathOf(other.filePath("notes.md"));
         host_.answer = answer;
+        SourceSettles settled(form_->session().source());
         QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(host_.messages, box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(host_.questions, question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(urcFor(31), urc);
@@ -839,6 +877,7 @@ private slots:
         writeFile(last, "9>31\r\njunk\r\n");
         fs::rename(pathOf(slow), pathOf(tablePath()));
         QTRY_VERIFY(form_->session().source()->busy());
+        SourceSettles settled(form_->session().source());
         // Windows lets no file being read be replaced by another: there the
         // newest table is written into it instead.
         if (std::error_code refused; fs::rename(pathOf(last), pathOf(tablePath()), refused), refused) {
@@ -847,7 +886,7 @@ private slots:
             writeFile(tablePath(), from.readAll());
         }
         QTRY_COMPARE(urcFor(31), "9");
-        QTRY_VERIFY(!form_->session().source()->busy());
+        QTRY_VERIFY(settled());
         QCOMPARE(cellOf31(window), "9");
         QVERIFY(partsOf(window).Summary->text().startsWith("1 pair loaded, 1 line skipped"));
         QCOMPARE(findingsOf(window).first(), "2|skipped, no '>' between the URC and the IR code: 'junk'");

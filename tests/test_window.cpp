@@ -900,7 +900,9 @@ private slots:
         QTest::keyClick(partsOf(window).Grid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(form.LabelTable->text(), "New table");
         host_.savedAs = pathOf(folder_.filePath("mine.dat"));
+        QSignalSpy saveEnded(session_.get(), &irurc::TableSession::saveEnded);
         QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(saveEnded.wait(20000));
         QCOMPARE(named(), QStringList({"Table: mine.dat", shownPath("mine.dat"), shownPath("mine.dat")}));
 
         const QString longName = QString(150, 'n') + ".dat";

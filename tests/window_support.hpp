@@ -24,6 +24,7 @@
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_session.hpp"
+#include "window/table/table_source.hpp"
 #include "window/table/table_window.hpp"
 
 #include "table_faults.hpp"
@@ -160,6 +161,23 @@ inline QPalette darkPalette() {
     return p;
 }
 
+// Whether the table's source has settled since the last reading it
+// answered. Made before what starts a reading (or a change on disk), it
+// tells when that reading and all it leads to are done.
+class SourceSettles {
+public:
+    explicit SourceSettles(irurc::TableSource* source) : settled_(source, &irurc::TableSource::settled) {
+        const auto forget = [this] { settled_.clear(); };
+        QObject::connect(source, &irurc::TableSource::readAgain, &context_, forget);
+        QObject::connect(source, &irurc::TableSource::opened, &context_, forget);
+    }
+    bool operator()() const { return !settled_.isEmpty(); }
+
+private:
+    QSignalSpy settled_;
+    QObject context_;  // last: its connections go first
+};
+
 // The converter on a table in a folder of its own, and its table window.
 class ConverterAtHand {
 protected:
@@ -193,6 +211,14 @@ protected:
         irurc::TableWindow* window = form_->tableWindow();
         [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
         return *window;
+    }
+
+    // Ctrl+S (Ctrl+Shift+S with Shift) in `at`, and the save it starts
+    // waited for, as the person waits for the window to say how it ended.
+    void saveBy(QWidget* at, Qt::KeyboardModifiers keys = Qt::ControlModifier) {
+        QSignalSpy ended(&form_->session(), &irurc::TableSession::saveEnded);
+        QTest::keyClick(at, Qt::Key_S, keys);
+        QVERIFY(!ended.isEmpty() || ended.wait(20000));
     }
 
     // What the converter answers for IR code `ir` (hex mode).

@@ -251,6 +251,168 @@
     </message>
 </context>
 <context>
+    <name>TableWords</name>
+    <message>
+        <source>New table</source>
+        <translation>Neue Tabelle</translation>
+    </message>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation>Die Tabelle war voll: Das neue Paar hat den Platz von Zeile %1 eingenommen, die nichts festlegte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Zeile %1 entfernt, die nichts festlegte</numerusform>
+            <numerusform>Zeilen %1 entfernt, die nichts festlegten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation>%1 ist schreibgeschützt. Trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation>%1 ist nicht mehr die Datei, aus der die Tabelle gelesen wurde. Das, was jetzt dort steht, überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation>
+Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation>
+Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wieder in ihren alten Stand bringen: Ihr alter Inhalt ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation>%1 enthält kein Paar; der Umwandler behält seine Tabelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %2 von %n Paar stammt aus einer Zeile ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
+            <numerusform>%1: %2 von %n Paaren stammen aus Zeilen ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %n Paar, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
+            <numerusform>%1: %n Paare, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen Tabelle und einen Teil der alten. Die alte Tabelle wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation>Die alte Tabelle wurde in %1 aufbewahrt; so oder so wird diese Datei danach entfernt.</translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation>Die alte Tabelle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation>Die Tabelle so lassen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation>Die alte Tabelle ließ sich nicht in %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation>Sie bleibt in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, während die Änderungen daran ungespeichert sind. Die Änderungen behalten oder die Datei so verwenden, wie sie jetzt ist?</translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation>Die Änderungen ersetzen, sobald gespeichert, die Datei, wie sie jetzt ist. Die Datei, wie sie jetzt ist, verwirft die Änderungen.</translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation>Meine Änderungen behalten</translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation>Die Datei verwenden</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation>%1 wurde auf dem Datenträger geändert; die Änderungen bleiben ungespeichert erhalten, und Speichern schreibt sie darüber</translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation>%1 lässt sich nicht mehr lesen (%2); der Umwandler behält die Tabelle, die er hatte.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation>%1 enthält kein Paar; der Umwandler behält die Tabelle, die er hatte</translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation>%1 neu gelesen: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Befund</numerusform>
+            <numerusform>%n Befunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 wird gespeichert: Änderungen warten, bis das Speichern fertig ist</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation>%1 wird gespeichert: speichern Sie erneut, sobald dieses Speichern fertig ist</translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
+    </message>
+</context>
+<context>
     <name>irurc::CodeCell</name>
     <message>
         <source>An IR code has two hex digits at most: 00 to FF</source>
@@ -686,152 +848,6 @@
     <message>
         <source>%1 cannot be edited here: %2</source>
         <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableSession</name>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>Die Tabelle war voll: Das neue Paar hat den Platz von Zeile %1 eingenommen, die nichts festlegte</translation>
-    </message>
-    <message numerus="yes">
-        <source>Line(s) %1 removed: they decided nothing</source>
-        <translation>
-            <numerusform>Zeile %1 entfernt, die nichts festlegte</numerusform>
-            <numerusform>Zeilen %1 entfernt, die nichts festlegten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
-        <translation>
-            <numerusform>%1: %2 von %n Paar stammt aus einer Zeile ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
-            <numerusform>%1: %2 von %n Paaren stammen aus Zeilen ohne &apos;&gt;&apos;, wie bei einer Codeliste. Als Tabelle verwenden?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation>Neue Tabelle</translation>
-    </message>
-    <message>
-        <source>%1 is marked read-only. Save over it all the same?</source>
-        <translation>%1 ist schreibgeschützt. Trotzdem überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
-        <translation>%1 ist nicht mehr die Datei, aus der die Tabelle gelesen wurde. Das, was jetzt dort steht, überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 was not saved</source>
-        <translation>%1 wurde nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved; the file is as it was.</source>
-        <translation>
-Die Änderungen bleiben erhalten, ungespeichert; die Datei ist unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 saved</source>
-        <translation>%1 gespeichert</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Save the edits to %1?</source>
-        <translation>Änderungen an %1 speichern?</translation>
-    </message>
-    <message>
-        <source>Not Found File %1</source>
-        <translation>Datei nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it has</source>
-        <translation>%1 enthält kein Paar; der Umwandler behält seine Tabelle</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
-        <translation>
-            <numerusform>%1: %n Paar, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
-            <numerusform>%1: %n Paare, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
-        <translation>%1 wurde auf dem Datenträger geändert, während die Änderungen daran ungespeichert sind. Die Änderungen behalten oder die Datei so verwenden, wie sie jetzt ist?</translation>
-    </message>
-    <message>
-        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
-        <translation>Die Änderungen ersetzen, sobald gespeichert, die Datei, wie sie jetzt ist. Die Datei, wie sie jetzt ist, verwirft die Änderungen.</translation>
-    </message>
-    <message>
-        <source>Keep my edits</source>
-        <translation>Meine Änderungen behalten</translation>
-    </message>
-    <message>
-        <source>Use the file</source>
-        <translation>Die Datei verwenden</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
-        <translation>%1 wurde auf dem Datenträger geändert; die Änderungen bleiben ungespeichert erhalten, und Speichern schreibt sie darüber</translation>
-    </message>
-    <message>
-        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
-        <translation>%1 lässt sich nicht mehr lesen (%2); der Umwandler behält die Tabelle, die er hatte.</translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it had</source>
-        <translation>%1 enthält kein Paar; der Umwandler behält die Tabelle, die er hatte</translation>
-    </message>
-    <message>
-        <source>%1 read again: %2, %3</source>
-        <translation>%1 neu gelesen: %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pair(s)</source>
-        <translation>
-            <numerusform>%n Paar</numerusform>
-            <numerusform>%n Paare</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n finding(s)</source>
-        <translation>
-            <numerusform>%n Befund</numerusform>
-            <numerusform>%n Befunde</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
-        <translation>
-Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wieder in ihren alten Stand bringen: Ihr alter Inhalt ist in %1 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen Tabelle und einen Teil der alten. Die alte Tabelle wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>The old table was kept in %1; either way, that file is then removed.</source>
-        <translation>Die alte Tabelle wurde in %1 aufbewahrt; so oder so wird diese Datei danach entfernt.</translation>
-    </message>
-    <message>
-        <source>Put the old table back</source>
-        <translation>Die alte Tabelle wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Keep the table as it is</source>
-        <translation>Die Tabelle so lassen, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The old table could not be put back into %1</source>
-        <translation>Die alte Tabelle ließ sich nicht in %1 wiederherstellen</translation>
-    </message>
-    <message>
-        <source>It stays kept in %1.</source>
-        <translation>Sie bleibt in %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

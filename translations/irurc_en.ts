@@ -251,6 +251,166 @@
     </message>
 </context>
 <context>
+    <name>TableWords</name>
+    <message>
+        <source>New table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Line %1 removed: it decided nothing</numerusform>
+            <numerusform>Lines %1 removed: they decided nothing</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %2 of its %n pair comes from a line without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
+            <numerusform>%1: %2 of its %n pairs come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1: %n pair, %2 lines that are no pair. Use it as the table?</numerusform>
+            <numerusform>%1: %n pairs, %2 lines that are no pair. Use it as the table?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::CodeCell</name>
     <message>
         <source>An IR code has two hex digits at most: 00 to FF</source>
@@ -685,150 +845,6 @@
     </message>
     <message>
         <source>%1 cannot be edited here: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableSession</name>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Line(s) %1 removed: they decided nothing</source>
-        <translation>
-            <numerusform>Line %1 removed: it decided nothing</numerusform>
-            <numerusform>Lines %1 removed: they decided nothing</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
-        <translation>
-            <numerusform>%1: %2 of its %n pair comes from a line without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
-            <numerusform>%1: %2 of its %n pairs come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is marked read-only. Save over it all the same?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved; the file is as it was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the edits to %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Found File %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it has</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
-        <translation>
-            <numerusform>%1: %n pair, %2 lines that are no pair. Use it as the table?</numerusform>
-            <numerusform>%1: %n pairs, %2 lines that are no pair. Use it as the table?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep my edits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use the file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it had</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 read again: %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pair(s)</source>
-        <translation>
-            <numerusform>%n pair</numerusform>
-            <numerusform>%n pairs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n finding(s)</source>
-        <translation>
-            <numerusform>%n finding</numerusform>
-            <numerusform>%n findings</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The old table was kept in %1; either way, that file is then removed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the old table back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep the table as it is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The old table could not be put back into %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It stays kept in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -251,6 +251,168 @@
     </message>
 </context>
 <context>
+    <name>TableWords</name>
+    <message>
+        <source>New table</source>
+        <translation>Nouvelle table</translation>
+    </message>
+    <message>
+        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
+        <translation>La table était pleine&#xa0;: la nouvelle paire a pris la place de la ligne %1, qui ne fixait rien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line(s) %1 removed: they decided nothing</source>
+        <translation>
+            <numerusform>Ligne %1 supprimée&#xa0;: elle ne fixait rien</numerusform>
+            <numerusform>Lignes %1 supprimées&#xa0;: elles ne fixaient rien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the edits to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is marked read-only. Save over it all the same?</source>
+        <translation>%1 est en lecture seule. L’écraser quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
+        <translation>%1 n’est plus le fichier d’où la table a été lue. Écraser ce qui s’y trouve maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved; the file is as it was.</source>
+        <translation>
+Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>
+The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
+        <translation>
+Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu être remis dans son état d’avant&#xa0;: son ancien contenu est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Not Found File %1</source>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it has</source>
+        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde sa table</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 de sa %n paire vient d&apos;une ligne sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
+            <numerusform>%1&#xa0;: %2 de ses %n paires viennent de lignes sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n paire, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
+            <numerusform>%1&#xa0;: %n paires, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne. Remettre l’ancienne table&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The old table was kept in %1; either way, that file is then removed.</source>
+        <translation>L’ancienne table a été conservée dans %1&#xa0;; dans les deux cas, ce fichier est ensuite supprimé.</translation>
+    </message>
+    <message>
+        <source>Put the old table back</source>
+        <translation>Remettre l’ancienne table</translation>
+    </message>
+    <message>
+        <source>Keep the table as it is</source>
+        <translation>Garder la table telle qu’elle est</translation>
+    </message>
+    <message>
+        <source>The old table could not be put back into %1</source>
+        <translation>L’ancienne table n’a pas pu être remise dans %1</translation>
+    </message>
+    <message>
+        <source>It stays kept in %1.</source>
+        <translation>Elle reste conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
+        <translation>%1 a changé sur le disque alors que vos modifications ne sont pas enregistrées. Garder vos modifications, ou utiliser le fichier tel qu’il est maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
+        <translation>Vos modifications, une fois enregistrées, remplacent le fichier tel qu’il est maintenant. Le fichier tel qu’il est maintenant abandonne vos modifications.</translation>
+    </message>
+    <message>
+        <source>Keep my edits</source>
+        <translation>Garder mes modifications</translation>
+    </message>
+    <message>
+        <source>Use the file</source>
+        <translation>Utiliser le fichier</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
+        <translation>%1 a changé sur le disque&#xa0;; vos modifications sont conservées, non enregistrées, et Enregistrer les écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
+        <translation>%1 n’est plus lisible (%2)&#xa0;; le convertisseur garde la table qu’il avait.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pair; the converter keeps the table it had</source>
+        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde la table qu’il avait</translation>
+    </message>
+    <message>
+        <source>%1 read again: %2, %3</source>
+        <translation>%1 relu&#xa0;: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: edits wait until the save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: les modifications attendent la fin de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 is being saved: save again once that save ends</source>
+        <translation>%1 est en cours d’enregistrement&#xa0;: enregistrez à nouveau une fois cet enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>%1 is still being read: your edit is made once it is read</source>
+        <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
+    </message>
+</context>
+<context>
     <name>irurc::CodeCell</name>
     <message>
         <source>An IR code has two hex digits at most: 00 to FF</source>
@@ -686,152 +848,6 @@
     <message>
         <source>%1 cannot be edited here: %2</source>
         <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableSession</name>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>La table était pleine&#xa0;: la nouvelle paire a pris la place de la ligne %1, qui ne fixait rien</translation>
-    </message>
-    <message numerus="yes">
-        <source>Line(s) %1 removed: they decided nothing</source>
-        <translation>
-            <numerusform>Ligne %1 supprimée&#xa0;: elle ne fixait rien</numerusform>
-            <numerusform>Lignes %1 supprimées&#xa0;: elles ne fixaient rien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of its %n pair(s) come from lines without &apos;&gt;&apos;, as a list of codes would. Use it as the table?</source>
-        <translation>
-            <numerusform>%1&#xa0;: %2 de sa %n paire vient d&apos;une ligne sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
-            <numerusform>%1&#xa0;: %2 de ses %n paires viennent de lignes sans &apos;&gt;&apos;, comme dans une liste de codes. L&apos;utiliser comme table&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>New table</source>
-        <translation>Nouvelle table</translation>
-    </message>
-    <message>
-        <source>%1 is marked read-only. Save over it all the same?</source>
-        <translation>%1 est en lecture seule. L’écraser quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 is no longer the file the table was read from. Save over what stands there now?</source>
-        <translation>%1 n’est plus le fichier d’où la table a été lue. Écraser ce qui s’y trouve maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 was not saved</source>
-        <translation>%1 n’a pas été enregistré</translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved; the file is as it was.</source>
-        <translation>
-Les modifications sont conservées, non enregistrées&#xa0;; le fichier est inchangé.</translation>
-    </message>
-    <message>
-        <source>%1 saved</source>
-        <translation>%1 enregistré</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Save the edits to %1?</source>
-        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Not Found File %1</source>
-        <translation>Fichier introuvable&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it has</source>
-        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde sa table</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n pair(s), %2 lines that are no pair. Use it as the table?</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n paire, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
-            <numerusform>%1&#xa0;: %n paires, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?</source>
-        <translation>%1 a changé sur le disque alors que vos modifications ne sont pas enregistrées. Garder vos modifications, ou utiliser le fichier tel qu’il est maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.</source>
-        <translation>Vos modifications, une fois enregistrées, remplacent le fichier tel qu’il est maintenant. Le fichier tel qu’il est maintenant abandonne vos modifications.</translation>
-    </message>
-    <message>
-        <source>Keep my edits</source>
-        <translation>Garder mes modifications</translation>
-    </message>
-    <message>
-        <source>Use the file</source>
-        <translation>Utiliser le fichier</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk; your edits are kept, unsaved, and Save writes them over it</source>
-        <translation>%1 a changé sur le disque&#xa0;; vos modifications sont conservées, non enregistrées, et Enregistrer les écrit par-dessus</translation>
-    </message>
-    <message>
-        <source>%1 no longer reads (%2); the converter keeps the table it had.</source>
-        <translation>%1 n’est plus lisible (%2)&#xa0;; le convertisseur garde la table qu’il avait.</translation>
-    </message>
-    <message>
-        <source>%1 holds no pair; the converter keeps the table it had</source>
-        <translation>%1 ne contient aucune paire&#xa0;; le convertisseur garde la table qu’il avait</translation>
-    </message>
-    <message>
-        <source>%1 read again: %2, %3</source>
-        <translation>%1 relu&#xa0;: %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pair(s)</source>
-        <translation>
-            <numerusform>%n paire</numerusform>
-            <numerusform>%n paires</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n finding(s)</source>
-        <translation>
-            <numerusform>%n constat</numerusform>
-            <numerusform>%n constats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-The edits are kept, unsaved. The file could not be put back as it was: its old contents are kept in %1.</source>
-        <translation>
-Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu être remis dans son état d’avant&#xa0;: son ancien contenu est conservé dans %1.</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne. Remettre l’ancienne table&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The old table was kept in %1; either way, that file is then removed.</source>
-        <translation>L’ancienne table a été conservée dans %1&#xa0;; dans les deux cas, ce fichier est ensuite supprimé.</translation>
-    </message>
-    <message>
-        <source>Put the old table back</source>
-        <translation>Remettre l’ancienne table</translation>
-    </message>
-    <message>
-        <source>Keep the table as it is</source>
-        <translation>Garder la table telle qu’elle est</translation>
-    </message>
-    <message>
-        <source>The old table could not be put back into %1</source>
-        <translation>L’ancienne table n’a pas pu être remise dans %1</translation>
-    </message>
-    <message>
-        <source>It stays kept in %1.</source>
-        <translation>Elle reste conservée dans %1.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,7 @@ int Check(const std::filesystem::path& file, const Streams& io) {
         if (finding.line != 0) io.out << ':' << finding.line;
         io.out << ": " << finding.describe() << '\n';
     });
+    if (const std::string look = LookOf(summary).said(); !look.empty()) io.out << where << ": " << look << '\n';
     io.out << where << ": " << summary.describe() << '\n';
     return summary.clean ? Ok : FoundSomething;
 }

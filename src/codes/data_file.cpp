@@ -31,10 +31,24 @@ const char* pastRun(const char* from, const char* to, char c) {
 
 std::string PairText(const CodePair& pair) { return std::to_string(pair.urc) + '>' + std::to_string(pair.ir); }
 
-BytesBuffer::BytesBuffer(std::string_view bytes) {
-    // the get area is only ever read
-    char* begin = const_cast<char*>(bytes.data());
-    setg(begin, begin, begin + bytes.size());
+std::size_t BytesSource::read(char* to, std::size_t most) {
+    const std::size_t count = std::min(most, rest_.size());
+    if (count > 0) std::memcpy(to, rest_.data(), count);
+    rest_.remove_prefix(count);
+    return count;
+}
+
+std::size_t StreamSource::read(char* to, std::size_t most) {
+    in_.read(to, static_cast<std::streamsize>(most));
+    if (in_.bad()) throw std::system_error(std::make_error_code(std::errc::io_error), "read");
+    return static_cast<std::size_t>(in_.gcount());
+}
+
+std::size_t StoppableSource::read(char* to, std::size_t most) {
+    if (stop_.stop_requested()) {
+        throw std::system_error(std::make_error_code(std::errc::operation_canceled));
+    }
+    return from_.read(to, most);
 }
 
 std::optional<CodePair> ParsePair(std::string_view line) {
@@ -49,16 +63,19 @@ std::optional<CodePair> ParsePair(std::string_view line) {
     return CodePair{*urc, *ir};
 }
 
-DataReader::DataReader(std::istream& in, std::size_t chunkBytes, bool fileStart)
+DataReader::DataReader(ByteSource& in, std::size_t chunkBytes, bool fileStart)
     : in_(in), chunkBytes_(std::clamp<std::size_t>(chunkBytes, 1, BufferBytes)), started_(!fileStart) {}
+
+DataReader::DataReader(std::istream& in, std::size_t chunkBytes, bool fileStart)
+    : stream_(std::in_place, in), in_(*stream_),
+      chunkBytes_(std::clamp<std::size_t>(chunkBytes, 1, BufferBytes)), started_(!fileStart) {}
 
 bool DataReader::refill() {
     // the first read takes in a byte-order mark whole
     const std::size_t want = started_ ? chunkBytes_ : std::max(chunkBytes_, ByteOrderMark.size());
-    in_.read(buffer_.data(), static_cast<std::streamsize>(want));
-    if (in_.bad()) throw std::system_error(std::make_error_code(std::errc::io_error), "read");
     pos_ = 0;
-    end_ = static_cast<std::size_t>(in_.gcount());
+    end_ = drained_ ? 0 : sys::ReadFull(in_, buffer_.data(), want);
+    drained_ = end_ < want;
     if (!started_) {
         started_ = true;
         if (std::string_view(buffer_.data(), end_).starts_with(ByteOrderMark)) {
@@ -176,6 +193,11 @@ bool DataReader::next(DataLine& line) {
     return true;
 }
 
+void LoadTable(ByteSource& in, CodeTable& table) {
+    DataReader reader(in);
+    LoadTable(reader, table);
+}
+
 void LoadTable(std::istream& in, CodeTable& table) {
     DataReader reader(in);
     LoadTable(reader, table);
@@ -191,21 +213,29 @@ void LoadTable(DataReader& reader, CodeTable& table) {
 
 bool FileExist(const std::filesystem::path& name) {
     std::error_code error;
-    return sys::FileBuffer::OpenRegular(name, error) != nullptr;
+    return sys::File::OpenRegular(name, error).has_value();
+}
+
+void ReadDataFile(const std::filesystem::path& name, const std::function<void(ByteSource&)>& read) {
+    std::error_code error;
+    std::optional<sys::File> file = sys::File::OpenRegular(name, error);
+    if (!file) throw std::system_error(error, sys::TextOf(name));
+    read(*file);
 }
 
 void ReadDataFile(const std::filesystem::path& name, const std::function<void(std::istream&)>& read) {
     std::error_code error;
-    const auto file = sys::FileBuffer::OpenRegular(name, error);
+    std::optional<sys::File> file = sys::File::OpenRegular(name, error);
     if (!file) throw std::system_error(error, sys::TextOf(name));
-    std::istream in(file.get());
+    sys::FileBuffer buffer(std::move(*file));
+    std::istream in(&buffer);
     in.exceptions(std::ios::badbit);  // the system's own reason comes through
     read(in);
 }
 
 std::error_code ReadTableFile(const std::filesystem::path& name, CodeTable& table) {
     try {
-        ReadDataFile(name, [&](std::istream& in) { LoadTable(in, table); });
+        ReadDataFile(name, [&](ByteSource& in) { LoadTable(in, table); });
     } catch (const std::system_error& failure) {
         table.clear();
         return failure.code();

@@ -13,13 +13,15 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
-#include <streambuf>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "codes/code_table.hpp"
 #include "numtext/code_forms.hpp"
+#include "system/system.hpp"
 
 namespace irurc {
 
@@ -53,11 +55,41 @@ struct DataLine {
     LineEnd end = LineEnd::None;
 };
 
-// Bytes already in memory read as a stream in place, without a copy (a
-// table's file being edited).
-class BytesBuffer final : public std::streambuf {
+using sys::ByteSource;
+
+// Bytes already in memory read in place, without a copy (a table's file
+// being edited).
+class BytesSource final : public ByteSource {
 public:
-    explicit BytesBuffer(std::string_view bytes);
+    explicit BytesSource(std::string_view bytes) : rest_(bytes) {}
+    std::size_t read(char* to, std::size_t most) override;
+
+private:
+    std::string_view rest_;
+};
+
+// A stream's bytes. A stream that goes bad throws std::system_error: the
+// one it threw, with badbit in its exceptions(), or else an I/O error.
+class StreamSource final : public ByteSource {
+public:
+    explicit StreamSource(std::istream& in) : in_(in) {}
+    std::size_t read(char* to, std::size_t most) override;
+
+private:
+    std::istream& in_;
+};
+
+// Another source's bytes, until a stop is asked of `stop` (from any
+// thread): then each read throws std::system_error with
+// std::errc::operation_canceled.
+class StoppableSource final : public ByteSource {
+public:
+    StoppableSource(ByteSource& from, std::stop_token stop) : from_(from), stop_(std::move(stop)) {}
+    std::size_t read(char* to, std::size_t most) override;
+
+private:
+    ByteSource& from_;
+    std::stop_token stop_;
 };
 
 class DataReader {
@@ -71,9 +103,13 @@ public:
     // tests that cross many chunk ends make it small. Without `fileStart`,
     // `in` starts at a line in the middle of a file: no byte-order mark is
     // skipped there, and the lines are counted from 1 all the same.
+    explicit DataReader(ByteSource& in, std::size_t chunkBytes = BufferBytes, bool fileStart = true);
+    // The same through a StreamSource of its own.
     explicit DataReader(std::istream& in, std::size_t chunkBytes = BufferBytes, bool fileStart = true);
+    DataReader(const DataReader&) = delete;
+    DataReader& operator=(const DataReader&) = delete;
 
-    // The next line; false at the end of the data. A stream that fails
+    // The next line; false at the end of the data. A source that fails
     // throws std::system_error.
     bool next(DataLine& line);
 
@@ -91,13 +127,15 @@ private:
     char lastKept() const { return textLength_ > 0 ? text_[textLength_ - 1] : '\0'; }
     bool dropsRunOf(char c) const;
 
-    std::istream& in_;
+    std::optional<StreamSource> stream_;  // when reading a stream
+    ByteSource& in_;
     std::size_t chunkBytes_;
     std::array<char, BufferBytes> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::array<std::size_t, 3> stops_{};  // next CR, LF, Ctrl-Z in the buffer
     bool started_ = false;
+    bool drained_ = false;  // the source gave its last byte: it is not asked again
     bool finished_ = false;
     bool textAfterCtrlZ_ = false;
     std::uint64_t lines_ = 0;
@@ -114,8 +152,9 @@ private:
 };
 
 // Fills `table` afresh with the pairs of the data, in order, until it is full
-// (later lines are not read). Lines that are no pair are skipped. A stream
+// (later lines are not read). Lines that are no pair are skipped. A source
 // that fails throws std::system_error.
+void LoadTable(ByteSource& in, CodeTable& table);
 void LoadTable(std::istream& in, CodeTable& table);
 void LoadTable(DataReader& reader, CodeTable& table);
 
@@ -124,9 +163,11 @@ void LoadTable(DataReader& reader, CodeTable& table);
 bool FileExist(const std::filesystem::path& name);
 
 // Opens `name` as FileExist tests it (what is opened is what is tested, and
-// opening a FIFO never waits) and hands it to `read` as a stream. A file
-// that cannot be opened, or that fails part-way, throws std::system_error
-// with the system's reason, named after the file.
+// opening a FIFO never waits) and hands it to `read`. A file that cannot be
+// opened, or that fails part-way, throws std::system_error with the
+// system's reason, named after the file.
+void ReadDataFile(const std::filesystem::path& name, const std::function<void(ByteSource&)>& read);
+// The same, the file handed on as a stream (badbit in its exceptions()).
 void ReadDataFile(const std::filesystem::path& name, const std::function<void(std::istream&)>& read);
 
 // ReadDataFile, then LoadTable. Nothing when the whole file

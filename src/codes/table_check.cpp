@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <istream>
 #include <optional>
 #include <utility>
 
@@ -287,12 +286,51 @@ std::string CheckSummary::describe() const {
            " without a pair; line ends: " + (style.empty() ? "none" : style);
 }
 
-CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+TableLook LookOf(const CheckSummary& summary) {
+    TableLook look{TableLook::Kind::Table, summary.table.size(), summary.skipped, summary.withoutGt};
+    if (look.pairs == 0) {
+        look.kind = TableLook::Kind::NoPair;
+    } else if (look.notPairs > look.pairs) {
+        look.kind = TableLook::Kind::MostlyNotPairs;
+    } else if (look.withoutGt * 2 > look.pairs) {
+        look.kind = TableLook::Kind::ListOfCodes;
+    }
+    return look;
+}
+
+std::string TableLook::said() const {
+    switch (kind) {
+        case Kind::Table: break;
+        case Kind::NoPair: return "no table: it holds no pair";
+        case Kind::MostlyNotPairs:
+            return "no table, most likely: " + counted(pairs, "pair") + ", " + std::to_string(notPairs) +
+                   " lines that are no pair";
+        case Kind::ListOfCodes:
+            return "a list of codes, most likely, not a table: " +
+                   (pairs == 1 ? std::string("its one pair comes from a line without '>'")
+                               : std::to_string(withoutGt) + " of its " + std::to_string(pairs) +
+                                     " pairs come from lines without '>'");
+    }
+    return {};
+}
+
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report) {
     std::uint64_t notReported = 0;
     return CheckTable(in, report, UINT64_MAX, notReported);
 }
 
+CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report) {
+    StreamSource source(in);
+    return CheckTable(source, report);
+}
+
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported) {
+    StreamSource source(in);
+    return CheckTable(source, report, mostLineFindings, notReported);
+}
+
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report,
                         std::uint64_t mostLineFindings, std::uint64_t& notReported) {
     CheckSummary summary;
     DataReader reader(in);
@@ -372,7 +410,7 @@ std::vector<Finding> CodeFindings(const CodeTable& table, const std::vector<std:
 
 CheckSummary CheckTableFile(const std::filesystem::path& name, const std::function<void(const Finding&)>& report) {
     CheckSummary summary;
-    ReadDataFile(name, [&](std::istream& in) { summary = CheckTable(in, report); });
+    ReadDataFile(name, [&](ByteSource& in) { summary = CheckTable(in, report); });
     return summary;
 }
 

@@ -115,12 +115,35 @@ struct CheckSummary {
     std::string describe() const;
 };
 
+// What a reading looks like, as a table or not: a file chosen to be the
+// table is taken as one only when it holds a pair, and asked about when most
+// of its lines are no pair (a text that is no table, most likely) or most of
+// its pairs come from lines without '>' (a list of codes, one a line, reads
+// as pairs of its first digit and the line). irurc-cli check says the same.
+struct TableLook {
+    enum class Kind : std::uint8_t { Table, NoPair, MostlyNotPairs, ListOfCodes };
+
+    Kind kind = Kind::NoPair;
+    std::uint64_t pairs = 0;      // loaded
+    std::uint64_t notPairs = 0;   // lines skipped
+    std::uint64_t withoutGt = 0;  // loaded pairs read from lines without '>'
+
+    // In English, for a table that looks like none: "no table, most likely:
+    // 1 pair, 5 lines that are no pair"; empty for a table.
+    std::string said() const;
+};
+
+TableLook LookOf(const CheckSummary& summary);
+
 // Reads the whole table from `in` and hands each finding to `report` as it
 // is found (so a file of any length costs no memory); then the summary. A
-// stream that fails throws std::system_error.
+// source that fails throws std::system_error.
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report);
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report);
 // The same, but only the first `mostLineFindings` findings about single
 // lines are made and reported; the rest are only counted in `notReported`.
+CheckSummary CheckTable(ByteSource& in, const std::function<void(const Finding&)>& report,
+                        std::uint64_t mostLineFindings, std::uint64_t& notReported);
 CheckSummary CheckTable(std::istream& in, const std::function<void(const Finding&)>& report,
                         std::uint64_t mostLineFindings, std::uint64_t& notReported);
 // The same for a file opened as ReadDataFile opens it (and throws).

@@ -1,7 +1,6 @@
 #include "table_edit.hpp"
 
 #include <algorithm>
-#include <istream>
 #include <utility>
 
 #include "codes/code_table.hpp"
@@ -11,7 +10,8 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::size_t bytesOf(LineEnd end) {
+// How many bytes a line's end takes in the file.
+std::size_t lineEndLength(LineEnd end) {
     switch (end) {
         case LineEnd::CRLF: return 2;
         case LineEnd::CR:
@@ -21,7 +21,9 @@ std::size_t bytesOf(LineEnd end) {
     return 0;
 }
 
-std::string_view textOf(LineEnd end) {
+// The bytes a new line ends with, where the file's lines end with `end`:
+// CR LF for none.
+std::string_view writtenLineEnd(LineEnd end) {
     switch (end) {
         case LineEnd::CR: return "\r";
         case LineEnd::LF: return "\n";
@@ -41,7 +43,7 @@ struct Line {
     LineEnd end = LineEnd::None;
     std::optional<CodePair> pair;
 
-    std::size_t next() const { return offset + length + bytesOf(end); }
+    std::size_t next() const { return offset + length + lineEndLength(end); }
 };
 
 struct Data {
@@ -66,8 +68,7 @@ struct Data {
 template <typename Visit>
 Data forEachLine(std::string_view file, Visit&& visit) {
     // read in place: a table's file may be large, and each edit reads it
-    BytesBuffer buffer(file);
-    std::istream in(&buffer);
+    BytesSource in(file);
     DataReader reader(in);
     Data data;
     std::size_t offset = file.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
@@ -226,7 +227,7 @@ EditResult pair(Text& text, Side side, Code code, Code partner) {
     // Fewer than 256 pairs in the whole data, all of it read: a line at its
     // end is loaded.
     const Data& data = loaded.data;
-    const std::string_view end = textOf(data.usualEnd());
+    const std::string_view end = writtenLineEnd(data.usualEnd());
     const std::string line = PairText(wanted);
     const bool lastLineOpen = !data.empty && data.lastEnd == LineEnd::None;
     text.apply({{data.end, 0, lastLineOpen ? std::string(end) + line : line + std::string(end)}});
@@ -350,8 +351,7 @@ struct TextLines {
     template <typename Visit>
     static std::pair<bool, bool> readFrom(std::string_view bytes, std::size_t from, Visit&& visit) {
         const std::string_view rest = bytes.substr(from);
-        BytesBuffer buffer(rest);
-        std::istream in(&buffer);
+        BytesSource in(rest);
         DataReader reader(in, DataReader::BufferBytes, from == 0);
         std::size_t offset = from == 0 && rest.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
         DataLine read;

@@ -1,47 +1,15 @@
 #include "table_reading.hpp"
 
 #include <algorithm>
-#include <istream>
-#include <streambuf>
 
 #include "codes/data_file.hpp"
 
 namespace irurc {
 namespace {
 
-// Passes another stream buffer's bytes on, unbuffered, until `stop` is set.
-class StoppableBuffer final : public std::streambuf {
-public:
-    StoppableBuffer(std::streambuf& from, const std::atomic<bool>& stop) : from_(from), stop_(stop) {}
-
-protected:
-    int_type underflow() override {
-        checkStop();
-        return from_.sgetc();
-    }
-    int_type uflow() override {
-        checkStop();
-        return from_.sbumpc();
-    }
-    std::streamsize xsgetn(char* to, std::streamsize count) override {
-        checkStop();
-        return from_.sgetn(to, count);
-    }
-
-private:
-    void checkStop() const {
-        if (stop_.load(std::memory_order_relaxed)) {
-            throw std::system_error(std::make_error_code(std::errc::operation_canceled));
-        }
-    }
-
-    std::streambuf& from_;
-    const std::atomic<bool>& stop_;
-};
-
 // The check of `in` into `reading`: findings about single lines past
 // MostLineFindings are only counted.
-void check(std::istream& in, TableReading& reading) {
+void check(ByteSource& in, TableReading& reading) {
     reading.summary = CheckTable(in, [&reading](const Finding& f) { reading.findings.push_back(f); },
                                  MostLineFindings, reading.findingsNotShown);
 }
@@ -49,7 +17,7 @@ void check(std::istream& in, TableReading& reading) {
 // `in` to its end into `bytes`, a block at a time, but no more than one
 // byte past `most` (enough to tell a file too large); `expected` is the size
 // the file had before.
-void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, std::string& bytes) {
+void readBlocks(ByteSource& in, std::uint64_t most, std::uint64_t expected, std::string& bytes) {
     constexpr std::size_t Block = std::size_t{1} << 20;
     bytes.reserve(static_cast<std::size_t>(std::min(expected, most) + 1));
     while (bytes.size() <= most) {
@@ -57,8 +25,7 @@ void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, st
         const std::size_t want = left < Block ? static_cast<std::size_t>(left) + 1 : Block;
         const std::size_t had = bytes.size();
         bytes.resize(had + want);
-        in.read(bytes.data() + had, static_cast<std::streamsize>(want));
-        const auto got = static_cast<std::size_t>(in.gcount());
+        const std::size_t got = sys::ReadFull(in, bytes.data() + had, want);
         bytes.resize(had + got);
         if (got < want) break;  // the end
     }
@@ -66,16 +33,14 @@ void readBlocks(std::istream& in, std::uint64_t most, std::uint64_t expected, st
 
 }  // namespace
 
-TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop) {
+TableReading ReadTable(const std::filesystem::path& file, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = sys::IdentityOf(file);
     try {
-        ReadDataFile(file, [&](std::istream& in) {
-            if (!stop) return check(in, reading);
-            StoppableBuffer stoppable(*in.rdbuf(), *stop);
-            std::istream checked(&stoppable);
-            checked.exceptions(std::ios::badbit);
+        ReadDataFile(file, [&](ByteSource& in) {
+            if (!stop.stop_possible()) return check(in, reading);
+            StoppableSource checked(in, stop);
             check(checked, reading);
         });
     } catch (const std::system_error& failure) {
@@ -88,20 +53,17 @@ TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool
 }
 
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity, const std::atomic<bool>* stop) {
+                           const sys::FileIdentity& identity, std::stop_token stop) {
     TableReading reading;
     reading.file = file;
     reading.identity = identity;
-    BytesBuffer buffer(bytes);
-    if (!stop) {
-        std::istream in(&buffer);
-        check(in, reading);
+    BytesSource buffer(bytes);
+    if (!stop.stop_possible()) {
+        check(buffer, reading);
         return reading;
     }
     try {
-        StoppableBuffer stoppable(buffer, *stop);
-        std::istream in(&stoppable);
-        in.exceptions(std::ios::badbit);
+        StoppableSource in(buffer, stop);
         check(in, reading);
     } catch (const std::system_error& failure) {
         reading.error = failure.code();
@@ -123,7 +85,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& file, std::uint64_t most) {
             return read;
         }
         try {
-            ReadDataFile(file, [&](std::istream& in) { readBlocks(in, most, read.identity.size, read.bytes); });
+            ReadDataFile(file, [&](ByteSource& in) { readBlocks(in, most, read.identity.size, read.bytes); });
         } catch (const std::system_error& failure) {
             read.error = failure.code();
             read.bytes.clear();

@@ -3,10 +3,10 @@
 // it was read. Whoever shows the table takes all of it from here.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,15 +40,15 @@ struct TableReading {
     std::uint64_t findingCount() const { return findings.size() + findingsNotShown; }
 };
 
-// Reads and checks `file`, opened as ReadDataFile opens it. Another thread
-// may set `stop` to end the reading early (its error is then
-// std::errc::operation_canceled).
-TableReading ReadTable(const std::filesystem::path& file, const std::atomic<bool>* stop = nullptr);
+// Reads and checks `file`, opened as ReadDataFile opens it. A stop asked
+// of `stop` (from any thread) ends the reading early: its error is then
+// std::errc::operation_canceled.
+TableReading ReadTable(const std::filesystem::path& file, std::stop_token stop = {});
 
 // The same for a file's bytes held in memory (a table being edited), as
 // `file` with `identity` would give them; `stop` as for ReadTable.
 TableReading ReadTableText(std::string_view bytes, const std::filesystem::path& file,
-                           const sys::FileIdentity& identity, const std::atomic<bool>* stop = nullptr);
+                           const sys::FileIdentity& identity, std::stop_token stop = {});
 
 // A file's bytes whole, with its identity as they were read; or why not.
 struct FileBytes {

@@ -36,34 +36,37 @@ bool IsClosedPipe(const std::error_code& error) {
     return error.category() == std::generic_category() && os::IsClosedPipe(error.value());
 }
 
-FileBuffer::FileBuffer(int descriptor, bool owned, std::string name)
-    : descriptor_(descriptor), owned_(owned), name_(std::move(name)),
-      buffer_(new char[StreamBufferBytes]) {}
-
-FileBuffer::FileBuffer(Standard stream)
-    : FileBuffer(stream == Standard::Input ? os::InputDescriptor() : os::OutputDescriptor(), false,
-                 stream == Standard::Input ? "standard input" : "standard output") {
-    if (stream == Standard::Output) setp(buffer_.get(), buffer_.get() + StreamBufferBytes);
+std::size_t ReadFull(ByteSource& source, char* to, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t got = source.read(to + done, count - done);
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
 }
 
-FileBuffer::~FileBuffer() {
-    try {
-        sync();
-    } catch (const std::system_error&) {  // whoever cared has flushed before
-    }
+File::File(int descriptor, bool owned, std::string name)
+    : descriptor_(descriptor), owned_(owned), name_(std::move(name)) {}
+
+File::File(File&& other) noexcept
+    : descriptor_(other.descriptor_), owned_(other.owned_), name_(std::move(other.name_)) {
+    other.owned_ = false;
+}
+
+File::~File() {
     if (owned_) os::Close(descriptor_);
 }
 
-std::unique_ptr<FileBuffer> FileBuffer::OpenRegular(const std::filesystem::path& name,
-                                                    std::error_code& error) {
+std::optional<File> File::OpenRegular(const std::filesystem::path& name, std::error_code& error) {
     error.clear();
     const int descriptor = os::OpenForReading(name);
     if (descriptor == os::NotAFile) error = FileError::NotRegular;
     if (descriptor < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        return nullptr;
+        return std::nullopt;
     }
-    std::unique_ptr<FileBuffer> file(new FileBuffer(descriptor, true, TextOf(name)));
+    std::optional<File> file(File(descriptor, true, TextOf(name)));
     const int regular = os::IsRegularFile(descriptor);
     if (regular < 0) error.assign(errno, std::generic_category());
     if (regular == 0) error = FileError::NotRegular;
@@ -71,21 +74,49 @@ std::unique_ptr<FileBuffer> FileBuffer::OpenRegular(const std::filesystem::path&
     return file;
 }
 
-void FileBuffer::fail(int errorNumber) const {
+void File::fail(int errorNumber) const {
     throw std::system_error(errorNumber, std::generic_category(), name_);
 }
 
-std::streamsize FileBuffer::readSome(char* to, std::streamsize count) {
+std::size_t File::read(char* to, std::size_t most) {
     for (;;) {
-        const long got = os::Read(descriptor_, to, static_cast<std::size_t>(count));
-        if (got >= 0) return got;
+        const long got = os::Read(descriptor_, to, most);
+        if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) fail(errno);
+    }
+}
+
+void File::writeAll(const char* from, std::size_t count) {
+    while (count > 0) {
+        const long put = os::Write(descriptor_, from, count);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        from += put;
+        count -= static_cast<std::size_t>(put);
+    }
+}
+
+FileBuffer::FileBuffer(Standard stream)
+    : file_(stream == Standard::Input ? os::InputDescriptor() : os::OutputDescriptor(), false,
+            stream == Standard::Input ? "standard input" : "standard output"),
+      buffer_(new char[StreamBufferBytes]) {
+    if (stream == Standard::Output) setp(buffer_.get(), buffer_.get() + StreamBufferBytes);
+}
+
+FileBuffer::FileBuffer(File file) : file_(std::move(file)), buffer_(new char[StreamBufferBytes]) {}
+
+FileBuffer::~FileBuffer() {
+    try {
+        sync();
+    } catch (const std::system_error&) {  // whoever cared has flushed before
     }
 }
 
 FileBuffer::int_type FileBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    const std::streamsize got = readSome(buffer_.get(), StreamBufferBytes);
+    const std::size_t got = file_.read(buffer_.get(), StreamBufferBytes);
     if (got == 0) return traits_type::eof();
     setg(buffer_.get(), buffer_.get(), buffer_.get() + got);
     return traits_type::to_int_type(*gptr());
@@ -99,31 +130,15 @@ std::streamsize FileBuffer::xsgetn(char* to, std::streamsize count) {
         std::memcpy(to, gptr(), static_cast<std::size_t>(done));
         gbump(static_cast<int>(done));
     }
-    while (done < count) {
-        const std::streamsize got = readSome(to + done, count - done);
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
-}
-
-void FileBuffer::writeAll(const char* from, std::size_t count) {
-    while (count > 0) {
-        const long put = os::Write(descriptor_, from, count);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        from += put;
-        count -= static_cast<std::size_t>(put);
-    }
+    return done + static_cast<std::streamsize>(
+                      ReadFull(file_, to + done, static_cast<std::size_t>(count - done)));
 }
 
 int FileBuffer::sync() {
     if (!pbase() || pptr() == pbase()) return 0;
     const auto count = static_cast<std::size_t>(pptr() - pbase());
     setp(pbase(), epptr());  // what failed is not tried again
-    writeAll(pbase(), count);
+    file_.writeAll(pbase(), count);
     return 0;
 }
 
@@ -142,7 +157,7 @@ std::streamsize FileBuffer::xsputn(const char* from, std::streamsize count) {
     if (count > epptr() - pptr()) {
         sync();
         if (count >= epptr() - pptr()) {
-            writeAll(from, static_cast<std::size_t>(count));
+            file_.writeAll(from, static_cast<std::size_t>(count));
             return count;
         }
     }

@@ -1,12 +1,15 @@
 // Where the programs meet the operating system: the program's own folder,
-// the command line as paths, files opened without blocking, and standard
-// input and output as streams that report what the system refused. Every
-// difference between the systems stays inside this module.
+// the command line as paths, files opened without blocking and read without
+// a stream, and standard input and output as streams that report what the
+// system refused. Every difference between the systems stays inside this
+// module.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -62,25 +65,66 @@ enum class FileError {
 const std::error_category& FileCategory();
 std::error_code make_error_code(FileError e);
 
-// A file descriptor as a stream buffer. Reads return what the system has
-// (one read at a time, so a pipe's data is answered as it comes); writes are
-// buffered until flushed. A failed read or write throws std::system_error
-// naming the stream: an iostream turns that into its bad state, and with
-// badbit in its exceptions() rethrows it.
+// Bytes read in order, without a stream (a stream's first use sets up the
+// C++ locale, which the window never needs). `read` gives at least one byte
+// and no more than `most`, or 0 at the end; a source that fails throws
+// std::system_error with the reason.
+class ByteSource {
+public:
+    virtual std::size_t read(char* to, std::size_t most) = 0;
+
+protected:
+    ByteSource() = default;
+    ByteSource(const ByteSource&) = default;
+    ByteSource& operator=(const ByteSource&) = default;
+    ~ByteSource() = default;
+};
+
+// Reads `source` into `to` until `count` bytes or the end: fewer only at
+// the end.
+std::size_t ReadFull(ByteSource& source, char* to, std::size_t count);
+
+// An open file. Reads return what the system has, one read at a time (so a
+// pipe's data is answered as it comes); a failed read or write throws
+// std::system_error with the system's reason, named after the file.
+class File final : public ByteSource {
+public:
+    // Opens `name` for reading without waiting (a FIFO or a device never
+    // blocks the open), then takes it only when what was opened is a regular
+    // file; otherwise nothing and the reason.
+    static std::optional<File> OpenRegular(const std::filesystem::path& name, std::error_code& error);
+
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&&) = delete;
+
+    std::size_t read(char* to, std::size_t most) override;
+    void writeAll(const char* from, std::size_t count);
+
+private:
+    friend class FileBuffer;
+    File(int descriptor, bool owned, std::string name);
+    [[noreturn]] void fail(int errorNumber) const;
+
+    int descriptor_;
+    bool owned_;
+    std::string name_;
+};
+
+// A file as a stream buffer: standard input and output, or a file opened
+// for reading. Reads are File's; writes are buffered until flushed. A failed
+// read or write throws std::system_error naming the stream: an iostream
+// turns that into its bad state, and with badbit in its exceptions()
+// rethrows it.
 class FileBuffer final : public std::streambuf {
 public:
     enum class Standard { Input, Output };
 
     explicit FileBuffer(Standard stream);
+    explicit FileBuffer(File file);
     ~FileBuffer() override;
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;
-
-    // Opens `name` for reading without waiting (a FIFO or a device never
-    // blocks the open), then takes it only when what was opened is a regular
-    // file; otherwise nothing and the reason.
-    static std::unique_ptr<FileBuffer> OpenRegular(const std::filesystem::path& name,
-                                                   std::error_code& error);
 
 protected:
     int_type underflow() override;
@@ -90,14 +134,7 @@ protected:
     int sync() override;
 
 private:
-    FileBuffer(int descriptor, bool owned, std::string name);
-    std::streamsize readSome(char* to, std::streamsize count);
-    void writeAll(const char* from, std::size_t count);
-    [[noreturn]] void fail(int errorNumber) const;
-
-    int descriptor_;
-    bool owned_;
-    std::string name_;
+    File file_;
     std::unique_ptr<char[]> buffer_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,12 +78,12 @@ void appendTabChain(const std::vector<Control>& controls, const QWidget* parent,
 
 // Field texts are 8-bit text to the number routines; a character beyond
 // Latin-1 arrives as '?', which no number form accepts.
-std::string bytesOf(const QLineEdit* field) {
+std::string fieldBytes(const QLineEdit* field) {
     return field->text().toLatin1().toStdString();
 }
 
 std::optional<Code> numberIn(const QLineEdit* field) {
-    return TextToInt(bytesOf(field));
+    return TextToInt(fieldBytes(field));
 }
 
 // Writing a field: the text it already holds changes nothing; any other runs
@@ -98,10 +101,10 @@ void write(QLineEdit* field, const std::string& text) {
 
 // The decimal fields' rule: a number from 0 to 255 in whatever form it
 // came, or nothing. Above 255 reads as 255.
-void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(bytesOf(field))); }
+void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(fieldBytes(field))); }
 
 // A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // A key, or keys, as the desktop writes them.
 QString keyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
@@ -401,9 +404,16 @@ void TForm1::connectHandlers() {
     // The desktop session ending asks about unsaved edits as closing does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& desktop) {
         if (!desktop.allowsInteraction()) return;
-        if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
-            desktop.cancel();
+        // the desktop wants its answer before this returns: a save waited
+        // for here, the windows answering meanwhile
+        auto settled = std::make_shared<bool>(false);
+        *settled = session_.settle(questionsWindow(), [settled] { *settled = true; });
+        if (!*settled && session_.saving()) {
+            QEventLoop waiting;
+            connect(&session_, &TableSession::saveEnded, &waiting, &QEventLoop::quit);
+            waiting.exec();
         }
+        if (!*settled) desktop.cancel();
         desktop.release();
     });
 #endif
@@ -423,11 +433,21 @@ QColor TForm1::clWindow() { return fieldColour(); }
 QColor TForm1::clLime() { return QColor(0, 255, 0); }
 
 // The program does not end with edits unsaved unless the person says so.
+// Edits being saved, or saved as the person says, are waited for: the
+// program ends once they are saved, and not when their save fails.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!session_.settle(tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this)) {
+    QPointer<TForm1> self(this);
+    if (!session_.settle(questionsWindow(), [self] {
+            if (self) self->close();
+        })) {
         return event->ignore();
     }
     QWidget::closeEvent(event);
+}
+
+// Questions about the table come over the table window while it is open.
+QWidget* TForm1::questionsWindow() {
+    return tableWindow_ && tableWindow_->isVisible() ? static_cast<QWidget*>(tableWindow_) : this;
 }
 
 // A new colour scheme: the fields and switches are painted on its colours,
@@ -545,7 +565,7 @@ void TForm1::ButtonConClick() {
 void TForm1::convertHexToUrc() {
     write(Edit_URC, QString());
     write(Edit_DEC, QString());
-    const Code n = HexToDec(bytesOf(Edit_HEX));
+    const Code n = HexToDec(fieldBytes(Edit_HEX));
     write(Edit_DEC, IntToText(n));  // its rule clamps to 0..255 or empties
     showUrcOfDecimalIr();
 }
@@ -668,8 +688,14 @@ void TForm1::showTableName() {
     const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shown(file.filename()));
     const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shown(file);
     const QMargins margins = LabelTable->contentsMargins();
-    LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle,
-                                                             GroupBox1->width() - margins.left() - margins.right()));
+    const int room = GroupBox1->width() - margins.left() - margins.right();
+    // cut again only when the name or its room changed: every change of
+    // the table comes here, an edit as much as another file
+    if (name != shownTableName_ || room != shownTableRoom_) {
+        shownTableName_ = name;
+        shownTableRoom_ = room;
+        LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+    }
     LabelTable->setToolTip(where);
     LabelTable->setAccessibleName(name);
     LabelTable->setAccessibleDescription(where);

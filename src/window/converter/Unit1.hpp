@@ -109,6 +109,7 @@ public:
     // What the table and list windows never cover, in the window's own
     // coordinates: from its top down to the keypad.
     QRect fieldsArea() const;
+    QWidget* questionsWindow();
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
     void ShowAbout();
@@ -157,6 +158,8 @@ private:
     QAction* convertPasted_;           // the lines pasted into a field, as a list
     QString pasted_;
     std::error_code folderError_;  // why ExeDir is not known
+    QString shownTableName_;  // the name under the form, as it was cut to its room
+    int shownTableRoom_ = -1;
     bool shown_ = false;
     bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell
 };

@@ -46,7 +46,7 @@ constexpr int NameCharacters = 28;
 // The rows a name column's first width is measured by.
 constexpr int MeasuredRows = 200;
 
-QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(textOf(path)); }
+QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 }  // namespace
 
@@ -267,7 +267,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     model_->setTable(table);
-    tableName_ = file.empty() ? tr("New table") : textOf(file.filename());
+    tableName_ = file.empty() ? tr("New table") : pathText(file.filename());
     setAccessibleName(tr("List of codes converted by the table %1").arg(tableName_));
     showTitle();
 }

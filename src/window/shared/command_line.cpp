@@ -40,7 +40,7 @@ std::size_t utf8Length(std::string_view bytes) {
 // code points U+DC80 to U+DCFF, which no UTF-8 text holds.
 constexpr char16_t ByteMark = 0xdc00;
 
-QString textOf(std::string_view bytes) {
+QString argumentText(std::string_view bytes) {
     QString text;
     while (!bytes.empty()) {
         const std::size_t length = utf8Length(bytes);
@@ -55,7 +55,7 @@ QString textOf(std::string_view bytes) {
     return text;
 }
 
-std::string bytesOf(const QString& text) {
+std::string argumentBytes(const QString& text) {
     std::string bytes;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -104,7 +104,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
                                   tr("The code table to use, as --file."),
                                   tr("[FILE]", "the file on the command line, in the help"));
     QStringList texts{QStringLiteral("irurc")};
-    for (const std::string& argument : arguments) texts << textOf(argument);
+    for (const std::string& argument : arguments) texts << argumentText(argument);
     if (!parser_.parse(texts)) {
         error_ = parser_.errorText();
         return;
@@ -118,7 +118,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
     } else if (!named.isEmpty() && named.front().isEmpty()) {
         error_ = tr("The code table's name is empty.");
     } else if (!named.isEmpty()) {
-        tableFile_ = absoluteOf(sys::PathOf(bytesOf(named.front())));
+        tableFile_ = absoluteOf(sys::PathOf(argumentBytes(named.front())));
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace irurc {
 
-inline QString textOf(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
+inline QString pathText(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
 
 // Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
 // cannot.

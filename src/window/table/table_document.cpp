@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "window/shared/path_text.hpp"
+#include "window/table/table_words.hpp"
 
 namespace irurc {
 
@@ -36,17 +37,30 @@ private:
 // A pass over the bytes as edited, on a thread of its own. The thread holds
 // `reading` while it reads them; the bytes change only once it has stopped.
 struct TableDocument::Check {
-    std::atomic<bool> stop{false};
+    std::stop_source stop;  // its thread's
     std::mutex reading;
 };
 
-// A long file's bytes read ahead, on a thread of its own, for the first edit.
+// The file's bytes read ahead, on a thread of its own, for the first edit
+// (or a save with no edit). A file that is gone is written anew from the
+// table as it was read.
 struct TableDocument::Ahead {
     std::mutex mutex;
     std::condition_variable read;
     bool done = false;
-    FileBytes bytes;  // without the bytes, moved to `buffer`
-    std::optional<EditBuffer> buffer;
+    sys::FileIdentity identity;
+    std::error_code error;
+    std::shared_ptr<EditBuffer> buffer;
+};
+
+// What a save that ran away from the window found.
+struct TableDocument::Landing {
+    std::uint64_t reading = 0;     // the reading it was started for
+    std::filesystem::path target;
+    sys::SaveMode mode{};          // as it was written at last
+    std::shared_ptr<Ahead> ahead;  // the bytes it took, when no edit held them before
+    sys::Saved saved;
+    Reading fresh;  // the file saved, read, when there were no edits
 };
 
 TableDocument::TableDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {
@@ -63,6 +77,8 @@ bool TableDocument::isModified() const { return !undo_->isClean(); }
 
 void TableDocument::setReading(const Reading& reading) {
     stopCheck();
+    ++readings_;
+    saving_ = false;
     file_ = reading->file;
     fileReading_ = current_ = reading;
     edited_.reset();
@@ -70,31 +86,73 @@ void TableDocument::setReading(const Reading& reading) {
     expected_ = reading->identity;
     undo_->clear();
     ahead_.reset();
-    if (!reading->error && reading->identity.size >= checkedAwayFrom_) readAhead();
+    if (bytesWanted_ && !reading->error) readAhead();
     emit changed(current_);
 }
 
 void TableDocument::readAhead() {
     auto ahead = std::make_shared<Ahead>();
     ahead_ = ahead;
-    checks_.run([ahead, file = file_](std::stop_token, const OffThread::Post&) {
-        FileBytes read = ReadFileBytes(file, MostBytes);
-        std::optional<EditBuffer> buffer;
-        if (!read.error) buffer.emplace(std::move(read.bytes));
-        const std::lock_guard lock(ahead->mutex);
-        ahead->bytes = std::move(read);
-        ahead->buffer = std::move(buffer);
-        ahead->done = true;
-        ahead->read.notify_all();
+    Reader reader = reader_ ? reader_ : Reader(&ReadFileBytes);
+    checks_.run([this, ahead, file = file_, reading = fileReading_, reader = std::move(reader)](
+                    std::stop_token, const OffThread::Post& post) {
+        FileBytes read = reader(file, MostBytes);
+        if (read.error == std::errc::no_such_file_or_directory && reading) {
+            read.bytes = TableText(reading->table());
+            read.error.clear();
+        }
+        std::shared_ptr<EditBuffer> buffer;
+        if (!read.error) buffer = std::make_shared<EditBuffer>(std::move(read.bytes));
+        {
+            const std::lock_guard lock(ahead->mutex);
+            ahead->identity = read.identity;
+            ahead->error = read.error;
+            ahead->buffer = std::move(buffer);
+            ahead->done = true;
+            ahead->read.notify_all();
+        }
+        post([this, ahead] {
+            if (ahead == ahead_) emit bytesArrived();
+        });
     });
+}
+
+void TableDocument::wantBytes(bool wanted) {
+    bytesWanted_ = wanted;
+    if (wanted) {
+        if (!edited_ && !ahead_ && !file_.empty() && fileReading_ && !fileReading_->error) readAhead();
+    } else {
+        dropBytes();
+    }
+}
+
+// The bytes go when nothing needs them: no edit, no save and no check.
+void TableDocument::dropBytes() {
+    if (bytesWanted_ || saving_ || check_ || isModified() || file_.empty()) return;
+    edited_.reset();
+    ahead_.reset();
+}
+
+bool TableDocument::hasBytes(std::chrono::milliseconds patience) {
+    if (edited_) return true;
+    if (!ahead_) {
+        if (file_.empty()) return true;
+        readAhead();
+    }
+    std::unique_lock lock(ahead_->mutex);
+    return ahead_->read.wait_for(lock, patience, [this] { return ahead_->done; });
 }
 
 void TableDocument::startNew() {
     stopCheck();
     file_.clear();
-    current_ = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
-    edited_.emplace();
+    // a new table's reading, the same for every one: read once
+    static const Reading empty = std::make_shared<const TableReading>(ReadTableText({}, {}, {}));
+    current_ = empty;
+    edited_ = std::make_shared<EditBuffer>();
     ahead_.reset();
+    ++readings_;
+    saving_ = false;
     identity_ = expected_ = {};
     known_.clear();
     undo_->clear();
@@ -105,34 +163,28 @@ bool TableDocument::knows(const sys::FileIdentity& identity) const {
     return std::find(known_.begin(), known_.end(), identity) != known_.end();
 }
 
-// The file's bytes, read when the first edit needs them. A file that is
-// gone is written anew from the table as it was read.
+// The file's bytes, read ahead, for the first edit; never waited for here
+// (std::errc::operation_in_progress while they are read).
 std::error_code TableDocument::takeBytes() {
     if (edited_) return {};
-    // bytes read ahead, when the file is still as they were read (the
-    // reading under way is waited for: it is as far as a new one would get)
-    if (const std::shared_ptr<Ahead> ahead = std::exchange(ahead_, nullptr)) {
-        std::unique_lock lock(ahead->mutex);
-        ahead->read.wait(lock, [&] { return ahead->done; });
-        if (ahead->buffer && sys::IdentityOf(file_) == ahead->bytes.identity) {
-            edited_ = std::move(ahead->buffer);
-            identity_ = ahead->bytes.identity;
-            expected_ = identity_;
-            known_.push_back(identity_);
-            return {};
-        }
+    if (!ahead_) readAhead();
+    const std::shared_ptr<Ahead> ahead = ahead_;
+    {
+        const std::lock_guard lock(ahead->mutex);
+        if (!ahead->done) return std::make_error_code(std::errc::operation_in_progress);
     }
-    FileBytes read = ReadFileBytes(file_, MostBytes);
-    if (read.error == std::errc::no_such_file_or_directory && fileReading_) {
-        read.bytes = TableText(fileReading_->table());
-    } else if (read.error) {
-        return read.error;
-    }
-    edited_.emplace(std::move(read.bytes));  // no edits yet: the bytes are read at the first
-    identity_ = read.identity;
-    if (read.identity.exists) expected_ = read.identity;
-    known_.push_back(identity_);
+    ahead_.reset();
+    if (ahead->error) return ahead->error;
+    take(*ahead);
     return {};
+}
+
+// The bytes read ahead become the ones edited: no edits yet.
+void TableDocument::take(Ahead& ahead) {
+    edited_ = std::move(ahead.buffer);
+    identity_ = ahead.identity;
+    if (identity_.exists) expected_ = identity_;
+    known_.push_back(identity_);
 }
 
 // A step's changes made again, or taken back (the last first).
@@ -191,14 +243,14 @@ void TableDocument::refresh() {
 void TableDocument::checkAway() {
     auto check = std::make_shared<Check>();
     check_ = check;
-    checks_.run([this, check, bytes = std::string_view(edited_->bytes()), file = file_, identity = identity_](
-                    std::stop_token stop, const OffThread::Post& post) {
-        const std::stop_callback stopping(stop, [&check] { check->stop = true; });
+    check->stop = checks_.run([this, check, buffer = std::shared_ptr<const EditBuffer>(edited_), file = file_,
+                               identity = identity_](std::stop_token stop, const OffThread::Post& post) {
+        const std::string_view bytes = buffer->bytes();
         Reading reading;
         {
             const std::lock_guard holding(check->reading);
-            if (check->stop) return;  // the bytes may have changed already
-            reading = std::make_shared<const TableReading>(ReadTableText(bytes, file, identity, &check->stop));
+            if (stop.stop_requested()) return;  // the bytes may have changed already
+            reading = std::make_shared<const TableReading>(ReadTableText(bytes, file, identity, stop));
         }
         if (reading->error) return;
         post([this, check, reading] { checkEnded(check.get(), reading); });
@@ -209,7 +261,7 @@ void TableDocument::checkAway() {
 // thread no longer reads them, and its answer is dropped.
 void TableDocument::stopCheck() {
     if (!check_) return;
-    check_->stop = true;
+    check_->stop.request_stop();
     const std::lock_guard waiting(check_->reading);
     check_.reset();
 }
@@ -227,12 +279,29 @@ void TableDocument::checkEnded(const Check* check, const Reading& reading) {
     if (fileReading_ == current_) fileReading_ = reading;
     current_ = reading;
     emit checked(current_);
+    dropBytes();
+}
+
+bool TableDocument::undo() {
+    if (saving_) return false;
+    undo_->undo();
+    return true;
+}
+
+bool TableDocument::redo() {
+    if (saving_) return false;
+    undo_->redo();
+    return true;
 }
 
 bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
+    if (saving_) {
+        why = TableWords::beingSavedEditsWait(file_);
+        return false;
+    }
     if (const std::error_code failed = takeBytes()) {
         why = tr("%1 cannot be edited here: %2")
-                  .arg(textOf(file_.filename()), QString::fromStdString(failed.message()));
+                  .arg(pathText(file_.filename()), QString::fromStdString(failed.message()));
         return false;
     }
     stopCheck();
@@ -258,56 +327,100 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
     return true;
 }
 
-sys::Saved TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode) {
+// The bytes and what was read of the file are taken on the window's thread;
+// whatever touches the disk runs on the save's own: the bytes read ahead
+// waited for (when no edit held them), the file looked at, written and
+// synced, and a table saved with no edits read.
+void TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode, SaveEnded ended) {
+    stopCheck();  // it goes on once the save lands
+    saving_ = true;
     // once an edit has read the bytes, the reading in use is theirs
-    const bool readingOfBytes = edited_.has_value();
-    if (const std::error_code failed = takeBytes()) {
-        sys::Saved refused;
-        refused.error = failed;
-        return refused;
+    const bool readingOfBytes = edited_ != nullptr;
+    std::shared_ptr<Ahead> ahead;
+    if (!edited_) {
+        if (!ahead_) readAhead();
+        ahead = ahead_;
     }
-    const std::string& bytes = edited_->bytes();
-    sys::FileIdentity expected = expected_;
-    if (mode == sys::SaveMode::OverName && target == file_) {
-        // Saved over the file read, written since by another program: the
-        // file itself is written, keeping its owner, mode and other names,
-        // as long as it stays as it is now (else nothing is written, and the
-        // save says why).
-        const sys::FileIdentity now = sys::IdentityOf(target);
-        if (now.regular && now.device == expected_.device && now.file == expected_.file) {
-            mode = sys::SaveMode::SameFile;
-            expected = now;
+    Writer writer = writer_ ? writer_ : Writer(&sys::SaveFile);
+    checks_.run([this, readings = readings_, held = std::shared_ptr<const EditBuffer>(edited_), ahead, target, mode,
+                 file = file_, expected = expected_, readingOfBytes, writer = std::move(writer),
+                 ended = std::move(ended)](std::stop_token, const OffThread::Post& post) {
+        auto landing = std::make_shared<Landing>();
+        landing->reading = readings;
+        landing->target = target;
+        landing->mode = mode;
+        landing->ahead = ahead;
+        std::shared_ptr<const EditBuffer> buffer = held;
+        sys::FileIdentity expecting = expected;
+        if (ahead) {
+            std::unique_lock lock(ahead->mutex);
+            ahead->read.wait(lock, [&] { return ahead->done; });
+            landing->saved.error = ahead->error;
+            buffer = ahead->buffer;
+            if (ahead->identity.exists) expecting = ahead->identity;
         }
+        if (buffer) {
+            const std::string& bytes = buffer->bytes();
+            if (mode == sys::SaveMode::OverName && target == file) {
+                // Saved over the file read, written since by another
+                // program: the file itself is written, keeping its owner,
+                // mode and other names, as long as it stays as it is now
+                // (else nothing is written, and the save says why).
+                const sys::FileIdentity now = sys::IdentityOf(target);
+                if (now.regular && now.device == expecting.device && now.file == expecting.file) {
+                    landing->mode = sys::SaveMode::SameFile;
+                    expecting = now;
+                }
+            }
+            landing->saved = writer(target, bytes, landing->mode, expecting);
+            if (landing->saved.ok() && !readingOfBytes) {
+                landing->fresh = std::make_shared<const TableReading>(ReadTableText(bytes, target, landing->saved.identity));
+            }
+        }
+        post([this, landing, ended] { saveLanded(*landing, ended); });
+    });
+}
+
+void TableDocument::saveLanded(const Landing& landing, const SaveEnded& ended) {
+    if (landing.reading != readings_) return ended(landing.saved);  // another table since
+    saving_ = false;
+    // bytes read for the save are the ones edited from now on
+    if (landing.ahead && landing.ahead == ahead_) {
+        ahead_.reset();
+        if (!landing.ahead->error) take(*landing.ahead);
     }
-    sys::Saved saved = sys::SaveFile(target, bytes, mode, expected);
+    const sys::Saved& saved = landing.saved;
     if (!saved.ok()) {
         // written in place and put back: the same bytes, their time of
         // change moved on by our own write, which is nothing to ask about
-        if (saved.identity.exists && mode == sys::SaveMode::SameFile) {
+        if (saved.identity.exists && landing.mode == sys::SaveMode::SameFile) {
             known_.push_back(saved.identity);
             expected_ = saved.identity;
         }
-        return saved;
+        resumeCheck();
+        dropBytes();
+        return ended(saved);
     }
-    stopCheck();
     const sys::FileIdentity& identity = saved.identity;
     known_.push_back(identity);
-    file_ = target;
     identity_ = expected_ = identity;
-    if (readingOfBytes) {
+    if (!landing.fresh) {
         // the same bytes, now the file's: the same table and findings, and a
         // long file's check, stopped above, goes on for the file saved
         auto reading = std::make_shared<TableReading>(*current_);
-        reading->file = target;
+        reading->file = landing.target;
         reading->identity = identity;
         fileReading_ = current_ = std::move(reading);
+        file_ = landing.target;
         resumeCheck();
     } else {
-        fileReading_ = current_ = std::make_shared<const TableReading>(ReadTableText(bytes, target, identity));
+        file_ = landing.target;
+        fileReading_ = current_ = landing.fresh;
     }
     undo_->setClean();
     emit changed(current_);
-    return saved;
+    dropBytes();
+    ended(saved);
 }
 
 }  // namespace irurc

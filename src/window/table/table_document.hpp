@@ -2,9 +2,10 @@
 // the file's bytes once an edit needs them, and the edits since, each an
 // undo step. Saving writes the file whole or not at all.
 //
-// A long file's bytes are read ahead, away from the window, as soon as its
-// reading is set: the first edit then takes them when the file is still as
-// they were read.
+// The file's bytes are read ahead, away from the window, while they are
+// wanted (the table window is open): the first edit then takes them. They
+// are let go again once they are no longer wanted and hold no edit. A save
+// runs away from the window too; while it does, the table waits for it.
 //
 // After each step the table is there at once. A long file's other findings
 // and its summary take a pass over all its lines: that pass runs away from
@@ -12,8 +13,10 @@
 // made it stale.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,17 +66,46 @@ public:
     QUndoStack* undoStack() const { return undo_; }
 
     // Makes `edits` one undo step. Edits that change nothing make no step.
-    // Refused, with why: an edit that needs a 257th pair, and any edit
-    // while the file's bytes cannot be had.
+    // Refused, with why: an edit that needs a 257th pair, any edit while
+    // the file's bytes cannot be had, and any while a save runs. Needs the
+    // file's bytes (see hasBytes()).
     bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
+    // Undo and redo, unless a save runs.
+    bool undo();
+    bool redo();
     // What the last edit asked for did, edit by edit: the line a new pair
     // took, the lines that went.
     const std::vector<EditResult>& lastResults() const { return lastResults_; }
 
+    // The file's bytes are wanted for edits soon (the table window is
+    // open): read ahead unless held. No longer wanted, they go unless they
+    // hold edits (or a save or a check still uses them).
+    void wantBytes(bool wanted);
+    // Whether the file's bytes are here for an edit, waiting for those
+    // being read for at most `patience`. When they are not, they are being
+    // read, and bytesArrived() comes once they are.
+    bool hasBytes(std::chrono::milliseconds patience = {});
+
     // Writes the table as edited to `file` (its own file as it was read,
-    // when `mode` is SameFile), whole or not at all. Then the table is that
-    // file's, with no unsaved edits. What the system said.
-    sys::Saved save(const std::filesystem::path& file, sys::SaveMode mode);
+    // when `mode` is SameFile), whole or not at all, away from the window.
+    // Then the table is that file's, with no unsaved edits. `ended` hears
+    // what the system said, on the window's thread. While the save runs,
+    // edits, undo and redo are refused, and no other save starts.
+    using SaveEnded = std::function<void(const sys::Saved&)>;
+    void save(const std::filesystem::path& file, sys::SaveMode mode, SaveEnded ended);
+    bool saving() const { return saving_; }
+
+    // What writes a file for save(), on the save's thread: sys::SaveFile
+    // unless tests or benches put something in its place.
+    using Writer = std::function<sys::Saved(const std::filesystem::path&, std::string_view, sys::SaveMode,
+                                            const sys::FileIdentity&)>;
+    void setWriter(Writer writer) { writer_ = std::move(writer); }
+    // What reads the file's bytes ahead, on their thread: ReadFileBytes
+    // unless tests or benches put something in its place.
+    using Reader = std::function<FileBytes(const std::filesystem::path&, std::uint64_t)>;
+    void setReader(Reader reader) { reader_ = std::move(reader); }
+    // Whether the file's bytes are held or being read (for tests).
+    bool holdsBytes() const { return edited_ || ahead_; }
 
     // Whether the file in this state is already held here: the bytes being
     // edited, a save of ours, or a change the edits were kept over.
@@ -90,13 +122,20 @@ signals:
     // the same table, with all its findings and its summary.
     void checked(const irurc::TableDocument::Reading& reading);
     void modifiedChanged(bool modified);
+    // The file's bytes, read ahead, are here: an edit can be made now (or
+    // is refused, with why, when they could not be read).
+    void bytesArrived();
 
 private:
     class Step;
     struct Check;
     struct Ahead;
+    struct Landing;
 
     std::error_code takeBytes();
+    void take(Ahead& ahead);
+    void dropBytes();
+    void saveLanded(const Landing& landing, const SaveEnded& ended);
     void apply(const std::vector<ByteChange>& changes, bool undo);
     void refresh();
     void readAhead();
@@ -108,7 +147,9 @@ private:
     std::filesystem::path file_;
     Reading fileReading_;
     Reading current_;
-    std::optional<EditBuffer> edited_;  // the file's bytes with the edits of the steps done (read at the first edit)
+    // the file's bytes with the edits of the steps done (read at the first
+    // edit); shared with a save under way, which holds them to its end
+    std::shared_ptr<EditBuffer> edited_;
     sys::FileIdentity identity_;  // the file as its bytes were read
     sys::FileIdentity expected_;  // the file a save to its own name may write: the one read, saved or kept over
     std::vector<sys::FileIdentity> known_;
@@ -117,6 +158,11 @@ private:
     std::uint64_t checkedAwayFrom_ = CheckedAwayFrom;
     std::shared_ptr<Check> check_;  // the pass over the lines under way, shared with its thread
     std::shared_ptr<Ahead> ahead_;  // the file's bytes being read ahead, shared with its thread
+    bool bytesWanted_ = false;
+    bool saving_ = false;
+    std::uint64_t readings_ = 0;  // readings set (and new tables): a save's landing for an older one is dropped
+    Writer writer_;
+    Reader reader_;
     OffThread checks_{this};        // last: let go before anything above
 };
 

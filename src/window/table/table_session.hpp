@@ -59,22 +59,39 @@ public:
     // cell, so that it counts as an edit (or is refused, with why).
     //
     // Edits: one undo step. False (and the message says why) when refused.
+    // The first edit takes the file's bytes; while they are still being
+    // read, it waits for them (the message says so) and is made once they
+    // are here.
     bool edit(const std::vector<TableEdit>& edits, const QString& name);
+    // Undo and redo; refused while a save runs (the message says why).
+    void undo();
+    void redo();
     // What was typed is no code: the message says why, until the table
     // changes.
     void refuse(const QString& why);
     // What an edit did, said until the table changes.
     void inform(const QString& what);
     // Saves to the table's file (a new table asks for one); Save as asks.
-    // False when nothing was saved: the person changed their mind, or the
-    // save failed and said why.
-    bool save(QWidget* parent);
-    bool saveAs(QWidget* parent);
-    // Unsaved edits saved or discarded, as the person says; false when they
-    // stay (Cancel, or a save that failed).
-    bool settle(QWidget* parent);
+    // The save runs away from the window: the message says so meanwhile,
+    // and saveEnded() comes once it is done (or the person changed their
+    // mind), and `then` when it saved. A failed save says why; the
+    // questions it raises are asked when it lands. Asked while a save runs,
+    // it is refused, and the message says so.
+    using Then = std::function<void()>;
+    void save(QWidget* parent, Then then = {});
+    void saveAs(QWidget* parent, Then then = {});
+    bool saving() const;
+    // Unsaved edits saved or discarded, as the person says: true when that
+    // is done here and now. While a save runs, and when the person says
+    // Save, false, and `then` runs once the edits are saved (never when
+    // they stay: Cancel, or a save that failed).
+    bool settle(QWidget* parent, Then then);
     // An empty table, once unsaved edits are settled.
     void startNew(QWidget* parent);
+
+    // The table window opened or closed: the file's bytes are read ahead
+    // for edits while it is open, and let go once it closes with no edits.
+    void setWindowOpen(bool open);
     // The table's file as it is now, the edits dropped.
     void revert();
     // Asks for a file and reads it (away from the window); it becomes the
@@ -116,6 +133,10 @@ signals:
     void typingWanted();
     // A file read for Open table did not read, or holds no pair.
     void openFailed();
+    // A save started, and ended: saved or not (refused, failed, or the
+    // person changed their mind on a question it raised).
+    void saveStarted();
+    void saveEnded(bool saved);
 
 private:
     // How long a message stands: until the table changes, or until the
@@ -125,8 +146,12 @@ private:
     void say(MessageBar::Kind kind, const QString& text, const QString& detail, Lasts lasts);
     void unsay();
     void tableEdited();
-    bool saveTo(QWidget* parent, const std::filesystem::path& file, sys::SaveMode mode);
-    QString whyNotSaved(const sys::Saved& saved) const;
+    void saveTo(QWidget* parent, const std::filesystem::path& file, sys::SaveMode mode, Then then);
+    void saveLanded(QWidget* parent, const std::filesystem::path& file, sys::SaveMode mode, const Then& then,
+                    const sys::Saved& saved);
+    void saveEnd(bool saved, const Then& then);
+    bool refusedWhileSaving();
+    void bytesArrived();
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
     void fileOpened(const Reading& reading);
@@ -143,6 +168,19 @@ private:
     std::optional<Note> note_;
     Lasts noteLasts_ = Lasts::UntilChange;
     std::function<QWidget*()> questionsGoTo_;
+    // The message before a save said it was running: said again once it lands.
+    std::optional<Note> noteBeforeSave_;
+    Lasts lastsBeforeSave_ = Lasts::UntilChange;
+    // Edits made while the file's bytes were still being read: made once
+    // they are here.
+    struct WaitingEdit {
+        std::vector<TableEdit> edits;
+        QString name;
+    };
+    std::vector<WaitingEdit> waitingEdits_;
+    std::vector<Then> afterBytes_;  // what waits for those edits to be made
+    std::vector<Then> afterSave_;   // what waits for the save under way to save
+    std::vector<Then> afterLanding_;  // what came from the file while a save ran
 };
 
 }  // namespace irurc

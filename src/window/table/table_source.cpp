@@ -1,5 +1,6 @@
 #include "window/table/table_source.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -22,7 +23,8 @@ bool sameFile(const sys::FileIdentity& a, const sys::FileIdentity& b) {
 struct TableSource::Running {
     Job job;
     std::uint64_t stamp;  // changes_ or opens_ when it started
-    std::atomic<bool> stop{false};
+    std::filesystem::path file;
+    std::stop_source stop;  // its thread's
     std::shared_ptr<TableReading> reading = std::make_shared<TableReading>();
     sys::FileIdentity after;
 };
@@ -48,7 +50,7 @@ TableSource::TableSource(QObject* parent)
                 lookout->asked.wait_for(lock, stop, std::chrono::seconds(1),
                                         [&] { return lookout->wanted != lookout->taken; });
                 if (stop.stop_requested()) return;
-                lookout->taken = lookout->wanted;
+                look.taken = lookout->taken = lookout->wanted;
                 look.file = lookout->file;
             }
             if (look.file.empty()) continue;
@@ -63,10 +65,7 @@ TableSource::TableSource(QObject* parent)
     });
 }
 
-TableSource::~TableSource() {
-    if (running_) running_->stop = true;
-    threads_.letGo();
-}
+TableSource::~TableSource() { threads_.letGo(); }
 
 TableSource::Reading TableSource::start(const std::filesystem::path& file) {
     auto read = std::make_shared<TableReading>(ReadTable(file));
@@ -82,7 +81,14 @@ void TableSource::follow(const Reading& reading) {
     ++changes_;  // what was under way for the file followed before is stale
     followWaiting_ = false;
     fileTouched_ = false;
-    if (running_ && running_->job == Job::Follow) running_->stop = true;
+    if (running_ && running_->job == Job::Follow) {
+        // a reading of another file is not waited for: it may never end
+        if (running_->file != file_) {
+            abandon();
+        } else {
+            running_->stop.request_stop();
+        }
+    }
     lookAgain();  // a change since is read at once
 }
 
@@ -91,15 +97,23 @@ void TableSource::stop() {
     seen_ = fileWatched_ = {};
     ++changes_;
     followWaiting_ = fileTouched_ = false;
-    if (running_ && running_->job == Job::Follow) running_->stop = true;
+    if (running_ && running_->job == Job::Follow) abandon();
     lookAgain();
     if (!watched().isEmpty()) watcher_->removePaths(watched());
+    QMetaObject::invokeMethod(this, &TableSource::settleWhenDone, Qt::QueuedConnection);
 }
 
+// The person waits for this one: it starts at once. A reading under way is
+// abandoned (it may be held up by a share that hangs); the file followed,
+// when that reading was of it, is read again after.
 void TableSource::open(const std::filesystem::path& file) {
     ++opens_;
     openWaiting_ = file;
-    if (running_ && running_->job == Job::Open) running_->stop = true;
+    unsettled_ = true;
+    if (running_) {
+        if (running_->job == Job::Follow && running_->stamp == changes_) followWaiting_ = true;
+        abandon();
+    }
     startNext();
 }
 
@@ -112,8 +126,9 @@ void TableSource::lookAgain() {
     {
         const std::lock_guard lock(lookout_->mutex);
         lookout_->file = file_;
-        ++lookout_->wanted;
+        looksAsked_ = ++lookout_->wanted;
     }
+    unsettled_ = true;
     lookout_->asked.notify_all();
 }
 
@@ -121,17 +136,25 @@ void TableSource::lookAgain() {
 // its folders, and the file is read again when it changed. A reading under
 // way is compared when it ends.
 void TableSource::looked(const Look& look) {
-    if (look.file != file_ || file_.empty()) return;
-    watch(look);
-    if (std::exchange(fileTouched_, false)) return changed();
-    if (followWaiting_ || (running_ && running_->job == Job::Follow)) return;
-    if (look.identity != seen_) changed();
+    looksIn_ = std::max(looksIn_, look.taken);
+    if (look.file == file_ && !file_.empty()) {
+        watch(look);
+        if (std::exchange(fileTouched_, false)) {
+            changed();
+        } else if (!followWaiting_ && !(running_ && running_->job == Job::Follow) && look.identity != seen_) {
+            changed();
+        }
+    }
+    settleWhenDone();
 }
 
+// The same file read again: a reading of it under way is asked to stop and
+// waited for (a file system that holds it up would hold the next one too).
 void TableSource::changed() {
     ++changes_;
     followWaiting_ = true;
-    if (running_ && running_->job == Job::Follow) running_->stop = true;  // it would be dropped
+    unsettled_ = true;
+    if (running_ && running_->job == Job::Follow) running_->stop.request_stop();  // it would be dropped
     startNext();
 }
 
@@ -145,7 +168,7 @@ void TableSource::watch(const Look& look) {
     const sys::FileIdentity& identity = look.identity;
     // a name Qt cannot spell only the look-out sees
     if (identity.regular && nameable(file_)) {
-        wanted << textOf(file_);
+        wanted << pathText(file_);
         // a file renamed over the one watched is another file
         renewFile = !sameFile(identity, fileWatched_);
     }
@@ -155,7 +178,7 @@ void TableSource::watch(const Look& look) {
     // let go before the nearest one there is watched (the look-out sees
     // what happens meanwhile).
     if (!identity.exists && !watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    if (nameable(look.folder)) wanted << textOf(look.folder);
+    if (nameable(look.folder)) wanted << pathText(look.folder);
     const QStringList now = watched();
     QStringList gone, missing;
     for (const QString& path : now) {
@@ -166,6 +189,12 @@ void TableSource::watch(const Look& look) {
     }
     if (!gone.isEmpty()) watcher_->removePaths(gone);
     if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the look-out sees
+}
+
+// The reading under way is left to end alone, its answer dropped.
+void TableSource::abandon() {
+    running_->stop.request_stop();
+    running_.reset();
 }
 
 // One reading at a time; Open table goes first, as the person waits for it.
@@ -185,35 +214,46 @@ void TableSource::startNext() {
     } else {
         return;
     }
+    next->file = file;
     running_ = std::move(next);
-    threads_.run([this, running = running_, file](std::stop_token stop, const OffThread::Post& post) {
-        const std::stop_callback stopReading(stop, [&running] { running->stop = true; });
-        *running->reading = ReadTable(file, &running->stop);
+    running_->stop = threads_.run([this, running = running_, read = reader_, file](std::stop_token stop,
+                                                                                 const OffThread::Post& post) {
+        *running->reading = read(file, std::move(stop));
         if (running->job == Job::Open && !running->reading->error) {
             running->reading->leftovers = sys::FindLeftovers(file);
         }
         running->after = sys::IdentityOf(file);
-        post([this, ended = running.get()] { finish(ended); });
+        post([this, running] { finish(running); });
     });
 }
 
 // A reading has ended: passed on, unless something asked for since made it
 // stale. The file followed is compared with what the reading found, and
 // read again when it changed meanwhile.
-void TableSource::finish(const Running* ended) {
-    if (running_.get() != ended) return;
-    const std::shared_ptr<Running> done = std::move(running_);
-    const Reading reading = std::move(done->reading);
-    if (done->job == Job::Open) {
+void TableSource::finish(const std::shared_ptr<Running>& ended) {
+    if (running_ != ended) return;  // abandoned
+    running_.reset();
+    const Reading reading = std::move(ended->reading);
+    if (ended->job == Job::Open) {
         startNext();
-        if (done->stamp == opens_) emit opened(reading);
-        return;
+        if (ended->stamp == opens_) emit opened(reading);
+    } else if (ended->stamp != changes_ || reading->file != file_) {
+        startNext();
+    } else if (ended->after != reading->identity) {
+        changed();
+    } else {
+        seen_ = reading->identity;
+        startNext();
+        emit readAgain(reading);
     }
-    if (done->stamp != changes_ || reading->file != file_) return startNext();
-    if (done->after != reading->identity) return changed();
-    seen_ = reading->identity;
-    startNext();
-    emit readAgain(reading);
+    settleWhenDone();
+}
+
+void TableSource::settleWhenDone() {
+    if (!unsettled_ || running_ || openWaiting_ || (followWaiting_ && !file_.empty())) return;
+    if (!file_.empty() && looksIn_ < looksAsked_) return;
+    unsettled_ = false;
+    emit settled();
 }
 
 }  // namespace irurc

@@ -3,16 +3,21 @@
 // system runs off the window's thread: a look at the file once a second and
 // after each event of the watch, and the readings (after a change, and for
 // Open table), one at a time; a reading that a later change or a later Open
-// table made stale is dropped. The window answers throughout, and a file
-// system that hangs holds neither the window nor the program's end.
+// table made stale is dropped. Open table never waits for another reading:
+// one under way (held up, it may be, by a share that hangs) is abandoned,
+// its answer dropped, and the file followed is read again after it. The
+// window answers throughout, and a file system that hangs holds neither the
+// window nor the program's end.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 #include <QObject>
 
@@ -53,8 +58,14 @@ public:
     // is answered.
     void open(const std::filesystem::path& file);
 
-    // A reading under way or waiting its turn.
+    // A reading under way or waiting its turn (for those who want to see a
+    // reading start: tests).
     bool busy() const;
+
+    // How the readings read a file (tests put in one that hangs, as a
+    // share can). Readings started from now on use it.
+    using Reader = std::function<TableReading(const std::filesystem::path&, std::stop_token)>;
+    void setReader(Reader reader) { reader_ = std::move(reader); }
 
     // The paths watched now (for those who want to see the watch).
     QStringList watched() const;
@@ -65,6 +76,10 @@ signals:
     void readAgain(const irurc::TableSource::Reading& reading);
     // The file asked for by open(), read (or not).
     void opened(const irurc::TableSource::Reading& reading);
+    // What was asked (a file followed or opened, a change read) is done:
+    // no reading is under way or waits, and the looks asked for are in.
+    // After the signal that answers the last reading.
+    void settled();
 
 private:
     enum class Job { Follow, Open };
@@ -74,6 +89,7 @@ private:
         std::filesystem::path file;
         sys::FileIdentity identity;
         std::filesystem::path folder;  // the nearest of its folders that is there
+        std::uint64_t taken = 0;       // the look-out's count of looks asked for, when taken
     };
     // The file to look at, and the looks asked for, shared with the thread
     // that looks.
@@ -89,8 +105,10 @@ private:
     void looked(const Look& look);
     void changed();
     void watch(const Look& look);
+    void abandon();
     void startNext();
-    void finish(const Running* ended);
+    void finish(const std::shared_ptr<Running>& ended);
+    void settleWhenDone();
 
     std::filesystem::path file_;
     sys::FileIdentity seen_;        // the file as its last reading found it
@@ -102,6 +120,12 @@ private:
     bool fileTouched_ = false;      // the file itself (not its folder) reported a change
     std::shared_ptr<Running> running_;  // shared with its thread
     std::shared_ptr<Lookout> lookout_ = std::make_shared<Lookout>();
+    std::uint64_t looksAsked_ = 0;  // the look-out's count of looks asked for, at the last
+    std::uint64_t looksIn_ = 0;     // that count as the last look in found it
+    bool unsettled_ = false;        // something asked since settled() last
+    Reader reader_ = [](const std::filesystem::path& file, std::stop_token stop) {
+        return ReadTable(file, std::move(stop));
+    };
 
     QFileSystemWatcher* watcher_;
     QTimer* settle_;  // one look for the burst of events one save makes

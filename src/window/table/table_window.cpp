@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
@@ -222,6 +223,11 @@ void TableWindow::makeActions(QAction* openTable) {
     back->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* again = undo->createRedoAction(this, tr("&Redo"));
     again->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // through the session, which holds them back while a save runs
+    disconnect(back, &QAction::triggered, undo, nullptr);
+    disconnect(again, &QAction::triggered, undo, nullptr);
+    connect(back, &QAction::triggered, this, [this] { session_.undo(); });
+    connect(again, &QAction::triggered, this, [this] { session_.redo(); });
     for (QAction* a : {back, again}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         edit->addAction(a);
@@ -249,7 +255,7 @@ void TableWindow::showTitle() {
     setWindowModified(session_.isModified());
     setAccessibleName(session_.isModified() ? tr("Code table window: %1, edited").arg(name)
                                             : tr("Code table window: %1").arg(name));
-    setAccessibleDescription(session_.file().empty() ? name : textOf(session_.file()));
+    setAccessibleDescription(session_.file().empty() ? name : pathText(session_.file()));
 }
 
 // Delete: every selected cell with a pair loses it, in one step; but a
@@ -301,15 +307,23 @@ void TableWindow::mendCurrentFinding() {
     if (mendOf(findings_.at(i))) mend(i);
 }
 
-bool TableWindow::save() { return session_.save(this); }
-bool TableWindow::saveAs() { return session_.saveAs(this); }
+void TableWindow::save() { session_.save(this); }
+void TableWindow::saveAs() { session_.saveAs(this); }
 void TableWindow::newTable() { session_.startNew(this); }
 
-// Edits are never lost with the window; and a new table lives only in it,
-// so the table in use goes back to its file's.
+// Edits are never lost with the window: it closes once they are saved (a
+// save under way first), or discarded. A new table lives only in it, so the
+// table in use goes back to its file's. The file's bytes, held for edits,
+// go with the window.
 void TableWindow::closeEvent(QCloseEvent* event) {
-    if (!session_.settle(this)) return event->ignore();
+    QPointer<TableWindow> self(this);
+    if (!session_.settle(this, [self] {
+            if (self) self->close();
+        })) {
+        return event->ignore();
+    }
     if (session_.file().empty()) session_.revert();
+    session_.setWindowOpen(false);
     QWidget::closeEvent(event);
 }
 
@@ -589,6 +603,7 @@ void TableWindow::copySelection() {
 // The grid has the keyboard whenever the window opens, on a current cell.
 void TableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    session_.setWindowOpen(true);
     if (!Grid->currentIndex().isValid()) makeCurrent(model_->cellOf(0));
     Grid->setFocus();
 }

@@ -52,10 +52,10 @@ public:
     // shows the sixteen rows of the grid by IR code whole.
     QSize leastFirstSize() const;
 
-    // Ctrl+S, Ctrl+Shift+S and Ctrl+N. False when nothing was saved (the
-    // person changed their mind, or the save failed and said why).
-    bool save();
-    bool saveAs();
+    // Ctrl+S, Ctrl+Shift+S and Ctrl+N. A save runs away from the window:
+    // the session tells when it ends.
+    void save();
+    void saveAs();
     void newTable();
 
 signals:

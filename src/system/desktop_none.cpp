@@ -1,0 +1,8 @@
+// Systems whose toolkit reads its fonts itself, when they are first used.
+#include "system/desktop.hpp"
+
+namespace irurc::sys {
+
+FontsAhead::FontsAhead() = default;
+
+}  // namespace irurc::sys

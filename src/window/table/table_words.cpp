@@ -1,0 +1,152 @@
+#include "window/table/table_words.hpp"
+
+#include <QDir>
+#include <QStringList>
+
+#include "window/shared/path_text.hpp"
+
+namespace irurc {
+namespace {
+
+// A path as the system writes it to a person.
+QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
+
+QString nameOf(const std::filesystem::path& file) { return shown(file.filename()); }
+
+QString reason(const std::error_code& error) { return QString::fromStdString(error.message()); }
+
+}  // namespace
+
+QString TableWords::tableName(const std::filesystem::path& file) {
+    return file.empty() ? tr("New table") : pathText(file.filename());
+}
+
+QString TableWords::pathAbove(const std::filesystem::path& file, const QString& below) {
+    return shown(file) + QLatin1Char('\n') + below;
+}
+
+QString TableWords::replacedIdleLine(std::uint64_t line) {
+    return tr("The table was full: the new pair took the place of line %1, which decided nothing").arg(line);
+}
+
+QString TableWords::idleLinesRemoved(const std::vector<std::uint64_t>& lines) {
+    QStringList numbers;
+    for (const std::uint64_t n : lines) numbers << QString::number(n);
+    return tr("Line(s) %1 removed: they decided nothing", nullptr, int(lines.size()))
+        .arg(numbers.join(QStringLiteral(", ")));
+}
+
+QString TableWords::saveEditsQuestion(const std::filesystem::path& file) {
+    return tr("Save the edits to %1?").arg(tableName(file));
+}
+
+QString TableWords::saveOverReadOnlyQuestion(const std::filesystem::path& file) {
+    return tr("%1 is marked read-only. Save over it all the same?").arg(nameOf(file));
+}
+
+QString TableWords::saveOverAnotherQuestion(const std::filesystem::path& file) {
+    return tr("%1 is no longer the file the table was read from. Save over what stands there now?")
+        .arg(nameOf(file));
+}
+
+QString TableWords::notSaved(const std::filesystem::path& file) { return tr("%1 was not saved").arg(nameOf(file)); }
+
+QString TableWords::whyNotSaved(const sys::Saved& saved) {
+    const QString why = saved.blame == sys::Saved::Blame::Folder
+                            ? tr("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason(saved.error))
+                            : reason(saved.error);
+    const QString after =
+        saved.kept.empty()
+            ? tr("\nThe edits are kept, unsaved; the file is as it was.")
+            : tr("\nThe edits are kept, unsaved. The file could not be put back as it was: its old "
+                 "contents are kept in %1.")
+                  .arg(shown(saved.kept));
+    return why + after;
+}
+
+QString TableWords::saved(const std::filesystem::path& file) { return tr("%1 saved").arg(nameOf(file)); }
+
+QString TableWords::saving(const std::filesystem::path& file) { return tr("Saving %1\u2026").arg(nameOf(file)); }
+
+QString TableWords::beingSavedEditsWait(const std::filesystem::path& file) {
+    return tr("%1 is being saved: edits wait until the save ends").arg(nameOf(file));
+}
+
+QString TableWords::beingSavedSaveAgain(const std::filesystem::path& file) {
+    return tr("%1 is being saved: save again once that save ends").arg(nameOf(file));
+}
+
+QString TableWords::stillBeingRead(const std::filesystem::path& file) {
+    return tr("%1 is still being read: your edit is made once it is read").arg(nameOf(file));
+}
+
+QString TableWords::notFound(const std::filesystem::path& file) { return tr("Not Found File %1").arg(nameOf(file)); }
+
+QString TableWords::openedHoldsNoPair(const std::filesystem::path& file) {
+    return tr("%1 holds no pair; the converter keeps the table it has").arg(nameOf(file));
+}
+
+QString TableWords::useAsTableQuestion(const std::filesystem::path& file, const TableLook& look) {
+    const int pairs = int(look.pairs);
+    if (look.kind == TableLook::Kind::ListOfCodes) {
+        return tr("%1: %2 of its %n pair(s) come from lines without '>', as a list of codes would. "
+                  "Use it as the table?", nullptr, pairs)
+            .arg(nameOf(file), QString::number(look.withoutGt));
+    }
+    return tr("%1: %n pair(s), %2 lines that are no pair. Use it as the table?", nullptr, pairs)
+        .arg(nameOf(file), QString::number(look.notPairs));
+}
+
+QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file) {
+    return tr("A save of %1 was cut off before it was done: the file holds part of the new "
+              "table and part of the old one. Put the old table back?")
+        .arg(nameOf(file));
+}
+
+QString TableWords::cutOffSaveDetail(const std::filesystem::path& kept) {
+    return tr("The old table was kept in %1; either way, that file is then removed.").arg(shown(kept));
+}
+
+QString TableWords::putOldTableBack() { return tr("Put the old table back"); }
+
+QString TableWords::keepTableAsItIs() { return tr("Keep the table as it is"); }
+
+QString TableWords::notPutBack(const std::filesystem::path& file) {
+    return tr("The old table could not be put back into %1").arg(nameOf(file));
+}
+
+QString TableWords::stillKeptIn(const std::filesystem::path& kept) {
+    return tr("It stays kept in %1.").arg(shown(kept));
+}
+
+QString TableWords::changedOnDiskQuestion(const std::filesystem::path& file) {
+    return tr("%1 changed on disk while your edits to it are unsaved. Keep your edits, or use the file as it is now?")
+        .arg(nameOf(file));
+}
+
+QString TableWords::changedOnDiskDetail() {
+    return tr("Your edits, once saved, replace the file as it is now. The file as it is now drops your edits.");
+}
+
+QString TableWords::keepMyEdits() { return tr("Keep my edits"); }
+
+QString TableWords::useTheFile() { return tr("Use the file"); }
+
+QString TableWords::editsKeptOverChange(const std::filesystem::path& file) {
+    return tr("%1 changed on disk; your edits are kept, unsaved, and Save writes them over it").arg(nameOf(file));
+}
+
+QString TableWords::noLongerReads(const std::filesystem::path& file, const std::error_code& error) {
+    return tr("%1 no longer reads (%2); the converter keeps the table it had.").arg(nameOf(file), reason(error));
+}
+
+QString TableWords::readAgainHoldsNoPair(const std::filesystem::path& file) {
+    return tr("%1 holds no pair; the converter keeps the table it had").arg(nameOf(file));
+}
+
+QString TableWords::readAgain(const std::filesystem::path& file, std::size_t pairs, std::uint64_t findings) {
+    return tr("%1 read again: %2, %3")
+        .arg(nameOf(file), tr("%n pair(s)", nullptr, int(pairs)), tr("%n finding(s)", nullptr, int(findings)));
+}
+
+}  // namespace irurc

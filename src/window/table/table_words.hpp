@@ -1,0 +1,85 @@
+// The table session's words, in the user's language: what it says of the
+// table in use (saved, not saved, read again, changed on disk, what an edit
+// did) and what it asks (whether to save, to save over a file, to use a file
+// opened that looks like no table, to put back a table a cut-off save kept).
+// Each takes the table's file, the paths and the counts it names; the name
+// it shows is the file's, as the system writes it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "codes/table_check.hpp"
+#include "system/save_file.hpp"
+
+namespace irurc {
+
+class TableWords {
+    Q_DECLARE_TR_FUNCTIONS(TableWords)
+
+public:
+    // The file's name as a person reads it; "New table" for none.
+    static QString tableName(const std::filesystem::path& file);
+    // `file`'s path, with `below` on the next line: a box's detail.
+    static QString pathAbove(const std::filesystem::path& file, const QString& below);
+
+    // What an edit did beyond its own cell: the new pair took the place of
+    // `line`, which decided nothing; `lines` were removed, deciding nothing.
+    static QString replacedIdleLine(std::uint64_t line);
+    static QString idleLinesRemoved(const std::vector<std::uint64_t>& lines);
+
+    // Unsaved edits, before they would be lost.
+    static QString saveEditsQuestion(const std::filesystem::path& file);
+    // A save where the table was read from finds `file` marked read-only, or
+    // something else at its name now.
+    static QString saveOverReadOnlyQuestion(const std::filesystem::path& file);
+    static QString saveOverAnotherQuestion(const std::filesystem::path& file);
+    // A save that failed: the box's title, and its text, the system's reason
+    // (said of the folder when the folder is the reason) and what became of
+    // the edits and the file.
+    static QString notSaved(const std::filesystem::path& file);
+    static QString whyNotSaved(const sys::Saved& saved);
+    static QString saved(const std::filesystem::path& file);
+    // A save runs away from the window: while it does, what the window
+    // says, and why an edit (or undo, or redo) and another save wait.
+    static QString saving(const std::filesystem::path& file);
+    static QString beingSavedEditsWait(const std::filesystem::path& file);
+    static QString beingSavedSaveAgain(const std::filesystem::path& file);
+    // The first edit waits for the file's bytes, still being read.
+    static QString stillBeingRead(const std::filesystem::path& file);
+
+    // A file chosen by Open table that did not read, or holds no pair.
+    static QString notFound(const std::filesystem::path& file);
+    static QString openedHoldsNoPair(const std::filesystem::path& file);
+    // Whether to use a file that looks like no table or like a list of codes
+    // (`look` is one of those) all the same, with its counts.
+    static QString useAsTableQuestion(const std::filesystem::path& file, const TableLook& look);
+
+    // A save of `file` was cut off; its old table is kept in `kept`.
+    static QString cutOffSaveQuestion(const std::filesystem::path& file);
+    static QString cutOffSaveDetail(const std::filesystem::path& kept);
+    static QString putOldTableBack();
+    static QString keepTableAsItIs();
+    static QString notPutBack(const std::filesystem::path& file);
+    static QString stillKeptIn(const std::filesystem::path& kept);
+
+    // `file` changed on disk while edits to it are unsaved.
+    static QString changedOnDiskQuestion(const std::filesystem::path& file);
+    static QString changedOnDiskDetail();
+    static QString keepMyEdits();
+    static QString useTheFile();
+    static QString editsKeptOverChange(const std::filesystem::path& file);
+
+    // `file` changed on disk and was read again: it no longer reads, holds
+    // no pair (the table in use stays), or is the table now.
+    static QString noLongerReads(const std::filesystem::path& file, const std::error_code& error);
+    static QString readAgainHoldsNoPair(const std::filesystem::path& file);
+    static QString readAgain(const std::filesystem::path& file, std::size_t pairs, std::uint64_t findings);
+};
+
+}  // namespace irurc
