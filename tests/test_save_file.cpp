@@ -436,10 +436,11 @@ TEST_F(SaveFileTest, DeviceNamespacePathOfAFileIsAFile) {
     EXPECT_EQ(read.file, IdentityOf(folder_ / "t.dat").file);
     {
         std::error_code error;
-        const auto buffer = irurc::sys::FileBuffer::OpenRegular(table, error);
-        ASSERT_TRUE(buffer) << error.message();
-        std::istream in(buffer.get());
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Old);
+        std::optional<irurc::sys::File> file = irurc::sys::File::OpenRegular(table, error);
+        ASSERT_TRUE(file) << error.message();
+        std::string bytes(64, '\0');
+        bytes.resize(irurc::sys::ReadFull(*file, bytes.data(), bytes.size()));
+        EXPECT_EQ(bytes, Old);
     }
     const Saved saved = SaveFile(table, New, SaveMode::SameFile, read);
     EXPECT_TRUE(saved.ok()) << saved.error.message();
