@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh cmake make ninja-build mingw-w64 wine wine64 fonts-wine fonts-dejavu-core googletest libcli11-dev \
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev librsvg2-bin icoutils nsis xvfb x11-utils xdotool xclip
-jobs=$(nproc)
+jobs=${IRURC_JOBS:-$(nproc)}  # a shared machine may ask for fewer
 out=build-windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 mkdir -p "$out"
@@ -35,13 +35,21 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$jobs"
 echo "Project built for Windows in $(seconds $built)"
 
+# Every wine process runs without address space randomisation. Debian's
+# wine64 has no preloader to keep its fixed addresses free, and the loader
+# sits at a fixed address with its heap put at random up to 1 GB above it:
+# about one start in a thousand found the heap over the address of
+# Windows' shared user data, and ended at once ("failed to map the shared
+# user data", hidden by WINEDEBUG=-all), a test that never ran. The setting
+# goes down to every process started from here.
+norandom() { setarch "$(uname -m)" -R "$@"; }
 # wine's first start makes its prefix and is slow: done once here, so that
 # no test's discovery or run waits on it.
 tested=$SECONDS
 export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || true
+norandom wineboot --init >/dev/null 2>&1 || true
 wineserver --wait || true
-ctest --preset windows --parallel "$jobs"
+norandom ctest --preset windows --parallel "$jobs"
 
 # The zip and the installer, from the programs as shipped (stripped).
 version=$(cat "$out/build/windows/version")
@@ -57,6 +65,6 @@ rm -f "$zip"
 setup=$PWD/$out/irurc-$version-win64-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DOUTFILE="$setup" \
   -DSIZE_KB="$(du -sk "$stage" | cut -f1)" packaging/windows/irurc.nsi
-bash tests/windows.sh "$out/build" "$zip" "$setup"
+norandom bash tests/windows.sh "$out/build" "$zip" "$setup"
 wineserver --kill || true
 echo "Windows tests under wine in $(seconds $tested); all of Windows in $(seconds $started)"

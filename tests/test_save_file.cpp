@@ -11,8 +11,10 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kept_file.hpp"
 #include "system/save_file.hpp"
@@ -36,10 +38,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <random>
 #include <thread>
-#include <vector>
 #endif
 
 namespace {
@@ -140,14 +140,14 @@ const Case Cases[] = {
     {"Missing_SameFile", Kind::Missing, Same, NotTheTable, ""},
     {"Missing_SaveAs", Kind::Missing, As, {}, "name.dat"},
     {"Missing_OverName", Kind::Missing, Over, {}, "name.dat"},
-#ifndef _WIN32
-    {"LinkToTable_SameFile", Kind::LinkToTable, Same, {}, "table.dat"},
-    {"LinkToTable_SaveAs", Kind::LinkToTable, As, {}, "table.dat"},
-    {"LinkToTable_OverName", Kind::LinkToTable, Over, {}, "name.dat"},
     {"HardLink_SameFile", Kind::HardLink, Same, {}, "name.dat"},
     {"HardLink_SaveAs", Kind::HardLink, As, {}, "name.dat"},
     {"HardLink_OverName", Kind::HardLink, Over, {}, "name.dat"},
     {"HardLink_SameFile_AfterOurSave", Kind::HardLink, Same, {}, "name.dat", true},
+#ifndef _WIN32
+    {"LinkToTable_SameFile", Kind::LinkToTable, Same, {}, "table.dat"},
+    {"LinkToTable_SaveAs", Kind::LinkToTable, As, {}, "table.dat"},
+    {"LinkToTable_OverName", Kind::LinkToTable, Over, {}, "name.dat"},
     {"Touched_SameFile", Kind::Touched, Same, NotTheTable, ""},
     {"Touched_SaveAs", Kind::Touched, As, {}, "table.dat"},
     {"LinkToOther_SameFile", Kind::LinkToOther, Same, NotTheTable, ""},
@@ -280,9 +280,135 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveKinds, testing::ValuesIn(Cases),
 
 class SaveFileTest : public TempFolderTest {};
 
+// A file held as a running save holds it: locked, or on Windows open and
+// shared with nobody who would delete it.
+class Held {
+public:
+#ifdef _WIN32
+    explicit Held(const fs::path& file)
+        : handle_(::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+    }
+    ~Held() { ::CloseHandle(handle_); }
+
+private:
+    HANDLE handle_;
+#else
+    explicit Held(const fs::path& file) : descriptor_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    }
+    ~Held() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+#endif
+};
+
+enum class Beside { NewFile, Kept, KeptOfAlias, KeptOfOther };
+enum class Then { Nothing, PutBack, Remove };
+
+struct Left {
+    std::string name;
+    Beside beside;
+    std::string table;  // what the table holds when it is read
+    bool held = false;  // by a save still running
+    Then then = Then::Nothing;
+    bool reported = false;
+    bool stays = false;  // the file beside, once found (and put back or removed)
+    std::string after;   // the table then
+};
+
+void PrintTo(const Left& l, std::ostream* out) { *out << l.name; }
+
+// Old and New, line by line: what a write in place cut off leaves.
+const std::string Mixed = "7>0\r\n201>31\r\n";
+
+class SaveLeftovers : public TempFolderTest, public testing::WithParamInterface<Left> {};
+
+// A table read beside what a save cut off left: a new file no save holds
+// goes; the old bytes of a write in place go too when the table holds them
+// or the new bytes whole, and are given back otherwise, to be put back or
+// removed; anything a running save holds, or another table's, is left
+// alone. The table's other name stays the same file throughout.
+TEST_P(SaveLeftovers, AreFoundKeptPutBackOrRemoved) {
+    const Left& l = GetParam();
+    const fs::path table = folder_ / "table.dat";
+    const fs::path alias = folder_ / "alias.dat";
+    const fs::path other = folder_ / "other.dat";
+    put(table, l.table);
+    fs::create_hard_link(table, alias);
+    put(other, Other);
+    fs::path beside;
+    switch (l.beside) {
+        case Beside::NewFile: beside = folder_ / ".table.dat.irurc-q7Zx3kLm"; break;
+        case Beside::Kept: beside = folder_ / keptName(table, New); break;
+        case Beside::KeptOfAlias: beside = folder_ / keptName(alias, New); break;
+        case Beside::KeptOfOther: beside = folder_ / keptName(other, New); break;
+    }
+    put(beside, l.beside == Beside::NewFile ? New : Old);
+    const auto before = entries(folder_);
+    std::vector<irurc::sys::Leftover> found;
+    {
+        std::optional<Held> held;
+        if (l.held) held.emplace(beside);
+        found = irurc::sys::FindLeftovers(table);
+    }
+
+    ASSERT_EQ(found.size(), l.reported ? 1U : 0U);
+    if (l.reported) {
+        EXPECT_EQ(found.front().kept, beside);
+        EXPECT_EQ(entries(folder_), before);  // nothing goes until asked
+        const std::error_code failed = l.then == Then::PutBack  ? irurc::sys::PutBack(table, found.front())
+                                       : l.then == Then::Remove ? irurc::sys::RemoveLeftover(found.front())
+                                                                : std::error_code();
+        EXPECT_FALSE(failed) << failed.message();
+    }
+    EXPECT_EQ(fs::exists(beside), l.stays);
+    EXPECT_EQ(text(table), l.after);
+    EXPECT_EQ(IdentityOf(alias).file, IdentityOf(table).file);
+    EXPECT_EQ(text(other), Other);
+    EXPECT_EQ(entries(folder_).size(), l.stays ? 4U : 3U);
+}
+
+const Left Leftovers[] = {
+    {"NewFile", Beside::NewFile, Old, false, Then::Nothing, false, false, Old},
+    {"NewFile_Held", Beside::NewFile, Old, true, Then::Nothing, false, true, Old},
+    {"Kept_TableOld", Beside::Kept, Old, false, Then::Nothing, false, false, Old},
+    {"Kept_TableNew", Beside::Kept, New, false, Then::Nothing, false, false, New},
+    {"Kept_TableMixed_PutBack", Beside::Kept, Mixed, false, Then::PutBack, true, false, Old},
+    {"Kept_TableMixed_Removed", Beside::Kept, Mixed, false, Then::Remove, true, false, Mixed},
+    {"Kept_TableMixed_Held", Beside::Kept, Mixed, true, Then::Nothing, false, true, Mixed},
+    {"KeptOfAlias_TableMixed_PutBack", Beside::KeptOfAlias, Mixed, false, Then::PutBack, true, false, Old},
+    {"KeptOfOther_TableMixed", Beside::KeptOfOther, Mixed, false, Then::Nothing, false, true, Mixed},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beside, SaveLeftovers, testing::ValuesIn(Leftovers),
+                         [](const testing::TestParamInfo<Left>& info) { return info.param.name; });
+
+// A save removes the new files beside it that no save holds, and leaves the
+// old bytes of a cut-off write in place to the next reading.
+TEST_F(SaveFileTest, RemovesStrayNewFilesAndLeavesKeptBytes) {
+    const fs::path table = folder_ / "table.dat";
+    put(table, Mixed);
+    const fs::path stray = folder_ / ".table.dat.irurc-q7Zx3kLm";
+    const fs::path held = folder_ / ".table.dat.irurc-Hq2Wn8Ps";
+    const fs::path kept = folder_ / keptName(table, New);
+    for (const fs::path& file : {stray, held, kept}) put(file, Old);
+    const Held holding(held);
+
+    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+
+    ASSERT_TRUE(result.ok()) << result.error.message();
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_EQ(text(kept), Old);
+}
+
 #ifdef _WIN32
 
-// A file marked read-only is not written unasked; saved over, it is.
+// A file marked read-only is not written unasked; saved over, it is, and
+// stays marked.
 TEST_F(SaveFileTest, ReadOnlyFileIsAskedAbout) {
     const fs::path table = folder_ / "table.dat";
     put(table, Old);
@@ -294,6 +420,33 @@ TEST_F(SaveFileTest, ReadOnlyFileIsAskedAbout) {
     EXPECT_TRUE(over.ok()) << over.error.message();
     EXPECT_EQ(text(table), New);
     EXPECT_EQ(entries(folder_).size(), 1U);
+    const DWORD attributes = ::GetFileAttributesW(table.c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(over.identity, IdentityOf(table));
+    ::SetFileAttributesW(table.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+}
+
+// A file named through the device namespace (\\.\C:\...\t.dat) is a file
+// like any other: it is read and saved; only a device is refused.
+TEST_F(SaveFileTest, DeviceNamespacePathOfAFileIsAFile) {
+    const fs::path table = L"\\\\.\\" + fs::absolute(folder_ / "t.dat").wstring();
+    put(folder_ / "t.dat", Old);
+    const FileIdentity read = IdentityOf(table);
+    EXPECT_TRUE(read.regular);
+    EXPECT_EQ(read.file, IdentityOf(folder_ / "t.dat").file);
+    {
+        std::error_code error;
+        std::optional<irurc::sys::File> file = irurc::sys::File::OpenRegular(table, error);
+        ASSERT_TRUE(file) << error.message();
+        std::string bytes(64, '\0');
+        bytes.resize(irurc::sys::ReadFull(*file, bytes.data(), bytes.size()));
+        EXPECT_EQ(bytes, Old);
+    }
+    const Saved saved = SaveFile(table, New, SaveMode::SameFile, read);
+    EXPECT_TRUE(saved.ok()) << saved.error.message();
+    EXPECT_EQ(text(folder_ / "t.dat"), New);
+    EXPECT_EQ(saved.identity, IdentityOf(table));
+    for (const auto& [leaf, entry] : entries(folder_)) EXPECT_EQ(leaf, "t.dat") << entry.holds;
 }
 
 // Another program holding the table open without letting it be replaced.
@@ -623,118 +776,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveFullDisk,
                              return std::to_string(info.param.bytes) + (info.param.hardLinked ? "_InPlace" : "_NewFile");
                          });
 
-// A lock as a running save holds it.
-class Held {
-public:
-    explicit Held(const fs::path& file) : descriptor_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-        EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
-    }
-    ~Held() { ::close(descriptor_); }
-
-private:
-    int descriptor_;
-};
-
-enum class Beside { NewFile, Kept, KeptOfAlias, KeptOfOther };
-enum class Then { Nothing, PutBack, Remove };
-
-struct Left {
-    std::string name;
-    Beside beside;
-    std::string table;  // what the table holds when it is read
-    bool held = false;  // by a save still running
-    Then then = Then::Nothing;
-    bool reported = false;
-    bool stays = false;  // the file beside, once found (and put back or removed)
-    std::string after;   // the table then
-};
-
-void PrintTo(const Left& l, std::ostream* out) { *out << l.name; }
-
-// Old and New, line by line: what a write in place cut off leaves.
-const std::string Mixed = "7>0\r\n201>31\r\n";
-
-class SaveLeftovers : public TempFolderTest, public testing::WithParamInterface<Left> {};
-
-// A table read beside what a save cut off left: a new file no save holds
-// goes; the old bytes of a write in place go too when the table holds them
-// or the new bytes whole, and are given back otherwise, to be put back or
-// removed; anything a running save holds, or another table's, is left
-// alone. The table's other name stays the same file throughout.
-TEST_P(SaveLeftovers, AreFoundKeptPutBackOrRemoved) {
-    const Left& l = GetParam();
-    const fs::path table = folder_ / "table.dat";
-    const fs::path alias = folder_ / "alias.dat";
-    const fs::path other = folder_ / "other.dat";
-    put(table, l.table);
-    fs::create_hard_link(table, alias);
-    put(other, Other);
-    fs::path beside;
-    switch (l.beside) {
-        case Beside::NewFile: beside = folder_ / ".table.dat.irurc-q7Zx3kLm"; break;
-        case Beside::Kept: beside = folder_ / keptName(table, New); break;
-        case Beside::KeptOfAlias: beside = folder_ / keptName(alias, New); break;
-        case Beside::KeptOfOther: beside = folder_ / keptName(other, New); break;
-    }
-    put(beside, l.beside == Beside::NewFile ? New : Old);
-    const auto before = entries(folder_);
-    std::vector<irurc::sys::Leftover> found;
-    {
-        std::optional<Held> held;
-        if (l.held) held.emplace(beside);
-        found = irurc::sys::FindLeftovers(table);
-    }
-
-    ASSERT_EQ(found.size(), l.reported ? 1U : 0U);
-    if (l.reported) {
-        EXPECT_EQ(found.front().kept, beside);
-        EXPECT_EQ(entries(folder_), before);  // nothing goes until asked
-        const std::error_code failed = l.then == Then::PutBack  ? irurc::sys::PutBack(table, found.front())
-                                       : l.then == Then::Remove ? irurc::sys::RemoveLeftover(found.front())
-                                                                : std::error_code();
-        EXPECT_FALSE(failed) << failed.message();
-    }
-    EXPECT_EQ(fs::exists(beside), l.stays);
-    EXPECT_EQ(text(table), l.after);
-    EXPECT_EQ(IdentityOf(alias).file, IdentityOf(table).file);
-    EXPECT_EQ(text(other), Other);
-    EXPECT_EQ(entries(folder_).size(), l.stays ? 4U : 3U);
-}
-
-const Left Leftovers[] = {
-    {"NewFile", Beside::NewFile, Old, false, Then::Nothing, false, false, Old},
-    {"NewFile_Held", Beside::NewFile, Old, true, Then::Nothing, false, true, Old},
-    {"Kept_TableOld", Beside::Kept, Old, false, Then::Nothing, false, false, Old},
-    {"Kept_TableNew", Beside::Kept, New, false, Then::Nothing, false, false, New},
-    {"Kept_TableMixed_PutBack", Beside::Kept, Mixed, false, Then::PutBack, true, false, Old},
-    {"Kept_TableMixed_Removed", Beside::Kept, Mixed, false, Then::Remove, true, false, Mixed},
-    {"Kept_TableMixed_Held", Beside::Kept, Mixed, true, Then::Nothing, false, true, Mixed},
-    {"KeptOfAlias_TableMixed_PutBack", Beside::KeptOfAlias, Mixed, false, Then::PutBack, true, false, Old},
-    {"KeptOfOther_TableMixed", Beside::KeptOfOther, Mixed, false, Then::Nothing, false, true, Mixed},
-};
-
-INSTANTIATE_TEST_SUITE_P(Beside, SaveLeftovers, testing::ValuesIn(Leftovers),
-                         [](const testing::TestParamInfo<Left>& info) { return info.param.name; });
-
-// A save removes the new files beside it that no save holds, and leaves the
-// old bytes of a cut-off write in place to the next reading.
-TEST_F(SaveFileTest, RemovesStrayNewFilesAndLeavesKeptBytes) {
-    const fs::path table = folder_ / "table.dat";
-    put(table, Mixed);
-    const fs::path stray = folder_ / ".table.dat.irurc-q7Zx3kLm";
-    const fs::path held = folder_ / ".table.dat.irurc-Hq2Wn8Ps";
-    const fs::path kept = folder_ / keptName(table, New);
-    for (const fs::path& file : {stray, held, kept}) put(file, Old);
-    const Held holding(held);
-
-    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
-
-    ASSERT_TRUE(result.ok()) << result.error.message();
-    EXPECT_FALSE(fs::exists(stray));
-    EXPECT_TRUE(fs::exists(held));
-    EXPECT_EQ(text(kept), Old);
-}
-
 std::string linesOf(int count, int step) {
     std::string table;
     for (int n = 0; n < count; ++n) table += std::to_string(n % 256) + ">" + std::to_string(n * step % 256) + "\r\n";
@@ -847,12 +888,6 @@ class SaveSwapped : public MemoryFolderTest, public testing::WithParamInterface<
 // there, whole, under the two names.
 TEST_P(SaveSwapped, NeverWritesOverWhatWasSwappedIn) {
     const fs::path table = folder_ / "table.dat";
-    if (GetParam().intruder == Intruder::Link) {
-        // Still open: a link swapped in at the moment a save follows the
-        // name's links can be lost (1 run in several); the exchange holds
-        // for the others.
-        GTEST_SKIP() << "a link swapped in while the save follows it can still be lost";
-    }
     const fs::path swap = folder_ / "swap";
     put(table, Old);
     put(folder_ / "other.dat", Other);
@@ -873,13 +908,23 @@ TEST_P(SaveSwapped, NeverWritesOverWhatWasSwappedIn) {
     std::thread swapper([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         // for a moment, at random moments: a save's look at the name finds
-        // the table, and its end may find something else
+        // the table, and its end may find something else. The moment is
+        // about as long as a save takes from its swap to its look at what
+        // came out, and now and then the names then stay as they are for
+        // longer: a save that took what was swapped in finds its own file
+        // moved on under the other name, and for a while nowhere else.
         std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> moment(0, 3'000);  // nanoseconds
         std::uniform_int_distribution<useconds_t> pause(0, 20);
+        std::uniform_int_distribution<useconds_t> longer(0, 20'000);
+        std::uniform_int_distribution<int> often(0, 15);
         for (int i = 0; i < 1'000'000 && !stop && std::chrono::steady_clock::now() < end; ++i) {
             if (::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0) break;
+            const auto back = std::chrono::steady_clock::now() + std::chrono::nanoseconds(moment(random));
+            while (std::chrono::steady_clock::now() < back) {
+            }
             ::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
-            ::usleep(pause(random));
+            ::usleep(often(random) == 0 ? longer(random) : pause(random));
         }
         stop = true;
     });

@@ -526,6 +526,8 @@ private:
     bool closeTemporary(struct stat& written);
     bool cameOut(const struct stat& out) const;
     bool exchange(const struct stat& written);
+    std::string whereOurs(const struct stat& written) const;
+    bool giveBack(const struct stat& written);
     bool replaceKeeping();
     bool create(bool over);
     bool writeInPlace();
@@ -692,14 +694,75 @@ bool Save::exchange(const struct stat& written) {
         dropTemporary();  // the old file, under the new file's name
         return settle(written);
     }
-    // Back again, until what comes back is ours (the name may be swapped
-    // meanwhile by whoever put something there). Should it never come, the
-    // hidden name keeps what it holds: nothing that is not ours is removed.
+    return giveBack(written);
+}
+
+// The name in the table's folder under which the new file `written` stands
+// now, when it is not at the table's name: whoever swapped something in may
+// have moved it on, meaning to move what they had put there. Empty when it
+// is not found there.
+std::string Save::whereOurs(const struct stat& written) const {
+    const int listed = ::openat(at_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return {};
+    DIR* folder = ::fdopendir(listed);
+    if (!folder) {
+        ::close(listed);
+        return {};
+    }
+    std::string found;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat there;
+        if (entry->d_ino == written.st_ino && temporaryName_ != entry->d_name &&
+            ::fstatat(at_.folder.get(), entry->d_name, &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, written)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return found;
+}
+
+// What the swap took from the name goes back wherever the new file now
+// stands (at the name, unless whoever put it there has moved it on
+// meanwhile), so that every move made since of the new file is one of what
+// was put there; then the new file, and only it, goes. Should the new file
+// be gone (removed by another program), what came out is put back at the
+// name if the name is free, else kept under a name beside it that no save
+// takes for its own: nothing that is not ours is ever removed.
+bool Save::giveBack(const struct stat& written) {
+    const int folder = at_.folder.get();
+    const char* temporary = temporaryName_.c_str();
+    const char* leaf = at_.leaf.c_str();
+    int missed = 0;
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (::renameat2(folder, temporary, folder, leaf, RENAME_EXCHANGE) != 0 && errno != ENOENT) break;
+        struct stat out;
         if (::fstatat(folder, temporary, &out, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(out, written)) {
             dropTemporary();
             return fail(FileError::NotTheTable);
+        }
+        std::string where = at_.leaf;
+        struct stat there;
+        if (::fstatat(folder, leaf, &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, written)) {
+            where = whereOurs(written);
+            if (where.empty()) {
+                // moved on as it was looked for, else gone or out of the folder
+                struct stat held;
+                if (++missed == 10 || ::fstat(held_.get(), &held) != 0 || held.st_nlink == 0) break;
+                continue;
+            }
+        }
+        // a name swapped meanwhile (ENOENT) is looked at again
+        if (::renameat2(folder, temporary, folder, where.c_str(), RENAME_EXCHANGE) != 0 && errno != ENOENT) break;
+    }
+    struct stat out;
+    if (::fstatat(folder, temporary, &out, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(out, written)) {
+        dropTemporary();
+        return fail(FileError::NotTheTable);
+    }
+    if (placeNew(folder, temporary, leaf) != 0) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string aside = stemOf(at_.leaf) + "swapped-" + letters();
+            if (placeNew(folder, temporary, aside.c_str()) == 0 || errno != EEXIST) break;
         }
     }
     temporaryName_.clear();

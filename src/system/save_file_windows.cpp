@@ -1,20 +1,26 @@
 // Windows, through its wide-character calls. The new bytes go into a file
 // beside the table, reach the disk (FlushFileBuffers), and ReplaceFileW puts
 // that file in the table's place keeping the table's attributes, security
-// and creation time; a new file is moved into place. A device's name is
-// never opened. Windows swaps no two names at once: the name is looked at
-// a last time just before the new file takes its place. No file is written
-// in place here, so a save cut off leaves at most its new file, which the
-// next save or reading removes once nobody holds it open.
+// and creation time; a new file is moved into place. A table with more than
+// one name (hard links) is written in place, as on Linux, its old bytes kept
+// first in a file beside it that a save cut off leaves for the next reading.
+// A device's name is never opened. Windows swaps no two names at once: the
+// name is looked at a last time just before the new file takes its place.
+// A save holds its files beside the table open, sharing them with nobody
+// who would delete them, for as long as it runs.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "save_file.hpp"
 #include "system_windows.hpp"
@@ -87,6 +93,7 @@ struct There {
     bool regular = false;
     bool readOnly = false;
     bool link = false;
+    DWORD links = 1;  // the file's names (hard links)
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
     std::uint64_t size = 0;
@@ -112,6 +119,7 @@ std::error_code look(const std::filesystem::path& name, bool own, There& there) 
     there.regular = ::GetFileType(file.get()) == FILE_TYPE_DISK &&
                     !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     there.readOnly = information.dwFileAttributes & FILE_ATTRIBUTE_READONLY;
+    there.links = information.nNumberOfLinks;
     there.volume = information.dwVolumeSerialNumber;
     const auto wide = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
     there.index = wide(information.nFileIndexHigh, information.nFileIndexLow);
@@ -147,18 +155,138 @@ bool aboutTheFolder(const std::error_code& error) {
 
 static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t LetterCount = 8;
+constexpr std::wstring_view KeptMark = L"kept-";
 
 // The name of a new file beside `file` but for its letters.
 std::wstring stemOf(const std::filesystem::path& file) {
     return L"." + file.filename().wstring().substr(0, 200) + L".irurc-";
 }
 
+std::wstring letters() {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(Letters) - 2);
+    std::wstring text;
+    for (std::size_t i = 0; i < LetterCount; ++i) text += Letters[pick(random)];
+    return text;
+}
+
+// Eight letters or digits, as a save names its files (any case: names are
+// found whatever their case).
+bool ourLetters(std::wstring_view text) {
+    return text.size() == LetterCount && std::all_of(text.begin(), text.end(), [](wchar_t c) {
+               return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9');
+           });
+}
+
+// FNV-1a, 64 bits: enough to tell the new bytes from a mix of new and old.
+std::uint64_t fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+// What a kept file's name says of its save: the table's file index, the
+// length of the new bytes and their fingerprint, in hex.
+struct KeptSave {
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::uint64_t print = 0;
+};
+
+std::wstring hex(std::uint64_t value) {
+    char text[17];
+    const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+    return std::wstring(text, end);
+}
+
+// ".NAME.irurc-kept-FILE-SIZE-PRINT-" and eight letters, as on Linux.
+std::wstring keptName(const std::filesystem::path& file, const KeptSave& save) {
+    return stemOf(file) + std::wstring(KeptMark) + hex(save.file) + L"-" + hex(save.size) + L"-" +
+           hex(save.print) + L"-" + letters();
+}
+
+std::optional<KeptSave> parseKept(std::wstring_view rest) {
+    if (!rest.starts_with(KeptMark)) return std::nullopt;
+    rest.remove_prefix(KeptMark.size());
+    KeptSave save;
+    for (std::uint64_t* field : {&save.file, &save.size, &save.print}) {
+        const std::size_t dash = rest.find(L'-');
+        if (dash == 0 || dash == std::wstring_view::npos || dash > 16) return std::nullopt;
+        std::string digits;
+        for (const wchar_t c : rest.substr(0, dash)) {
+            if (c > 0x7f) return std::nullopt;
+            digits += static_cast<char>(c);
+        }
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), *field, 16);
+        if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        rest.remove_prefix(dash + 1);
+    }
+    if (!ourLetters(rest)) return std::nullopt;
+    return save;
+}
+
+std::error_code readAll(HANDLE file, std::string& bytes) {
+    bytes.clear();
+    if (::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return lastError();
+    char block[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file, block, sizeof block, &got, nullptr)) return lastError();
+        if (got == 0) return {};
+        bytes.append(block, got);
+    }
+}
+
+// `bytes` from the start of `file`, which then ends there, on the disk.
+std::error_code writeWhole(HANDLE file, std::string_view bytes) {
+    if (::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return lastError();
+    for (std::size_t done = 0; done < bytes.size();) {
+        DWORD put = 0;
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1U << 30));
+        if (!::WriteFile(file, bytes.data() + done, count, &put, nullptr)) return lastError();
+        if (put == 0) return std::make_error_code(std::errc::io_error);
+        done += put;
+    }
+    if (!::SetEndOfFile(file) || !::FlushFileBuffers(file)) return lastError();
+    return {};
+}
+
+// The identity of the file a handle is open on, wherever it now stands.
+FileIdentity identityOf(HANDLE file) {
+    FileIdentity identity;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!::GetFileInformationByHandle(file, &information)) return identity;
+    const auto wide = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+    identity.exists = true;
+    identity.regular = ::GetFileType(file) == FILE_TYPE_DISK && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    identity.device = information.dwVolumeSerialNumber;
+    identity.file = wide(information.nFileIndexHigh, information.nFileIndexLow);
+    identity.size = wide(information.nFileSizeHigh, information.nFileSizeLow);
+    identity.written = static_cast<std::int64_t>(
+        wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime));
+    return identity;
+}
+
+// Gone once the handle, opened with DELETE, is closed.
+bool markForDeletion(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 // The new files beside `file` that a save cut off left: each goes once
 // nobody holds it open (a save holds its own, shared with nobody, while it
 // writes it).
 void removeStrays(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
+    const std::filesystem::path folder = folderOf(file);
     const std::wstring stem = stemOf(file);
     WIN32_FIND_DATAW found;
     const HANDLE search = ::FindFirstFileW((folder / (stem + L"*")).c_str(), &found);
@@ -166,8 +294,7 @@ void removeStrays(const std::filesystem::path& file) {
     do {
         const std::wstring_view name(found.cFileName);
         const std::wstring_view rest = name.substr(std::min(name.size(), stem.size()));
-        const bool ours = name.starts_with(stem) && rest.size() == LetterCount &&
-                          rest.find_first_not_of(Letters) == std::wstring_view::npos &&
+        const bool ours = name.size() > stem.size() && ourLetters(rest) &&
                           !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
         if (!ours) continue;
         const HANDLE stray = ::CreateFileW((folder / std::wstring(name)).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
@@ -177,42 +304,184 @@ void removeStrays(const std::filesystem::path& file) {
     ::FindClose(search);
 }
 
-}  // namespace
-
-std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
-    removeStrays(name);
-    return {};
+// The old bytes of a table about to be written in place, in a file beside
+// it: written under a new file's name, on the disk, and only then given
+// the kept file's name, so that a kept file is always whole. Held open
+// (deletion shared with nobody but ourselves) until the save ends.
+std::error_code keepBeside(const std::filesystem::path& table, std::string_view old, const KeptSave& save,
+                           Handle& kept, std::filesystem::path& name) {
+    const std::filesystem::path folder = folderOf(table);
+    std::filesystem::path temporary;
+    for (int attempt = 0; attempt < 100 && !kept; ++attempt) {
+        temporary = folder / (stemOf(table) + letters());
+        kept.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!kept && ::GetLastError() != ERROR_FILE_EXISTS) return lastError();
+    }
+    if (!kept) return std::make_error_code(std::errc::file_exists);
+    std::error_code failed = writeWhole(kept.get(), old);
+    for (int attempt = 0; !failed && attempt < 100; ++attempt) {
+        name = std::filesystem::absolute(folder / keptName(table, save));
+        // renamed through the handle held, never over another file
+        const std::wstring full = name.wstring();
+        std::string buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t), '\0');
+        auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+        rename->ReplaceIfExists = FALSE;
+        rename->RootDirectory = nullptr;
+        rename->FileNameLength = static_cast<DWORD>(full.size() * sizeof(wchar_t));
+        std::copy(full.begin(), full.end(), rename->FileName);
+        if (::SetFileInformationByHandle(kept.get(), FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))) {
+            return {};
+        }
+        if (::GetLastError() != ERROR_ALREADY_EXISTS && ::GetLastError() != ERROR_FILE_EXISTS) failed = lastError();
+    }
+    if (!failed) failed = std::make_error_code(std::errc::file_exists);
+    markForDeletion(kept.get());
+    kept.reset();
+    name.clear();
+    return failed;
 }
 
+}  // namespace
+
+// Beside the table (its links followed): new files no save holds go; the
+// old bytes of a write in place go too when the table holds them or the new
+// bytes whole, and are given back otherwise, the last kept first. Kept
+// files of the same file under another of its names count too.
+std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
+    if (IsDeviceName(name)) return {};
+    There there;
+    if (look(name, false, there) || !there.exists || !there.regular) return {};
+    const std::filesystem::path table = there.target.empty() ? name : there.target;
+    removeStrays(table);
+    const std::filesystem::path folder = folderOf(table);
+    std::optional<std::string> bytes;  // the table's, once a kept file needs them
+    std::vector<std::pair<std::uint64_t, Leftover>> found;
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = ::FindFirstFileW((folder / L".*.irurc-kept-*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    do {
+        const std::wstring_view leaf(entry.cFileName);
+        const std::size_t mark = leaf.rfind(L".irurc-");
+        if (mark == std::wstring_view::npos || (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            continue;
+        }
+        const std::optional<KeptSave> save = parseKept(leaf.substr(mark + 7));
+        const bool mine = leaf.substr(0, mark + 7) == stemOf(table);
+        if (!save || !(mine || save->file == there.index)) continue;
+        const std::filesystem::path path = folder / std::wstring(leaf);
+        // shared with nobody: a save that still runs holds it
+        Handle kept(::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!kept) continue;
+        if (!bytes) {
+            bytes.emplace();
+            Handle file(::CreateFileW(table.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+            if (!file || readAll(file.get(), *bytes)) break;
+        }
+        std::string old;
+        if (readAll(kept.get(), old)) continue;
+        // the save had written nothing yet, or it had written every new byte
+        if (*bytes == old || (bytes->size() == save->size && fingerprint(*bytes) == save->print)) {
+            markForDeletion(kept.get());
+            continue;
+        }
+        const std::uint64_t time = (std::uint64_t{entry.ftLastWriteTime.dwHighDateTime} << 32) |
+                                   entry.ftLastWriteTime.dwLowDateTime;
+        found.emplace_back(time, Leftover{path});
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Leftover> leftovers;
+    for (auto& [time, leftover] : found) leftovers.push_back(std::move(leftover));
+    return leftovers;
+}
+
+// Written in place as a save writes, the kept file held all the while (a
+// save that still runs holds it: InUse) and removed only once the table's
+// bytes are on the disk.
 std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover) {
+    Handle kept(::CreateFileW(leftover.kept.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!kept) return lastError();
     std::string old;
-    {
-        Handle kept(::CreateFileW(leftover.kept.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!kept) return lastError();
-        char block[1 << 16];
-        for (DWORD got = 0; ::ReadFile(kept.get(), block, sizeof block, &got, nullptr) && got > 0;) {
-            old.append(block, got);
-        }
-        Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return lastError();
-        for (std::size_t done = 0; done < old.size();) {
-            DWORD put = 0;
-            const DWORD count = static_cast<DWORD>(std::min<std::size_t>(old.size() - done, 1U << 30));
-            if (!::WriteFile(file.get(), old.data() + done, count, &put, nullptr)) return lastError();
-            if (put == 0) return std::make_error_code(std::errc::io_error);
-            done += put;
-        }
-        if (!::SetEndOfFile(file.get()) || !::FlushFileBuffers(file.get())) return lastError();
-        if (const auto failed = file.close()) return failed;
-    }
-    return RemoveLeftover(leftover);
+    if (const auto failed = readAll(kept.get(), old)) return failed;
+    if (IsDeviceName(name)) return FileError::NotRegular;
+    Handle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return lastError();
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return FileError::NotRegular;
+    if (const auto failed = writeWhole(file.get(), old)) return failed;
+    if (const auto failed = file.close()) return failed;
+    if (!markForDeletion(kept.get())) return lastError();
+    return kept.close();
 }
 
 std::error_code RemoveLeftover(const Leftover& leftover) {
-    return ::DeleteFileW(leftover.kept.c_str()) ? std::error_code{} : lastError();
+    Handle kept(::CreateFileW(leftover.kept.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr));
+    if (!kept) return lastError();
+    if (!markForDeletion(kept.get())) return lastError();
+    return kept.close();
 }
+
+namespace {
+
+// A table with more than one name, rewritten: its old bytes kept first, in
+// memory and in a file beside it, and put back when a step fails (with its
+// time of writing, so that nobody following it sees a change). Where they
+// cannot be put back, the file beside keeps them, and the failure names it.
+void writeInPlace(const std::filesystem::path& written, std::string_view bytes, const There& there,
+                  const FileIdentity* expected, Saved& result) {
+    const auto fail = [&](std::error_code error) { result.error = error; };
+    Handle file(::CreateFileW(written.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        return fail(error == ERROR_FILE_NOT_FOUND ? make_error_code(FileError::NotTheTable) : errorOf(error));
+    }
+    // still the file looked at, as it was looked at
+    const FileIdentity now = identityOf(file.get());
+    if (!now.regular || now.device != there.volume || now.file != there.index ||
+        (expected && (now.size != expected->size || now.written != expected->written))) {
+        return fail(FileError::NotTheTable);
+    }
+    FILETIME created, accessed, writtenAt;
+    if (!::GetFileTime(file.get(), &created, &accessed, &writtenAt)) return fail(lastError());
+    std::string old;
+    if (const auto failed = readAll(file.get(), old)) return fail(failed);
+    Handle kept(INVALID_HANDLE_VALUE);
+    std::filesystem::path keptPath;
+    if (const auto failed = keepBeside(written, old, KeptSave{there.index, bytes.size(), fingerprint(bytes)}, kept,
+                                       keptPath)) {
+        result.folder = folderOf(written);
+        result.error = failed;
+        if (aboutTheFolder(failed)) result.blame = Saved::Blame::Folder;
+        return;
+    }
+    if (const auto failed = writeWhole(file.get(), bytes)) {
+        const bool restored = !writeWhole(file.get(), old) && ::SetFileTime(file.get(), nullptr, nullptr, &writtenAt) &&
+                              ::FlushFileBuffers(file.get());
+        if (restored) {
+            // the file as it stands again: the next save expects it so
+            result.identity = identityOf(file.get());
+            markForDeletion(kept.get());
+        } else {
+            result.kept = keptPath;  // the old bytes stay beside it, no longer held
+        }
+        return fail(failed);
+    }
+    result.identity = identityOf(file.get());
+    if (const auto failed = file.close()) {
+        result.identity = {};
+        result.kept = keptPath;
+        return fail(failed);
+    }
+    markForDeletion(kept.get());
+}
+
+}  // namespace
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected) {
@@ -247,18 +516,19 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (!probe) return fail(lastError());
     }
-    std::filesystem::path folder = written.parent_path();
-    if (folder.empty()) folder = ".";
+    // one file under more than one name stays one: written in place
+    if (there.exists && mode != SaveMode::OverName && there.links > 1) {
+        writeInPlace(written, bytes, there, sameFile ? &expected : nullptr, result);
+        if (result.ok()) removeStrays(written);
+        return result;
+    }
+    const std::filesystem::path folder = folderOf(written);
 
     // the new file, beside the old one
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(Letters) - 2);
     std::filesystem::path temporary;
     Handle file(INVALID_HANDLE_VALUE);
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        std::wstring leaf = stemOf(written);
-        for (std::size_t i = 0; i < LetterCount; ++i) leaf += Letters[pick(random)];
-        temporary = folder / leaf;
+        temporary = folder / (stemOf(written) + letters());
         file.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file && ::GetLastError() != ERROR_FILE_EXISTS) {
@@ -273,7 +543,7 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     if (!file) return fail(std::make_error_code(std::errc::file_exists));
     const auto dropped = [&](std::error_code error) {
         file.reset();
-        ::DeleteFileW(temporary.c_str());
+        ::DeleteFileW(temporary.c_str());  // (a handle for attributes alone does not hold it)
         return fail(error);
     };
     for (std::size_t done = 0; done < bytes.size();) {
@@ -284,6 +554,13 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
         done += put;
     }
     if (!::FlushFileBuffers(file.get())) return dropped(lastError());
+    // the new file as it is moved, whatever name it then has: a handle for
+    // its attributes alone, which lets it be moved and replaced
+    Handle moved(::CreateFileW(temporary.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                               nullptr));
+    if (!moved) return dropped(lastError());
+    const FileIdentity made = identityOf(file.get());
     if (const auto failed = file.close()) return dropped(failed);
 
     // still what was looked at
@@ -314,7 +591,22 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
         placed = ::MoveFileExW(temporary.c_str(), written.c_str(), MOVEFILE_WRITE_THROUGH);
     }
     if (!placed) return dropped(lastError());
-    result.identity = IdentityOf(written);
+    if (mode == SaveMode::OverName && there.readOnly) {
+        // saved over, a read-only table stays marked so
+        FILE_BASIC_INFO basic{};
+        if (::GetFileInformationByHandleEx(moved.get(), FileBasicInfo, &basic, sizeof basic)) {
+            basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
+            basic.CreationTime.QuadPart = basic.LastAccessTime.QuadPart = basic.LastWriteTime.QuadPart =
+                basic.ChangeTime.QuadPart = 0;  // as they are
+            ::SetFileInformationByHandle(moved.get(), FileBasicInfo, &basic, sizeof basic);
+        }
+    }
+    // the file moved, as it stands now, wherever it is: a second look at the
+    // name may find another program's file put there since
+    result.identity = identityOf(moved.get());
+    // on the volume it was written on, which a move never leaves (a handle
+    // for attributes alone may not tell it)
+    if (result.identity.exists) result.identity.device = made.device;
     removeStrays(written);
     return result;
 }

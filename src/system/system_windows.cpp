@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwctype>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,14 @@ bool IsDeviceName(const std::filesystem::path& name) {
         full.resize(length);
         length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     }
-    return length > 0 && std::wstring_view(full.data(), length).starts_with(L"\\\\.\\");
+    const std::wstring_view path(full.data(), length);
+    if (length == 0 || !path.starts_with(L"\\\\.\\")) return false;
+    // \\.\C:\folder\file and \\.\UNC\server\share\file name files through the
+    // device namespace; \\.\C: alone is the volume itself, a device
+    const std::wstring_view rest = path.substr(4);
+    const bool onDrive = rest.size() > 3 && std::iswalpha(rest[0]) && rest[1] == L':' && rest[2] == L'\\';
+    const bool onShare = rest.size() > 4 && (rest.substr(0, 4) == L"UNC\\" || rest.substr(0, 4) == L"unc\\");
+    return !onDrive && !onShare;
 }
 
 std::filesystem::path ProgramFolder(std::error_code& error) {

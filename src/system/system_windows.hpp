@@ -5,8 +5,8 @@
 
 namespace irurc::sys {
 
-// A device's name (CON, NUL, COM1, \\.\...) is known as one by its full
-// name alone, without opening it.
+// A device's name (CON, NUL, COM1, \\.\PIPE\..., \\.\C:) is known as one by its
+// full name alone, without opening it; \\.\C:\folder\file is a file's name.
 bool IsDeviceName(const std::filesystem::path& name);
 
 }  // namespace irurc::sys
