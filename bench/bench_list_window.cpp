@@ -22,24 +22,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "memory.hpp"
 #include "quiet_host.hpp"
 #include "window/list/list_window.hpp"
 
 namespace {
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// The resident memory now (Linux); 0 where it cannot be told.
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // A million lines as a column of IR codes comes: codes in several forms,
 // some with blanks around, some without a pair, a few no codes at all.

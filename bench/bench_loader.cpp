@@ -15,6 +15,7 @@
 #include "codes/code_table.hpp"
 #include "codes/data_file.hpp"
 #include "cli/cli.hpp"
+#include "memory.hpp"
 
 namespace fs = std::filesystem;
 
@@ -43,12 +44,6 @@ fs::path file(const std::string& name, char junk, std::size_t junkBytes) {
     if (junkBytes > 0) out << "\r\n";
     out << table();
     return path;
-}
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 void load(benchmark::State& state, const fs::path& path) {

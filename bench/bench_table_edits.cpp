@@ -46,6 +46,7 @@
 #include "window/table/table_document.hpp"
 #include "window/table/table_session.hpp"
 
+#include "memory.hpp"
 #include "quiet_host.hpp"
 
 namespace fs = std::filesystem;
@@ -80,20 +81,6 @@ private:
     irurc::TableSession session_;
     std::unique_ptr<irurc::TForm1> form_;
 };
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -40,6 +40,7 @@
 #include "window/table/table_session.hpp"
 #include "window/table/table_window.hpp"
 
+#include "memory.hpp"
 #include "quiet_host.hpp"
 
 namespace fs = std::filesystem;
@@ -72,20 +73,6 @@ private:
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 std::string pairLine(int n) { return std::to_string(n) + '>' + std::to_string(255 - n) + "\r\n"; }

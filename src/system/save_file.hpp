@@ -14,6 +14,7 @@
 // writing goes with the next save or reading of the table.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -95,5 +96,9 @@ std::error_code PutBack(const std::filesystem::path& name, const Leftover& lefto
 
 // The kept file removed, the table left as it is.
 std::error_code RemoveLeftover(const Leftover& leftover);
+
+// What a kept file's name says of the new bytes beside their length:
+// FNV-1a, 64 bits, enough to tell the new bytes from a mix of new and old.
+std::uint64_t Fingerprint(std::string_view bytes);
 
 }  // namespace irurc::sys

@@ -208,16 +208,6 @@ std::string letters() {
     return text;
 }
 
-// FNV-1a, 64 bits: enough to tell the new bytes from a mix of new and old.
-std::uint64_t fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 std::string hex(std::uint64_t value) {
     char text[17];
     const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
@@ -843,7 +833,7 @@ bool Save::writeInPlace() {
     std::error_code failed = writeAll(temporary_.get(), old);
     if (!failed) failed = sync(temporary_.get());
     if (!failed) failed = temporary_.close();
-    const KeptSave save{static_cast<std::uint64_t>(info.st_ino), bytes_.size(), fingerprint(bytes_)};
+    const KeptSave save{static_cast<std::uint64_t>(info.st_ino), bytes_.size(), Fingerprint(bytes_)};
     for (int attempt = 0; !failed && attempt < 100; ++attempt) {
         failed = nameTemporary(at_, held_, temporaryName_, keptName(at_.leaf, save));
         if (failed != std::errc::file_exists) break;
@@ -953,7 +943,7 @@ std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
                    struct stat info;
                    if (readAll(descriptor, old) || ::fstat(descriptor, &info) != 0) return false;
                    // the save had written nothing yet, or it had written every new byte
-                   if (table == old || (table.size() == save.size && fingerprint(table) == save.print)) {
+                   if (table == old || (table.size() == save.size && Fingerprint(table) == save.print)) {
                        return true;
                    }
                    found.emplace_back(info.st_mtim, Leftover{at.folderPath / keptName});

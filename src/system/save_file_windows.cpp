@@ -178,16 +178,6 @@ bool ourLetters(std::wstring_view text) {
            });
 }
 
-// FNV-1a, 64 bits: enough to tell the new bytes from a mix of new and old.
-std::uint64_t fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 // What a kept file's name says of its save: the table's file index, the
 // length of the new bytes and their fingerprint, in hex.
 struct KeptSave {
@@ -383,7 +373,7 @@ std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
         std::string old;
         if (readAll(kept.get(), old)) continue;
         // the save had written nothing yet, or it had written every new byte
-        if (*bytes == old || (bytes->size() == save->size && fingerprint(*bytes) == save->print)) {
+        if (*bytes == old || (bytes->size() == save->size && Fingerprint(*bytes) == save->print)) {
             markForDeletion(kept.get());
             continue;
         }
@@ -453,7 +443,7 @@ void writeInPlace(const std::filesystem::path& written, std::string_view bytes, 
     if (const auto failed = readAll(file.get(), old)) return fail(failed);
     Handle kept(INVALID_HANDLE_VALUE);
     std::filesystem::path keptPath;
-    if (const auto failed = keepBeside(written, old, KeptSave{there.index, bytes.size(), fingerprint(bytes)}, kept,
+    if (const auto failed = keepBeside(written, old, KeptSave{there.index, bytes.size(), Fingerprint(bytes)}, kept,
                                        keptPath)) {
         result.folder = folderOf(written);
         result.error = failed;

@@ -1,4 +1,5 @@
 #include "system.hpp"
+#include "save_file.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -164,6 +165,15 @@ std::streamsize FileBuffer::xsputn(const char* from, std::streamsize count) {
     std::memcpy(pptr(), from, static_cast<std::size_t>(count));
     pbump(static_cast<int>(count));
     return count;
+}
+
+std::uint64_t Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
 }
 
 }  // namespace irurc::sys
