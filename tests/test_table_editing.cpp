@@ -731,21 +731,28 @@ private slots:
 
     // One IR code and one URC code without a pair: either finding offers to
     // pair them, by its menu and by Delete; one step, a new line at the end
-    // of the file in the file's own line ends, the message naming it.
+    // of the file in the file's own line ends, the message naming it. In a
+    // full table the pair takes the place of a line that decides nothing
+    // (here the first of two alike), and the message says that instead.
     void mendALoneGap_data() {
         QTest::addColumn<QString>("lineEnd");
         QTest::addColumn<int>("finding");  // of the two without a pair
-        QTest::newRow("CR LF, the IR codes' finding") << "\r\n" << 0;
-        QTest::newRow("LF, the URC codes' finding") << "\n" << 1;
+        QTest::addColumn<bool>("full");
+        QTest::newRow("CR LF, the IR codes' finding") << "\r\n" << 0 << false;
+        QTest::newRow("LF, the URC codes' finding") << "\n" << 1 << false;
+        QTest::newRow("a full table, a line that decides nothing") << "\r\n" << 0 << true;
     }
     void mendALoneGap() {
         QFETCH(QString, lineEnd);
         QFETCH(int, finding);
+        QFETCH(bool, full);
         // IR 26 (0x1A) and URC 235 are the only codes left without a pair
         QByteArray table;
         for (int ir = 0; ir < 256; ++ir) {
             if (ir != 26) table += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + lineEnd.toLatin1();
         }
+        const QByteArray first = "209>0" + lineEnd.toLatin1();
+        if (full) table.prepend(first);  // 256 lines: the first decides nothing
         TableWindow& window = open(table);
         const QList<QTreeWidgetItem*> urc = findingsOf(window, "URC codes without");
         QCOMPARE(findingsOf(window, "IR codes without").size() + urc.size(), 2);
@@ -754,9 +761,12 @@ private slots:
         partsOf(window).Findings->setCurrentItem(both[finding]);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
-        QCOMPARE(partsOf(window).Message->text(), "IR 1A paired with URC 235 on a new line at the end of the file");
+        QCOMPARE(partsOf(window).Message->text(),
+                 full ? "The table was full: the new pair took the place of line 1, which decided nothing"
+                      : "IR 1A paired with URC 235 on a new line at the end of the file");
         saveBy(partsOf(window).Grid);
-        QCOMPARE(contentsOf(tablePath()), table + "235>26" + lineEnd.toLatin1());
+        QCOMPARE(contentsOf(tablePath()), full ? "235>26" + lineEnd.toLatin1() + table.mid(first.size())
+                                               : table + "235>26" + lineEnd.toLatin1());
         QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cell(window, 26), "");
         QCOMPARE(shownTitle(window), "_urc.dat*");

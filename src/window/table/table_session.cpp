@@ -74,11 +74,12 @@ void TableSession::tableEdited() {
 }
 
 // An edit that reached further than its own cell says so: a new pair that
-// took the place of a line deciding nothing, the lines a mend removed.
-bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name) {
+// took the place of a line deciding nothing, the lines a mend removed;
+// otherwise `made`, when given, once the edit is made.
+bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name, const QString& made) {
     if (refusedWhileSaving()) return false;
     if (!waitingEdits_.empty() || !document_->hasBytes(BytesPatience)) {
-        waitingEdits_.push_back({edits, name});
+        waitingEdits_.push_back({edits, name, made});
         say(MessageBar::Kind::Information,
             TableWords::stillBeingRead(file()),
             shown(file()), Lasts::UntilChange);
@@ -90,15 +91,19 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
         return false;
     }
     const std::vector<EditResult>& results = document_->lastResults();
+    bool said = false;
     for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
         if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
             say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shown(file()),
                 Lasts::UntilChange);
+            said = true;
         } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
             say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shown(file()),
                 Lasts::UntilChange);
+            said = true;
         }
     }
+    if (!said && !made.isEmpty()) inform(made);
     return true;
 }
 
@@ -107,7 +112,7 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
 void TableSession::bytesArrived() {
     if (waitingEdits_.empty()) return;
     unsay();
-    for (const WaitingEdit& waiting : std::exchange(waitingEdits_, {})) edit(waiting.edits, waiting.name);
+    for (const WaitingEdit& waiting : std::exchange(waitingEdits_, {})) edit(waiting.edits, waiting.name, waiting.made);
     for (const Then& then : std::exchange(afterBytes_, {})) then();
 }
 

@@ -62,7 +62,9 @@ public:
     // The first edit takes the file's bytes; while they are still being
     // read, it waits for them (the message says so) and is made once they
     // are here.
-    bool edit(const std::vector<TableEdit>& edits, const QString& name);
+    // `made` is said once the edits are made, unless they reached further
+    // than asked (a full table's new pair in a line that decided nothing).
+    bool edit(const std::vector<TableEdit>& edits, const QString& name, const QString& made = {});
     // Undo and redo; refused while a save runs (the message says why).
     void undo();
     void redo();
@@ -176,6 +178,7 @@ private:
     struct WaitingEdit {
         std::vector<TableEdit> edits;
         QString name;
+        QString made;
     };
     std::vector<WaitingEdit> waitingEdits_;
     std::vector<Then> afterBytes_;  // what waits for those edits to be made

@@ -570,13 +570,14 @@ std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
 
 void TableWindow::mend(std::size_t finding) {
     if (std::holds_alternative<Finding::WithoutPair>(findings_.at(finding).what)) {
-        // the one gap of each side closed by a new line at the end of the file
+        // the one gap of each side closed by a new line at the end of the
+        // file (a full table's in the place of a line that decides nothing,
+        // which the session says instead)
         const auto gap = LoneGap(findings_);
         if (!gap) return;
         const QString ir = CodeWords::hexDigits(gap->ir);
-        if (session_.edit({{Side::IR, gap->ir, gap->urc}}, tr("Pair IR %1 with URC %2").arg(ir).arg(gap->urc))) {
-            session_.inform(tr("IR %1 paired with URC %2 on a new line at the end of the file").arg(ir).arg(gap->urc));
-        }
+        session_.edit({{Side::IR, gap->ir, gap->urc}}, tr("Pair IR %1 with URC %2").arg(ir).arg(gap->urc),
+                      tr("IR %1 paired with URC %2 on a new line at the end of the file").arg(ir).arg(gap->urc));
         return;
     }
     const auto* d = std::get_if<Finding::Duplicate>(&findings_.at(finding).what);
