@@ -103,9 +103,6 @@ void write(QLineEdit* field, const std::string& text) {
 // came, or nothing. Above 255 reads as 255.
 void keepCodeInRange(QLineEdit* field) { write(field, DecimalCode::Kept(fieldBytes(field))); }
 
-// A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
-
 // A key, or keys, as the desktop writes them.
 QString keyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
@@ -685,8 +682,8 @@ void TForm1::ReadFile() {
 // reader.
 void TForm1::showTableName() {
     const std::filesystem::path& file = session_.file();
-    const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shown(file.filename()));
-    const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shown(file);
+    const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shownPath(file.filename()));
+    const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shownPath(file);
     const QMargins margins = LabelTable->contentsMargins();
     const int room = GroupBox1->width() - margins.left() - margins.right();
     // cut again only when the name or its room changed: every change of
@@ -702,8 +699,8 @@ void TForm1::showTableName() {
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {
-    host_.showMessage(this, tr("Not Found File %1").arg(shown(file.filename())),
-                      shown(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
+    host_.showMessage(this, tr("Not Found File %1").arg(shownPath(file.filename())),
+                      shownPath(file) + QLatin1Char('\n') + QString::fromStdString(error.message()));
 }
 
 // The menus, the fields, Convert and the switches: what another window of

@@ -46,8 +46,6 @@ constexpr int NameCharacters = 28;
 // The rows a name column's first width is measured by.
 constexpr int MeasuredRows = 200;
 
-QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
-
 }  // namespace
 
 ListWindow::ListWindow(Host& host, QWidget* parent)

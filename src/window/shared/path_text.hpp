@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <QDir>
 #include <QString>
 
 #include "system/system.hpp"
@@ -10,6 +11,9 @@
 namespace irurc {
 
 inline QString pathText(const std::filesystem::path& path) { return QString::fromStdString(sys::TextOf(path)); }
+
+// A path as the system writes it to a person.
+inline QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // Whether Qt can name `path` at all: a name whose bytes are no UTF-8 it
 // cannot.

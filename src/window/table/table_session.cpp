@@ -16,9 +16,6 @@
 namespace irurc {
 namespace {
 
-// A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
-
 // How long the first edit waits for the file's bytes being read before it
 // says so and is made once they are here.
 constexpr std::chrono::milliseconds BytesPatience{100};
@@ -82,23 +79,23 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
         waitingEdits_.push_back({edits, name, made});
         say(MessageBar::Kind::Information,
             TableWords::stillBeingRead(file()),
-            shown(file()), Lasts::UntilChange);
+            shownPath(file()), Lasts::UntilChange);
         return true;
     }
     QString why;
     if (!document_->edit(edits, name, why)) {
-        say(MessageBar::Kind::Warning, why, shown(file()), Lasts::UntilChange);
+        say(MessageBar::Kind::Warning, why, shownPath(file()), Lasts::UntilChange);
         return false;
     }
     const std::vector<EditResult>& results = document_->lastResults();
     bool said = false;
     for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
         if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
-            say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shown(file()),
+            say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shownPath(file()),
                 Lasts::UntilChange);
             said = true;
         } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
-            say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shown(file()),
+            say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shownPath(file()),
                 Lasts::UntilChange);
             said = true;
         }
@@ -121,7 +118,7 @@ void TableSession::bytesArrived() {
 bool TableSession::refusedWhileSaving() {
     if (!document_->saving()) return false;
     say(MessageBar::Kind::Warning,
-        TableWords::beingSavedEditsWait(file()), shown(file()),
+        TableWords::beingSavedEditsWait(file()), shownPath(file()),
         Lasts::UntilChange);
     return true;
 }
@@ -141,7 +138,7 @@ void TableSession::setWindowOpen(bool open) { document_->wantBytes(open); }
 void TableSession::refuse(const QString& why) { say(MessageBar::Kind::Warning, why, {}, Lasts::UntilChange); }
 
 void TableSession::inform(const QString& what) {
-    say(MessageBar::Kind::Information, what, shown(file()), Lasts::UntilChange);
+    say(MessageBar::Kind::Information, what, shownPath(file()), Lasts::UntilChange);
 }
 
 void TableSession::save(QWidget* parent, Then then) {
@@ -168,7 +165,7 @@ void TableSession::saveAs(QWidget* parent, Then then) {
 void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, sys::SaveMode mode, Then then) {
     if (document_->saving()) {
         say(MessageBar::Kind::Warning,
-            TableWords::beingSavedSaveAgain(file()), shown(file()),
+            TableWords::beingSavedSaveAgain(file()), shownPath(file()),
             Lasts::UntilChange);
         return;
     }
@@ -179,7 +176,7 @@ void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
     }
     noteBeforeSave_ = note_;
     lastsBeforeSave_ = noteLasts_;
-    say(MessageBar::Kind::Information, TableWords::saving(target), shown(target),
+    say(MessageBar::Kind::Information, TableWords::saving(target), shownPath(target),
         Lasts::UntilSettled);
     emit saveStarted();
     document_->save(target, mode, [this, window, target, mode, then](const sys::Saved& saved) {
@@ -205,7 +202,7 @@ void TableSession::saveLanded(QWidget* parent, const std::filesystem::path& targ
         (error == sys::FileError::NotTheTable || error == sys::FileError::ReadOnly)) {
         const QString question = error == sys::FileError::ReadOnly ? TableWords::saveOverReadOnlyQuestion(target)
                                                                    : TableWords::saveOverAnotherQuestion(target);
-        switch (host_.askToSaveOver(parent, question, shown(target))) {
+        switch (host_.askToSaveOver(parent, question, shownPath(target))) {
             case Host::NameTaken::SaveOver:
                 return saveTo(parent, target, sys::SaveMode::OverName, then);
             case Host::NameTaken::SaveAs:
@@ -219,7 +216,7 @@ void TableSession::saveLanded(QWidget* parent, const std::filesystem::path& targ
         return saveEnd(false, then);
     }
     source_->follow(document_->reading());
-    say(MessageBar::Kind::Information, TableWords::saved(file()), shown(file()), Lasts::UntilChange);
+    say(MessageBar::Kind::Information, TableWords::saved(file()), shownPath(file()), Lasts::UntilChange);
     saveEnd(true, then);
 }
 
@@ -364,7 +361,7 @@ bool TableSession::keepEditsOver(const Reading& reading) {
     askingAboutEdits_ = false;
     if (keep) {
         document_->keepOver(reading->identity);
-        say(MessageBar::Kind::Warning, TableWords::editsKeptOverChange(reading->file), shown(reading->file),
+        say(MessageBar::Kind::Warning, TableWords::editsKeptOverChange(reading->file), shownPath(reading->file),
             Lasts::UntilSettled);
     }
     return keep;
@@ -384,7 +381,7 @@ void TableSession::fileReadAgain(const Reading& reading) {
         return;
     }
     if (reading->file != file() || document_->knows(reading->identity)) return;
-    const QString where = shown(reading->file);
+    const QString where = shownPath(reading->file);
     if (reading->error) {
         return say(MessageBar::Kind::Warning, TableWords::noLongerReads(reading->file, reading->error), where,
                    Lasts::UntilChange);

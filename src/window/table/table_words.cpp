@@ -8,10 +8,7 @@
 namespace irurc {
 namespace {
 
-// A path as the system writes it to a person.
-QString shown(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
-
-QString nameOf(const std::filesystem::path& file) { return shown(file.filename()); }
+QString nameOf(const std::filesystem::path& file) { return shownPath(file.filename()); }
 
 QString reason(const std::error_code& error) { return QString::fromStdString(error.message()); }
 
@@ -22,7 +19,7 @@ QString TableWords::tableName(const std::filesystem::path& file) {
 }
 
 QString TableWords::pathAbove(const std::filesystem::path& file, const QString& below) {
-    return shown(file) + QLatin1Char('\n') + below;
+    return shownPath(file) + QLatin1Char('\n') + below;
 }
 
 QString TableWords::replacedIdleLine(std::uint64_t line) {
@@ -53,14 +50,14 @@ QString TableWords::notSaved(const std::filesystem::path& file) { return tr("%1 
 
 QString TableWords::whyNotSaved(const sys::Saved& saved) {
     const QString why = saved.blame == sys::Saved::Blame::Folder
-                            ? tr("The folder %1 cannot be written to: %2").arg(shown(saved.folder), reason(saved.error))
+                            ? tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason(saved.error))
                             : reason(saved.error);
     const QString after =
         saved.kept.empty()
             ? tr("\nThe edits are kept, unsaved; the file is as it was.")
             : tr("\nThe edits are kept, unsaved. The file could not be put back as it was: its old "
                  "contents are kept in %1.")
-                  .arg(shown(saved.kept));
+                  .arg(shownPath(saved.kept));
     return why + after;
 }
 
@@ -104,7 +101,7 @@ QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file) {
 }
 
 QString TableWords::cutOffSaveDetail(const std::filesystem::path& kept) {
-    return tr("The old table was kept in %1; either way, that file is then removed.").arg(shown(kept));
+    return tr("The old table was kept in %1; either way, that file is then removed.").arg(shownPath(kept));
 }
 
 QString TableWords::putOldTableBack() { return tr("Put the old table back"); }
@@ -116,7 +113,7 @@ QString TableWords::notPutBack(const std::filesystem::path& file) {
 }
 
 QString TableWords::stillKeptIn(const std::filesystem::path& kept) {
-    return tr("It stays kept in %1.").arg(shown(kept));
+    return tr("It stays kept in %1.").arg(shownPath(kept));
 }
 
 QString TableWords::changedOnDiskQuestion(const std::filesystem::path& file) {
