@@ -1,7 +1,7 @@
 // The converter's start, part by part, as main() goes through it: the
 // desktop's fonts read (beside the application object, in a start), the
-// desktop's language, the table session, the window made, and the window
-// shown with its table read. The first time of each (what a start pays,
+// desktop's language, the style, the table session, the window made, and
+// the window shown with its table read. The first time of each (what a start pays,
 // with Qt's own first uses) is printed before the timings of each made
 // again. A measurement, not a test: a change that costs the start shows
 // here.
@@ -21,6 +21,7 @@
 #include "system/desktop.hpp"
 #include "window/converter/Unit1.hpp"
 #include "window/shared/language.hpp"
+#include "window/shared/start_style.hpp"
 #include "window/table/table_session.hpp"
 
 namespace {
@@ -75,6 +76,8 @@ void firstTimes() {
     lap("fonts");
     irurc::UseDesktopLanguage();
     lap("language");
+    QApplication::setStyle(new irurc::StartStyle);
+    lap("style");
     QuietHost host;
     irurc::TableSession session(host);
     lap("session");

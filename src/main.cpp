@@ -14,6 +14,7 @@
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/language.hpp"
+#include "window/shared/start_style.hpp"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     irurc::UseDesktopLanguage();  // before any window
     QApplication::setApplicationVersion(QStringLiteral(IRURC_VERSION));
+    QApplication::setStyle(new irurc::StartStyle);
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window
     fonts.wait();  // the window's first control lays out its text
