@@ -333,9 +333,6 @@ private slots:
         QTest::newRow("Open table, kept as it is") << false << false << "201";
     }
     void aCutOffSaveIsMended() {
-#ifdef _WIN32
-        QSKIP("a save on Windows never writes in place, so it keeps no old bytes beside the table");
-#endif
         QFETCH(bool, atStartUp);
         QFETCH(bool, putBack);
         QFETCH(QString, urcOf31);
