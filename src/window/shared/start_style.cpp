@@ -62,6 +62,9 @@ private:
     bool isMade_ = false;
 };
 
+// Fusion's frame stands this far below a title, or below the top without one.
+constexpr int FrameBelowTitle = 3;
+
 bool isFusion(const QStyle* style) { return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -78,11 +81,11 @@ void StartStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         reader.setAutoDetectImageFormat(false);
         groupBoxFrame_ = QPixmap::fromImage(reader.read());
     }
-    // the frame starts below the title, or just below the top without one
     const auto* box = qobject_cast<const QGroupBox*>(widget);
-    const int top = box && !box->isCheckable() && box->title().isEmpty()
-                        ? 3
-                        : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + 3;
+    const int title = box && !box->isCheckable() && box->title().isEmpty()
+                          ? 0
+                          : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    const int top = title + FrameBelowTitle;
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
 }
 
