@@ -1,10 +1,10 @@
 // The converter's start, part by part, as main() goes through it: the
 // desktop's fonts read (beside the application object, in a start), the
 // desktop's language, the style, the table session, the window made, and
-// the window shown with its table read. The first time of each (what a start pays,
-// with Qt's own first uses) is printed before the timings of each made
-// again. A measurement, not a test: a change that costs the start shows
-// here.
+// the window shown with its table read. The first time of each (what a
+// start pays, with Qt's own first uses) is printed before the timings of
+// each made again. A measurement, not a test: a change that costs the
+// start shows here.
 //
 //   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
 //   cmake --build --preset bench --target bench_startup:

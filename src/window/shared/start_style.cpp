@@ -1,6 +1,7 @@
 #include "window/shared/start_style.hpp"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QGuiApplication>
@@ -41,25 +42,16 @@ public:
     }
     bool isNull() override { return made().isNull(); }
     QString key() const override { return QStringLiteral("irurc-later"); }
-    QIconEngine* clone() const override {
-        auto* copy = new LaterIcon(make_);
-        copy->icon_ = icon_;
-        copy->isMade_ = isMade_;
-        return copy;
-    }
+    QIconEngine* clone() const override { return new LaterIcon(*this); }
 
 private:
     const QIcon& made() {
-        if (!isMade_) {
-            icon_ = make_();
-            isMade_ = true;
-        }
-        return icon_;
+        if (!icon_) icon_ = make_();
+        return *icon_;
     }
 
     std::function<QIcon()> make_;
-    QIcon icon_;
-    bool isMade_ = false;
+    std::optional<QIcon> icon_;  // once made
 };
 
 // Fusion's frame stands this far below a title, or below the top without one.
