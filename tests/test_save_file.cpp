@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <chrono>
 #include <iterator>
+#include <latch>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kept_file.hpp"
@@ -66,6 +69,12 @@ void put(const fs::path& file, std::string_view bytes) {
 std::string text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string linesOf(int count, int step) {
+    std::string table;
+    for (int n = 0; n < count; ++n) table += std::to_string(n % 256) + ">" + std::to_string(n * step % 256) + "\r\n";
+    return table;
 }
 
 // One entry of a folder as a test sees it: its kind, which file it is (for
@@ -342,9 +351,9 @@ TEST_P(SaveLeftovers, AreFoundKeptPutBackOrRemoved) {
     fs::path beside;
     switch (l.beside) {
         case Beside::NewFile: beside = folder_ / ".table.dat.irurc-q7Zx3kLm"; break;
-        case Beside::Kept: beside = folder_ / keptName(table, New); break;
-        case Beside::KeptOfAlias: beside = folder_ / keptName(alias, New); break;
-        case Beside::KeptOfOther: beside = folder_ / keptName(other, New); break;
+        case Beside::Kept: beside = folder_ / keptName(table, Old, New); break;
+        case Beside::KeptOfAlias: beside = folder_ / keptName(alias, Old, New); break;
+        case Beside::KeptOfOther: beside = folder_ / keptName(other, Old, New); break;
     }
     put(beside, l.beside == Beside::NewFile ? New : Old);
     const auto before = entries(folder_);
@@ -359,7 +368,7 @@ TEST_P(SaveLeftovers, AreFoundKeptPutBackOrRemoved) {
     if (l.reported) {
         EXPECT_EQ(found.front().kept, beside);
         EXPECT_EQ(entries(folder_), before);  // nothing goes until asked
-        const std::error_code failed = l.then == Then::PutBack  ? irurc::sys::PutBack(table, found.front())
+        const std::error_code failed = l.then == Then::PutBack  ? irurc::sys::PutBack(found.front()).error
                                        : l.then == Then::Remove ? irurc::sys::RemoveLeftover(found.front())
                                                                 : std::error_code();
         EXPECT_FALSE(failed) << failed.message();
@@ -386,23 +395,306 @@ const Left Leftovers[] = {
 INSTANTIATE_TEST_SUITE_P(Beside, SaveLeftovers, testing::ValuesIn(Leftovers),
                          [](const testing::TestParamInfo<Left>& info) { return info.param.name; });
 
-// A save removes the new files beside it that no save holds, and leaves the
-// old bytes of a cut-off write in place to the next reading.
-TEST_F(SaveFileTest, RemovesStrayNewFilesAndLeavesKeptBytes) {
-    const fs::path table = folder_ / "table.dat";
+// A whole save after one cut off: the new files no save holds go, and so do
+// the old bytes our saves kept of the table (under its name or another of
+// its names), which it no longer holds: the next reading finds nothing to
+// ask about. What a save still holds stays.
+TEST_F(SaveFileTest, RetiresWhatEarlierSavesLeft) {
+    for (const bool hardLinked : {false, true}) {
+        SCOPED_TRACE(hardLinked ? "in place" : "new file");
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        const fs::path table = folder_ / "table.dat";
+        const fs::path alias = folder_ / "alias.dat";
+        put(table, Mixed);
+        if (hardLinked) fs::create_hard_link(table, alias);
+        const fs::path stray = folder_ / ".table.dat.irurc-q7Zx3kLm";
+        const fs::path held = folder_ / ".table.dat.irurc-Hq2Wn8Ps";
+        const fs::path kept = folder_ / keptName(table, Old, New);
+        const fs::path keptOfAlias = folder_ / keptName(hardLinked ? alias : table, Old, New, "Zz9Yy8Xx");
+        const fs::path keptHeld = folder_ / keptName(table, Old, New, "Hh7Gg6Ff");
+        for (const fs::path& file : {stray, held, kept, keptOfAlias, keptHeld}) put(file, Old);
+        std::optional<Held> holding(held), holdingKept(keptHeld);
+
+        const Saved result = SaveFile(table, Other, SaveMode::SameFile, IdentityOf(table));
+
+        ASSERT_TRUE(result.ok()) << result.error.message();
+        EXPECT_EQ(text(table), Other);
+        EXPECT_FALSE(fs::exists(stray));
+        EXPECT_FALSE(fs::exists(kept));
+        EXPECT_FALSE(fs::exists(keptOfAlias));
+        EXPECT_TRUE(fs::exists(held));
+        EXPECT_TRUE(fs::exists(keptHeld));
+        holdingKept.reset();
+        EXPECT_TRUE(irurc::sys::FindLeftovers(table).empty());
+        EXPECT_EQ(text(table), Other);
+    }
+}
+
+// What a kept file beside the table is, when the table holds a mix of its
+// old and new bytes.
+enum class Planted {
+    Ours, OfAnotherUser, WritableByOthers, SymbolicLink, HardLinked, NotWhatItsNameSays, OfAnotherFile,
+    TableOfAnotherUser, Oversized, TableLongerThanBoth
+};
+
+struct Trust {
+    std::string name;
+    Planted planted;
+    bool offered;  // given back by the reading
+    bool goes;     // with a whole save of the table after the reading
+};
+
+void PrintTo(const Trust& t, std::ostream* out) { *out << t.name; }
+
+#ifndef _WIN32
+// Runs `script` (sh, with `arguments`) as the user nobody; false where that
+// cannot be (not root, no setpriv).
+bool asNobodyRun(const std::string& script, const std::vector<std::string>& arguments) {
+    if (::geteuid() != 0) return false;
+    std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups sh -c '" + script + "' sh";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    return std::system(command.c_str()) == 0;
+}
+#endif
+
+class KeptTrust : public TempFolderTest, public testing::WithParamInterface<Trust> {};
+
+// In a folder others may write (sticky, as /tmp), a kept file is given back
+// only when a save of ours could have made it; anything else is never
+// given back, and neither that reading nor a save removes it. Planted by
+// another user, it may hold anything and be named to fit.
+TEST_P(KeptTrust, OnlyWhatOurSaveMadeIsGivenBack) {
+    const Trust& t = GetParam();
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path table = shared / "table.dat";
+    const fs::path elsewhere = folder_ / "old.dat";
+    put(table, t.planted == Planted::TableLongerThanBoth ? Mixed + "9>9\r\n9>9\r\n9>9\r\n" : Mixed);
+    put(elsewhere, Old);
+    fs::path kept = shared / keptName(table, Old, New);
+    switch (t.planted) {
+        case Planted::Ours:
+        case Planted::TableLongerThanBoth: put(kept, Old); break;
+        case Planted::NotWhatItsNameSays: put(kept, Other); break;
+        case Planted::Oversized:
+            put(kept, Old);
+            fs::resize_file(kept, irurc::sys::MostKeptBytes + 1);  // sparse
+            break;
+        case Planted::HardLinked: fs::create_hard_link(elsewhere, kept); break;
+        case Planted::OfAnotherFile: {
+            // the table's name, another file's number
+            std::ostringstream number, others;
+            number << "kept-" << std::hex << IdentityOf(table).file << '-';
+            others << "kept-" << std::hex << IdentityOf(elsewhere).file << '-';
+            std::string name = kept.filename().string();
+            name.replace(name.find(number.str()), number.str().size(), others.str());
+            kept = shared / name;
+            put(kept, Old);
+            break;
+        }
+#ifndef _WIN32
+        case Planted::OfAnotherUser:
+            if (!asNobodyRun("printf %s \"$1\" > \"$2\"", {Old, kept.string()})) GTEST_SKIP() << "needs root and setpriv";
+            break;
+        case Planted::WritableByOthers:
+            put(kept, Old);
+            fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
+                                      fs::perms::others_write);
+            break;
+        case Planted::SymbolicLink: fs::create_symlink(elsewhere, kept); break;
+        case Planted::TableOfAnotherUser:
+            if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the table away";
+            ASSERT_EQ(::chown(table.c_str(), 65534, 65534), 0);
+            put(kept, Old);
+            break;
+#else
+        default: GTEST_SKIP() << "no such file here";
+#endif
+    }
+    const auto before = entries(shared);
+
+    const std::vector<irurc::sys::Leftover> found = irurc::sys::FindLeftovers(table);
+
+    ASSERT_EQ(found.size(), t.offered ? 1U : 0U);
+    EXPECT_EQ(entries(shared), before);
+    if (t.offered) {
+        EXPECT_EQ(found.front().kept, kept);
+    }
+    const Saved saved = SaveFile(table, Other, SaveMode::SameFile, IdentityOf(table));
+    ASSERT_TRUE(saved.ok()) << saved.error.message();
+    EXPECT_EQ(fs::exists(fs::symlink_status(kept)), !t.goes);
+    if (!t.goes) {
+        const std::string leaf = kept.filename().string();
+        EXPECT_EQ(entries(shared).at(leaf), before.at(leaf));
+    }
+    EXPECT_EQ(text(elsewhere), Old);
+}
+
+const Trust Trusts[] = {
+    {"Ours", Planted::Ours, true, true},
+    {"OfAnotherUser", Planted::OfAnotherUser, false, false},
+    {"WritableByOthers", Planted::WritableByOthers, false, false},
+    {"SymbolicLink", Planted::SymbolicLink, false, false},
+    {"HardLinked", Planted::HardLinked, false, false},
+    {"NotWhatItsNameSays", Planted::NotWhatItsNameSays, false, false},
+    {"OfAnotherFile", Planted::OfAnotherFile, false, true},
+    {"TableOfAnotherUser", Planted::TableOfAnotherUser, false, true},
+    {"Oversized", Planted::Oversized, false, false},
+    {"TableLongerThanBoth", Planted::TableLongerThanBoth, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Planted, KeptTrust, testing::ValuesIn(Trusts),
+                         [](const testing::TestParamInfo<Trust>& info) { return info.param.name; });
+
+// However many kept files there are (ours, and, where it can be, as many
+// planted by another user), a reading gives back one, the last kept; kept
+// as it is, ours go, and the next reading gives back none. Planted ones stay.
+TEST_F(SaveFileTest, ManyKeptFilesGiveOneQuestion) {
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path table = shared / "table.dat";
     put(table, Mixed);
-    const fs::path stray = folder_ / ".table.dat.irurc-q7Zx3kLm";
-    const fs::path held = folder_ / ".table.dat.irurc-Hq2Wn8Ps";
-    const fs::path kept = folder_ / keptName(table, New);
-    for (const fs::path& file : {stray, held, kept}) put(file, Old);
-    const Held holding(held);
+    constexpr int Count = 100;
+    const auto lettersOf = [](int n, char first) {
+        std::string letters(8, first);
+        letters[6] = static_cast<char>('a' + n / 26 % 26), letters[7] = static_cast<char>('a' + n % 26);
+        return letters;
+    };
+    for (int n = 0; n < Count; ++n) put(shared / keptName(table, Old, New, lettersOf(n, 'o')), Old);
+    const fs::path last = shared / keptName(table, Old, New, "LastKept");
+    put(last, Old);
+    std::size_t planted = 0;
+#ifndef _WIN32
+    std::string script = "for n in $(seq 1 " + std::to_string(Count) + "); do printf %s \"$1\" > \"$2$(printf %08d $n)\"; done";
+    const std::string prefix = (shared / keptName(table, Old, New, "")).string();
+    if (asNobodyRun(script, {Old, prefix})) planted = Count;
+#endif
+    // the last written last, a tick later than the others
+    const auto later = fs::last_write_time(last) + std::chrono::seconds(1);
+    fs::last_write_time(last, later);
 
-    const Saved result = SaveFile(table, New, SaveMode::SameFile, IdentityOf(table));
+    const std::vector<irurc::sys::Leftover> found = irurc::sys::FindLeftovers(table);
 
-    ASSERT_TRUE(result.ok()) << result.error.message();
-    EXPECT_FALSE(fs::exists(stray));
-    EXPECT_TRUE(fs::exists(held));
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found.front().kept, last);
+    EXPECT_EQ(entries(shared).size(), 1 + Count + 1 + planted);
+    EXPECT_FALSE(irurc::sys::RemoveLeftover(found.front()));
+    EXPECT_EQ(entries(shared).size(), 1 + planted);
+    EXPECT_TRUE(irurc::sys::FindLeftovers(table).empty());
+    EXPECT_EQ(text(table), Mixed);
+}
+
+#ifndef _WIN32
+
+// What happens to the table while the question is asked.
+enum class Meanwhile { Nothing, LinkSwappedIn, FileSwappedIn, WrittenSince };
+
+struct Asked {
+    std::string name;
+    Meanwhile meanwhile;
+};
+
+void PrintTo(const Asked& a, std::ostream* out) { *out << a.name; }
+
+class PutBackUnderTheQuestion : public TempFolderTest, public testing::WithParamInterface<Asked> {};
+
+// Put back writes the very file the reading found, as it was found, through
+// the folder it reached: a link put at the table's name meanwhile (to a
+// file in a folder only its owner may enter) is not followed, nor is
+// another file written, nor the table written since; then nothing is
+// written, the box can say the table is as it was, and the kept file stays.
+TEST_P(PutBackUnderTheQuestion, WritesOnlyTheFileFound) {
+    const Meanwhile meanwhile = GetParam().meanwhile;
+    const fs::path table = folder_ / "table.dat";
+    const fs::path moved = folder_ / "moved.dat";
+    const fs::path secret = folder_ / "private" / "secret.dat";
+    fs::create_directory(secret.parent_path());
+    fs::permissions(secret.parent_path(), fs::perms::owner_all);
+    put(secret, Other);
+    put(table, Mixed);
+    const fs::path kept = folder_ / keptName(table, Old, New);
+    put(kept, Old);
+    const std::vector<irurc::sys::Leftover> found = irurc::sys::FindLeftovers(table);
+    ASSERT_EQ(found.size(), 1U);
+    switch (meanwhile) {
+        case Meanwhile::Nothing: break;
+        case Meanwhile::LinkSwappedIn:
+            fs::rename(table, moved);
+            fs::create_symlink(secret, table);
+            break;
+        case Meanwhile::FileSwappedIn:
+            fs::rename(table, moved);
+            put(table, Mixed);
+            break;
+        case Meanwhile::WrittenSince: put(table, OldChanged); break;
+    }
+
+    const irurc::sys::PutBackResult put = irurc::sys::PutBack(found.front());
+
+    EXPECT_EQ(text(secret), Other);
+    if (meanwhile == Meanwhile::Nothing) {
+        EXPECT_TRUE(put.ok()) << put.error.message();
+        EXPECT_EQ(put.table, irurc::sys::PutBackResult::Table::Kept);
+        EXPECT_EQ(text(table), Old);
+        EXPECT_FALSE(fs::exists(kept));
+        return;
+    }
+    EXPECT_EQ(put.error, NotTheTable) << put.error.message();
+    EXPECT_EQ(put.table, irurc::sys::PutBackResult::Table::AsItWas);
     EXPECT_EQ(text(kept), Old);
+    if (meanwhile == Meanwhile::WrittenSince) {
+        EXPECT_EQ(text(table), OldChanged);
+    } else {
+        EXPECT_EQ(text(moved), Mixed);
+        if (meanwhile == Meanwhile::FileSwappedIn) {
+            EXPECT_EQ(text(table), Mixed);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, PutBackUnderTheQuestion,
+                         testing::Values(Asked{"Nothing", Meanwhile::Nothing},
+                                         Asked{"LinkSwappedIn", Meanwhile::LinkSwappedIn},
+                                         Asked{"FileSwappedIn", Meanwhile::FileSwappedIn},
+                                         Asked{"WrittenSince", Meanwhile::WrittenSince}),
+                         [](const testing::TestParamInfo<Asked>& info) { return info.param.name; });
+
+#endif
+
+// Two programs save a hard-linked table they read at the same moment, each
+// its own edits, at once: the one that comes second finds the file written
+// since and says so (to be asked about), as it would where a new file takes
+// the table's place; never do both say saved while one's bytes are gone.
+TEST_F(SaveFileTest, TwoSavesOfOneReadingAskTheSecond) {
+    const fs::path table = folder_ / "table.dat";
+    const std::string first = linesOf(200'000, 7);
+    const std::string second = linesOf(210'000, 3);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        put(table, Old);
+        if (!fs::exists(folder_ / "alias.dat")) fs::create_hard_link(table, folder_ / "alias.dat");
+        const FileIdentity read = IdentityOf(table);
+        Saved results[2];
+        std::latch start(2);
+        std::thread saves[2];
+        for (int i = 0; i < 2; ++i) {
+            saves[i] = std::thread([&, i] {
+                start.arrive_and_wait();
+                results[i] = SaveFile(table, i == 0 ? first : second, SaveMode::SameFile, read);
+            });
+        }
+        for (std::thread& save : saves) save.join();
+        const int saved = results[0].ok() + results[1].ok();
+        ASSERT_EQ(saved, 1) << results[0].error.message() << " / " << results[1].error.message();
+        const int winner = results[0].ok() ? 0 : 1;
+        EXPECT_EQ(results[1 - winner].error, NotTheTable) << results[1 - winner].error.message();
+        EXPECT_TRUE(text(table) == (winner == 0 ? first : second));
+        EXPECT_EQ(IdentityOf(folder_ / "alias.dat").file, IdentityOf(table).file);
+        EXPECT_EQ(entries(folder_).size(), 2U);
+    }
 }
 
 #ifdef _WIN32
@@ -776,12 +1068,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveFullDisk,
                              return std::to_string(info.param.bytes) + (info.param.hardLinked ? "_InPlace" : "_NewFile");
                          });
 
-std::string linesOf(int count, int step) {
-    std::string table;
-    for (int n = 0; n < count; ++n) table += std::to_string(n % 256) + ">" + std::to_string(n * step % 256) + "\r\n";
-    return table;
-}
-
 // A folder of the test's own in memory (a tmpfs), where a save takes
 // microseconds rather than the milliseconds of a disk's syncs, so that a
 // second holds thousands of them; else the test's folder.
@@ -853,7 +1139,7 @@ TEST_P(SaveKilled, LeavesTheTableWholeOrItsOldBytesFound) {
         } else {
             ASSERT_EQ(leftovers.size(), 1U) << "a mix of old and new bytes, and no old bytes found";
             EXPECT_TRUE(whole(text(leftovers.front().kept)));
-            EXPECT_FALSE(irurc::sys::PutBack(table, leftovers.front()));
+            EXPECT_TRUE(irurc::sys::PutBack(leftovers.front()).ok());
             EXPECT_TRUE(whole(text(table)));
             ++found;
         }

@@ -340,7 +340,7 @@ private slots:
         const QByteArray mixed = "7>0\r\n201>31\r\n";  // of "7>0\r\n201>31\r\n5>9\r\n" over the old bytes
         const QString table = atStartUp ? tablePath() : folder_.filePath("mended.dat");
         writeFile(table, mixed);
-        const QString kept = folder_.filePath(QString::fromStdString(keptName(pathOf(table), "7>0\r\n201>31\r\n5>9\r\n")));
+        const QString kept = folder_.filePath(QString::fromStdString(keptName(pathOf(table), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n")));
         writeFile(kept, old);
         host_.answer = putBack;
         if (atStartUp) {

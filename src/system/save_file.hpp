@@ -8,14 +8,17 @@
 // named after it: the new file while it is written (".NAME.irurc-" and
 // eight letters; on Linux it has no name at all until it is whole), and,
 // for a file written in place, the file that keeps its old bytes
-// (".NAME.irurc-kept-" and what the save was). Each is locked for as long as
-// its save runs. A save cut off (the program killed, the system gone down)
-// leaves them unlocked: FindLeftovers finds them, and a new file no save is
-// writing goes with the next save or reading of the table.
+// (".NAME.irurc-kept-" and what the save was: the file's number, the new
+// bytes' length and fingerprint, the old bytes' fingerprint). Each is
+// locked for as long as its save runs. A save cut off (the program killed,
+// the system gone down) leaves them unlocked: FindLeftovers finds them, and
+// a new file no save is writing goes with the next save or reading of the
+// table.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -71,30 +74,68 @@ struct Saved {
 // failure). On failure the old file is as it was, bar a failure to make the
 // folder's new entry lasting, reported after the new file took its place,
 // and a write in place that could not be undone (`kept`). `expected` counts
-// only for SameFile.
+// only for SameFile. A write in place holds the file locked from its look
+// at the file's state to its last byte on the disk, so that a second save
+// of the same reading waits for it and then finds the file written since
+// (NotTheTable), as a save that renames finds another file in place. Once
+// saved whole, the table's kept files that no save holds go: they are
+// older than what it holds now.
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected = {});
 
+// The most bytes a kept file holds, and the most new bytes it names: the
+// largest table that is edited (64 MiB) and what its edits could add. A
+// save of a larger file in place keeps its old bytes all the same, but no
+// reading takes a kept file this large for one of its saves.
+inline constexpr std::uint64_t MostKeptBytes = std::uint64_t{65} << 20;
+
+// What a reading held of the table and of the kept files it found: the
+// folder reached, opened, and who the table and those files were. Each
+// system's own.
+struct LeftoverHold;
+
 // The old bytes of a table whose write in place was cut off, in the file
 // beside it that kept them, while the table holds neither them nor the new
-// bytes whole (a mix of both, most likely).
+// bytes whole but what a write of the one over the other leaves.
 struct Leftover {
-    std::filesystem::path kept;
+    std::filesystem::path kept;  // for messages
+    std::shared_ptr<const LeftoverHold> hold;
 };
 
 // Looks beside the table at `name` (its symbolic links followed) for what
 // saves that no longer run left there: a new file is removed; the old bytes
 // of a write in place are removed when the table holds them or the save's
-// new bytes whole, and are given back otherwise, the last kept first. A
-// file some save still holds is left alone; so is everything when the
-// folder cannot be read.
+// new bytes whole, and the last kept is given back otherwise. A kept file
+// counts only when a save of ours could have made it: the user's own,
+// writable by nobody else, a regular file of one name no larger than
+// MostKeptBytes, beside a table of the user's own, holding what its name
+// says (the old bytes' fingerprint), for the file the table is now, and
+// the table as it stands what writing the new bytes named over them
+// leaves. Anything else is never given back nor removed. A file some save
+// still holds is left alone; so is everything when the folder cannot be
+// read. At most one is given back.
 std::vector<Leftover> FindLeftovers(const std::filesystem::path& name);
 
-// The table at `name` written in place with the bytes `leftover` kept,
-// which then goes. On failure the kept file stays.
-std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover);
+// What putting the old bytes back did to the table.
+struct PutBackResult {
+    std::error_code error;
+    // What the table holds afterwards: on failure, as it was (nothing
+    // written, or what was written undone), part of the kept bytes, or the
+    // kept bytes whole but perhaps not on the disk; on success, the kept
+    // bytes.
+    enum class Table { AsItWas, InPart, Kept } table = Table::AsItWas;
+    bool ok() const { return !error; }
+};
 
-// The kept file removed, the table left as it is.
+// The table the reading found written in place with the bytes `leftover`
+// kept, which then goes: through the folder the reading reached, and only
+// while the file there is the very file found, in the state found
+// (FileError::NotTheTable otherwise: a link put at its name is not
+// followed). On failure the kept file stays.
+PutBackResult PutBack(const Leftover& leftover);
+
+// The table left as it is: the kept files of its saves that the reading
+// found and would have given back are removed.
 std::error_code RemoveLeftover(const Leftover& leftover);
 
 // What a kept file's name says of the new bytes beside their length:

@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "kept_rules.hpp"
 #include "save_file.hpp"
 #include "system_posix.hpp"
 
@@ -167,6 +170,28 @@ std::error_code readAll(int descriptor, std::string& bytes) {
     }
 }
 
+// The whole file, when it holds no more than `most` bytes (else
+// file_too_large, and no more than that read).
+std::error_code readUpTo(int descriptor, std::uint64_t most, std::string& bytes) {
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0) return lastError();
+    if (static_cast<std::uint64_t>(info.st_size) > most) return std::make_error_code(std::errc::file_too_large);
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char block[1 << 16];
+    for (;;) {
+        const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, most + 1 - bytes.size()));
+        const ssize_t got = ::pread(descriptor, block, room, static_cast<off_t>(bytes.size()));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (got == 0) return {};
+        bytes.append(block, static_cast<std::size_t>(got));
+        if (bytes.size() > most) return std::make_error_code(std::errc::file_too_large);
+    }
+}
+
 std::error_code sync(int descriptor) {
     while (::fsync(descriptor) != 0) {
         if (errno != EINTR) return lastError();
@@ -190,7 +215,8 @@ std::error_code syncFolder(int folder) {
 // The names a save gives its files beside a table: ".NAME.irurc-" and eight
 // letters for a new file, ".NAME.irurc-kept-" for the old bytes of a file
 // written in place, followed by the file's number, the length of the new
-// bytes and their fingerprint (in hex), and eight letters. The table's name
+// bytes and their fingerprint, the old bytes' fingerprint (in hex), and
+// eight letters. The table's name
 // is cut to leave room within the longest name a folder takes.
 constexpr std::size_t NameKept = 150;
 constexpr std::string_view Mark = ".irurc-";
@@ -214,16 +240,9 @@ std::string hex(std::uint64_t value) {
     return std::string(text, end);
 }
 
-// What a kept file's name says of its save.
-struct KeptSave {
-    std::uint64_t file = 0;  // the table's number
-    std::uint64_t size = 0;  // the new bytes
-    std::uint64_t print = 0;
-};
-
 std::string keptName(const std::string& leaf, const KeptSave& save) {
     return stemOf(leaf) + std::string(KeptMark) + hex(save.file) + "-" + hex(save.size) + "-" +
-           hex(save.print) + "-" + letters();
+           hex(save.print) + "-" + hex(save.old) + "-" + letters();
 }
 
 // One of our names, parsed: the table's name as far as it was kept, and
@@ -249,7 +268,7 @@ std::optional<OurName> parseName(std::string_view name) {
     if (letters(rest)) return parsed;
     if (!rest.starts_with(KeptMark)) return std::nullopt;
     rest.remove_prefix(KeptMark.size());
-    for (std::uint64_t* field : {&parsed.save.file, &parsed.save.size, &parsed.save.print}) {
+    for (std::uint64_t* field : {&parsed.save.file, &parsed.save.size, &parsed.save.print, &parsed.save.old}) {
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), *field, 16);
         if (error != std::errc() || end == rest.data() + rest.size() || *end != '-') return std::nullopt;
         rest.remove_prefix(static_cast<std::size_t>(end - rest.data()) + 1);
@@ -270,6 +289,22 @@ Lock lock(int descriptor) {
         return errno == EWOULDBLOCK ? Lock::Held : Lock::None;
     }
     return Lock::Taken;
+}
+
+// How long a write into the table waits for another one to end: longer
+// than any save takes but one held up by a share that hangs.
+constexpr auto TablePatience = std::chrono::seconds(30);
+
+// The table itself locked for a write into it (a save in place, or the old
+// bytes put back), waiting while another program of ours writes it; false
+// when it stays held. Where the file system takes no locks, there is none.
+bool lockTable(int descriptor) {
+    const auto end = std::chrono::steady_clock::now() + TablePatience;
+    while (lock(descriptor) == Lock::Held) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 // A file with no name until it is whole, where the system makes one and
@@ -353,13 +388,22 @@ std::error_code nameTemporary(const Reached& at, const Descriptor& file, std::st
     return {EEXIST, std::generic_category()};
 }
 
+// A kept file a save of ours could have made, as far as the system tells:
+// a regular file of one name (no link to another's file), the user's own
+// and writable by nobody else, no larger than a save of a table keeps.
+bool mine(const struct stat& kept) {
+    return S_ISREG(kept.st_mode) && kept.st_nlink == 1 && kept.st_uid == ::geteuid() &&
+           (kept.st_mode & (S_IWGRP | S_IWOTH)) == 0 && static_cast<std::uint64_t>(kept.st_size) <= MostKeptBytes;
+}
+
 // The files beside a table that no save holds: a new file goes; the old
 // bytes of a write in place are judged by `kept`, which says whether they
-// go, and is given the kept file's descriptor and name. Names after another
-// table's are left alone, but a kept file of the same file under another
-// name (`file`, 0 for none) is looked at too.
-void lookBeside(const Reached& at, std::uint64_t file,
-                const std::function<bool(int descriptor, const std::string& name, const KeptSave& save)>& kept) {
+// go, and is given the kept file's descriptor, name and state. Names after
+// another table's are left alone, but a kept file of the same file under
+// another name (`file`, 0 for none) is looked at too.
+using KeptJudge = std::function<bool(int descriptor, const std::string& name, const KeptSave& save,
+                                     const struct stat& info)>;
+void lookBeside(const Reached& at, std::uint64_t file, const KeptJudge& kept) {
     const int listed = ::openat(at.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return;
     DIR* folder = ::fdopendir(listed);
@@ -387,7 +431,7 @@ void lookBeside(const Reached& at, std::uint64_t file,
         if (::fstatat(at.folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(info, named)) {
             continue;
         }
-        if (!ours->kept || kept(found.get(), name, ours->save)) ::unlinkat(at.folder.get(), name.c_str(), 0);
+        if (!ours->kept || kept(found.get(), name, ours->save, info)) ::unlinkat(at.folder.get(), name.c_str(), 0);
     }
 }
 
@@ -818,12 +862,15 @@ bool Save::replaceKeeping() {
 // The kept file is named only once it is whole, with what the save is (the
 // file's number, the new bytes' length and fingerprint), and held locked
 // until the save ends: found after a kill, it tells whether the file holds
-// the new bytes whole, the old, or neither.
+// the new bytes whole, the old, or neither. The file itself is locked
+// before its state is looked at, until its new bytes are on the disk: a
+// second save of the same reading waits, then finds it written since.
 bool Save::writeInPlace() {
     Descriptor file(::openat(at_.folder.get(), at_.leaf.c_str(),
                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info;
     if (!file) return fail(errno == ENOENT || errno == ELOOP ? make_error_code(FileError::NotTheTable) : lastError());
+    if (!lockTable(file.get())) return fail(FileError::InUse);
     if (::fstat(file.get(), &info) != 0) return fail(lastError());
     if (!S_ISREG(info.st_mode) || !asLookedAt(info)) return fail(FileError::NotTheTable);
     std::string old;
@@ -833,7 +880,7 @@ bool Save::writeInPlace() {
     std::error_code failed = writeAll(temporary_.get(), old);
     if (!failed) failed = sync(temporary_.get());
     if (!failed) failed = temporary_.close();
-    const KeptSave save{static_cast<std::uint64_t>(info.st_ino), bytes_.size(), Fingerprint(bytes_)};
+    const KeptSave save{static_cast<std::uint64_t>(info.st_ino), bytes_.size(), Fingerprint(bytes_), Fingerprint(old)};
     for (int attempt = 0; !failed && attempt < 100; ++attempt) {
         failed = nameTemporary(at_, held_, temporaryName_, keptName(at_.leaf, save));
         if (failed != std::errc::file_exists) break;
@@ -883,12 +930,15 @@ bool Save::writeInPlace() {
     return settle(written);
 }
 
-// What a table's file holds, read through `at`, for a look at a kept file.
-std::error_code readTable(const Reached& at, std::string& bytes) {
+// What a table's file holds, read through `at` (as long as a kept file of
+// its saves could make it, at most), and the file as it stood then.
+std::error_code readTable(const Reached& at, std::string& bytes, struct stat& info) {
     const Descriptor file(::openat(at.folder.get(), at.leaf.c_str(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return lastError();
-    return readAll(file.get(), bytes);
+    if (::fstat(file.get(), &info) != 0) return lastError();
+    if (!sameFile(info, at.there) || !S_ISREG(info.st_mode)) return FileError::NotTheTable;
+    return readUpTo(file.get(), MostKeptBytes, bytes);
 }
 
 // The table's entry, its links followed, when it is a regular file.
@@ -899,19 +949,48 @@ std::error_code reachTable(const std::filesystem::path& name, Reached& at) {
     return {};
 }
 
-// A kept file found by `leftover`, locked and still at its name.
-std::error_code takeKept(const Leftover& leftover, Reached& at, Descriptor& kept) {
-    if (const auto failed = reach(leftover.kept, false, at)) return failed;
-    if (!at.folder || !at.exists || !S_ISREG(at.there.st_mode)) return {ENOENT, std::generic_category()};
-    kept = Descriptor(::openat(at.folder.get(), at.leaf.c_str(),
+bool sameState(const struct stat& a, const struct stat& b) { return sameFile(a, b) && IdentityOf(a) == IdentityOf(b); }
+
+}  // namespace
+
+// The table's folder as the reading reached it, the table's entry in it and
+// its state then; and the kept files it found that would be given back, the
+// last kept (the one given) first.
+struct LeftoverHold {
+    struct Kept {
+        std::string leaf;
+        struct stat was;
+    };
+    Descriptor folder;
+    std::string table;
+    struct stat tableWas;
+    std::vector<Kept> kept;
+};
+
+namespace {
+
+// A kept file the reading found, opened through its folder, locked and
+// still at its name: the very file found, as found, and ours still.
+std::error_code takeKept(const LeftoverHold& hold, const LeftoverHold::Kept& found, Descriptor& kept) {
+    kept = Descriptor(::openat(hold.folder.get(), found.leaf.c_str(),
                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!kept) return lastError();
+    if (!kept) return errno == ELOOP ? std::error_code(ENOENT, std::generic_category()) : lastError();
     struct stat info, named;
     if (::fstat(kept.get(), &info) != 0) return lastError();
+    if (!sameState(info, found.was) || !mine(info)) return {ENOENT, std::generic_category()};
     if (lock(kept.get()) == Lock::Held) return FileError::InUse;
-    if (::fstatat(at.folder.get(), at.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(info, named)) {
+    if (::fstatat(hold.folder.get(), found.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !sameFile(info, named)) {
         return {ENOENT, std::generic_category()};
     }
+    return {};
+}
+
+// A kept file the reading found removed, when it still is that file.
+std::error_code removeKept(const LeftoverHold& hold, const LeftoverHold::Kept& found) {
+    Descriptor kept;
+    if (const auto failed = takeKept(hold, found, kept)) return failed;
+    if (::unlinkat(hold.folder.get(), found.leaf.c_str(), 0) != 0) return lastError();
     return {};
 }
 
@@ -922,9 +1001,17 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     Saved result;
     Save(bytes, result).run(name, mode, expected);
     if (result.ok()) {
-        // new files beside the one written that no save holds any longer
+        // new files beside the one written that no save holds any longer,
+        // and the old bytes our saves cut off kept of it: the file holds
+        // newer bytes whole now
         Reached at;
-        if (!reachTable(result.written, at)) lookBeside(at, 0, [](int, const std::string&, const KeptSave&) { return false; });
+        if (!reachTable(result.written, at)) {
+            std::string old;
+            lookBeside(at, static_cast<std::uint64_t>(at.there.st_ino),
+                       [&](int descriptor, const std::string&, const KeptSave& save, const struct stat& info) {
+                           return mine(info) && !readUpTo(descriptor, MostKeptBytes, old) && Fingerprint(old) == save.old;
+                       });
+        }
     }
     return result;
 }
@@ -932,60 +1019,92 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
 std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
     Reached at;
     if (reachTable(name, at)) return {};
+    const std::uint64_t file = static_cast<std::uint64_t>(at.there.st_ino);
+    const std::uint64_t size = static_cast<std::uint64_t>(at.there.st_size);
+    const bool tableMine = at.there.st_uid == ::geteuid();
     std::string table;
+    struct stat tableWas {};
     std::optional<std::error_code> read;  // once a kept file needs the table
-    std::vector<std::pair<struct timespec, Leftover>> found;
-    lookBeside(at, static_cast<std::uint64_t>(at.there.st_ino),
-               [&](int descriptor, const std::string& keptName, const KeptSave& save) {
-                   if (!read) read = readTable(at, table);
-                   if (*read) return false;
-                   std::string old;
-                   struct stat info;
-                   if (readAll(descriptor, old) || ::fstat(descriptor, &info) != 0) return false;
-                   // the save had written nothing yet, or it had written every new byte
-                   if (table == old || (table.size() == save.size && Fingerprint(table) == save.print)) {
-                       return true;
-                   }
-                   found.emplace_back(info.st_mtim, Leftover{at.folderPath / keptName});
-                   return false;
-               });
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec : a.first.tv_nsec > b.first.tv_nsec;
+    std::string old;
+    std::vector<LeftoverHold::Kept> found;
+    lookBeside(at, file, [&](int descriptor, const std::string& keptName, const KeptSave& save, const struct stat& info) {
+        // another's, or more than a save of ours keeps, or of another file:
+        // neither read nor removed
+        if (!mine(info) || save.file != file || save.size > MostKeptBytes) return false;
+        const std::uint64_t oldSize = static_cast<std::uint64_t>(info.st_size);
+        const bool settledBySize = size == oldSize || size == save.size;
+        const bool cutOffBySize = tableMine && size >= std::min(oldSize, save.size) && size <= std::max(oldSize, save.size);
+        if (!settledBySize && !cutOffBySize) return false;
+        if (!read) read = readTable(at, table, tableWas);
+        if (*read || readUpTo(descriptor, MostKeptBytes, old) || Fingerprint(old) != save.old) return false;
+        if (SaveSettled(table, old, save)) return true;
+        if (cutOffBySize && CouldBeCutOff(table, old, save)) found.push_back({keptName, info});
+        return false;
     });
-    std::vector<Leftover> leftovers;
-    for (auto& [time, leftover] : found) leftovers.push_back(std::move(leftover));
-    return leftovers;
+    if (found.empty()) return {};
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const struct timespec& x = a.was.st_mtim;
+        const struct timespec& y = b.was.st_mtim;
+        return x.tv_sec != y.tv_sec ? x.tv_sec > y.tv_sec : x.tv_nsec > y.tv_nsec;
+    });
+    auto hold = std::make_shared<LeftoverHold>();
+    hold->table = at.leaf;
+    hold->tableWas = tableWas;
+    hold->kept = std::move(found);
+    Leftover leftover{at.folderPath / hold->kept.front().leaf, nullptr};
+    hold->folder = std::move(at.folder);
+    leftover.hold = std::move(hold);
+    return {std::move(leftover)};
 }
 
-// Written in place as a save writes, the kept file held all the while and
-// removed only once the table's bytes are on the disk.
-std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover) {
-    Reached keptAt;
+// Written in place as a save writes, through the folder the reading
+// reached, the table locked and the kept file held all the while; the kept
+// file removed only once the table's bytes are on the disk. A write that
+// fails part-way puts back what the table held.
+PutBackResult PutBack(const Leftover& leftover) {
+    PutBackResult result;
+    const auto fail = [&](std::error_code error) {
+        result.error = error;
+        return result;
+    };
+    if (!leftover.hold || leftover.hold->kept.empty()) return fail({ENOENT, std::generic_category()});
+    const LeftoverHold& hold = *leftover.hold;
     Descriptor kept;
-    if (const auto failed = takeKept(leftover, keptAt, kept)) return failed;
+    if (const auto failed = takeKept(hold, hold.kept.front(), kept)) return fail(failed);
     std::string old;
-    if (const auto failed = readAll(kept.get(), old)) return failed;
-    Reached at;
-    if (const auto failed = reachTable(name, at)) return failed;
-    const Descriptor file(::openat(at.folder.get(), at.leaf.c_str(),
+    if (const auto failed = readUpTo(kept.get(), MostKeptBytes, old)) return fail(failed);
+    const Descriptor file(::openat(hold.folder.get(), hold.table.c_str(),
                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file) return lastError();
+    if (!file) return fail(errno == ENOENT || errno == ELOOP ? make_error_code(FileError::NotTheTable) : lastError());
+    if (!lockTable(file.get())) return fail(FileError::InUse);
     struct stat info;
-    if (::fstat(file.get(), &info) != 0) return lastError();
-    if (!S_ISREG(info.st_mode)) return FileError::NotRegular;
-    if (const auto failed = writeAll(file.get(), old)) return failed;
-    if (::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0) return lastError();
-    if (const auto failed = sync(file.get())) return failed;
-    if (::unlinkat(keptAt.folder.get(), keptAt.leaf.c_str(), 0) != 0) return lastError();
-    return syncFolder(keptAt.folder.get());
+    if (::fstat(file.get(), &info) != 0) return fail(lastError());
+    if (!sameState(info, hold.tableWas)) return fail(FileError::NotTheTable);
+    std::string was;
+    if (const auto failed = readUpTo(file.get(), MostKeptBytes, was)) return fail(failed);
+
+    std::error_code failed = writeAll(file.get(), old);
+    if (!failed && ::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0) failed = lastError();
+    if (failed) {
+        const bool undone = !writeAll(file.get(), was) && ::ftruncate(file.get(), static_cast<off_t>(was.size())) == 0 &&
+                            !sync(file.get());
+        result.table = undone ? PutBackResult::Table::AsItWas : PutBackResult::Table::InPart;
+        return fail(failed);
+    }
+    result.table = PutBackResult::Table::Kept;
+    if (const auto unsynced = sync(file.get())) return fail(unsynced);
+    // should it stay (a folder that takes no removal), the next reading
+    // finds the table holding its bytes, and it goes then
+    if (::unlinkat(hold.folder.get(), hold.kept.front().leaf.c_str(), 0) == 0) syncFolder(hold.folder.get());
+    return result;
 }
 
 std::error_code RemoveLeftover(const Leftover& leftover) {
-    Reached at;
-    Descriptor kept;
-    if (const auto failed = takeKept(leftover, at, kept)) return failed;
-    if (::unlinkat(at.folder.get(), at.leaf.c_str(), 0) != 0) return lastError();
-    return {};
+    if (!leftover.hold || leftover.hold->kept.empty()) return {ENOENT, std::generic_category()};
+    const LeftoverHold& hold = *leftover.hold;
+    const std::error_code failed = removeKept(hold, hold.kept.front());
+    for (std::size_t i = 1; i < hold.kept.size(); ++i) removeKept(hold, hold.kept[i]);
+    return failed;
 }
 
 }  // namespace irurc::sys

@@ -318,27 +318,28 @@ void TableSession::fileOpened(const Reading& reading) {
 // A save of the file was cut off (the program killed, the system gone down)
 // while it wrote the file in place: the file holds part of the new table and
 // part of the old, which was kept beside it. The person says whether the
-// old table goes back; either way the file that kept it then goes. Should
-// several saves have been cut off, the last one's is asked about first, and
-// once one is put back the others go unasked. True when one was put back.
+// old table goes back; either way the file that kept it then goes (kept as
+// it is, the files of the table's other cut-off saves go too). One question
+// a reading at most. Put back or not, the box says what the file holds.
+// True when it was put back.
 bool TableSession::offerLeftovers(const TableReading& reading) {
-    bool putBack = false;
     for (const sys::Leftover& leftover : reading.leftovers) {
-        if (putBack || !host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
-                                     TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
-                                     TableWords::keepTableAsItIs())) {
+        if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
+                          TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
+                          TableWords::keepTableAsItIs())) {
             sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
-            continue;
-        }
-        if (const std::error_code failed = sys::PutBack(reading.file, leftover)) {
-            host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
-                              QString::fromStdString(failed.message()) + QLatin1Char('\n') +
-                                  TableWords::stillKeptIn(leftover.kept));
             return false;
         }
-        putBack = true;
+        const sys::PutBackResult put = sys::PutBack(leftover);
+        if (!put.ok()) {
+            host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
+                              QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
+                                  TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
+                                  TableWords::stillKeptIn(leftover.kept));
+        }
+        return put.table != sys::PutBackResult::Table::AsItWas;
     }
-    return putBack;
+    return false;
 }
 
 void TableSession::setTyping(bool typing) {

@@ -112,6 +112,18 @@ QString TableWords::notPutBack(const std::filesystem::path& file) {
     return tr("The old table could not be put back into %1").arg(nameOf(file));
 }
 
+QString TableWords::afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds) {
+    switch (holds) {
+        case sys::PutBackResult::Table::AsItWas:
+            return tr("%1 is as it was: part of the new table and part of the old one.").arg(nameOf(file));
+        case sys::PutBackResult::Table::InPart:
+            return tr("%1 now holds part of the old table only.").arg(nameOf(file));
+        case sys::PutBackResult::Table::Kept:
+            break;
+    }
+    return tr("%1 holds the old table again, but it may not be on the disk yet.").arg(nameOf(file));
+}
+
 QString TableWords::stillKeptIn(const std::filesystem::path& kept) {
     return tr("It stays kept in %1.").arg(shownPath(kept));
 }

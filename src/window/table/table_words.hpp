@@ -66,6 +66,9 @@ public:
     static QString putOldTableBack();
     static QString keepTableAsItIs();
     static QString notPutBack(const std::filesystem::path& file);
+    // What `file` holds after the old table could not be put back: as it
+    // was, the old table in part, or whole but perhaps not on the disk.
+    static QString afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds);
     static QString stillKeptIn(const std::filesystem::path& kept);
 
     // `file` changed on disk while edits to it are unsaved.
