@@ -24,6 +24,12 @@
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 #include "kept_file.hpp"
 #include "codes/table_edit.hpp"
@@ -51,6 +57,21 @@ QByteArray contentsOf(const QString& path) {
 // A table in the shapes people's files come in: a byte-order mark, a
 // comment, a line that is no pair, mixed line ends, a line without one.
 const QByteArray Kept = "\xEF\xBB\xBF; my remote\r\n7>0\r\n200>31\nno pair here\r\n12>5";
+
+#ifdef Q_OS_LINUX
+// A file even root may not write or remove, where the file system keeps
+// such a mark (ext4, XFS, Btrfs); false where it does not.
+bool setImmutable(const QString& path, bool immutable) {
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(file);
+    return done;
+}
+#endif
 
 }  // namespace
 
@@ -366,6 +387,47 @@ private slots:
         QTRY_VERIFY(settled());
         QCOMPARE(host_.questions.size(), 1);
     }
+
+#ifdef Q_OS_LINUX
+    // Put back that the system refuses in part: the box tells what the file
+    // holds afterwards. A kept file that cannot be removed once the table
+    // holds its bytes again is no failure (the table holds the old table,
+    // and no question comes back); a table that cannot be written is as it
+    // was, a mix, and the box says so and where the old table stays.
+    void aPutBackSaysWhatTheFileHolds_data() {
+        QTest::addColumn<bool>("tableRefuses");  // else the kept file cannot be removed
+        QTest::newRow("the kept file cannot be removed") << false;
+        QTest::newRow("the table cannot be written") << true;
+    }
+    void aPutBackSaysWhatTheFileHolds() {
+        QFETCH(bool, tableRefuses);
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";
+        writeFile(tablePath(), mixed);
+        const QString kept =
+            folder_.filePath(QString::fromStdString(keptName(pathOf(tablePath()), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n")));
+        writeFile(kept, old);
+        const QString refusing = tableRefuses ? tablePath() : kept;
+        if (!setImmutable(refusing, true)) QSKIP("no immutable files here");
+        host_.answer = true;
+        startConverter({});
+        setImmutable(refusing, false);
+
+        QCOMPARE(host_.choices, QStringList{"Put the old table back"});
+        QVERIFY(QFileInfo::exists(kept));
+        if (tableRefuses) {
+            QCOMPARE(host_.messages, QStringList{"The old table could not be put back into _urc.dat"});
+            QVERIFY(host_.details.front().contains("_urc.dat is as it was: part of the new table and part of the old one."));
+            QVERIFY(host_.details.front().contains("It stays kept in"));
+            QCOMPARE(contentsOf(tablePath()), mixed);
+            QCOMPARE(urcFor(31), "201");
+        } else {
+            QVERIFY(host_.messages.isEmpty());
+            QCOMPARE(contentsOf(tablePath()), old);
+            QTRY_COMPARE(urcFor(31), "200");
+        }
+    }
+#endif
 
     // The file changed on disk while edits are unsaved: asked which to keep.
     // The edits kept, the next save writes them over it; the file taken, the

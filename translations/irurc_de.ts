@@ -411,6 +411,18 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
     </message>
+    <message>
+        <source>%1 is as it was: part of the new table and part of the old one.</source>
+        <translation>%1 ist unverändert: ein Teil der neuen Tabelle und ein Teil der alten.</translation>
+    </message>
+    <message>
+        <source>%1 now holds part of the old table only.</source>
+        <translation>%1 enthält jetzt nur einen Teil der alten Tabelle.</translation>
+    </message>
+    <message>
+        <source>%1 holds the old table again, but it may not be on the disk yet.</source>
+        <translation>%1 enthält wieder die alte Tabelle, doch sie ist vielleicht noch nicht auf dem Datenträger.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

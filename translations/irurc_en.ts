@@ -409,6 +409,18 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is as it was: part of the new table and part of the old one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now holds part of the old table only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the old table again, but it may not be on the disk yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -411,6 +411,18 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
     </message>
+    <message>
+        <source>%1 is as it was: part of the new table and part of the old one.</source>
+        <translation>%1 est tel qu’il était&#xa0;: une partie de la nouvelle table et une partie de l’ancienne.</translation>
+    </message>
+    <message>
+        <source>%1 now holds part of the old table only.</source>
+        <translation>%1 ne contient plus qu’une partie de l’ancienne table.</translation>
+    </message>
+    <message>
+        <source>%1 holds the old table again, but it may not be on the disk yet.</source>
+        <translation>%1 contient de nouveau l’ancienne table, mais elle n’est peut-être pas encore sur le disque.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>
