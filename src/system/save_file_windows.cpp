@@ -14,14 +14,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <functional>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include "kept_rules.hpp"
 #include "save_file.hpp"
 #include "system_windows.hpp"
 
@@ -178,31 +183,25 @@ bool ourLetters(std::wstring_view text) {
            });
 }
 
-// What a kept file's name says of its save: the table's file index, the
-// length of the new bytes and their fingerprint, in hex.
-struct KeptSave {
-    std::uint64_t file = 0;
-    std::uint64_t size = 0;
-    std::uint64_t print = 0;
-};
-
 std::wstring hex(std::uint64_t value) {
     char text[17];
     const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
     return std::wstring(text, end);
 }
 
-// ".NAME.irurc-kept-FILE-SIZE-PRINT-" and eight letters, as on Linux.
+// ".NAME.irurc-kept-FILE-SIZE-PRINT-OLD-" and eight letters, as on Linux:
+// the table's file index, the length of the new bytes and their
+// fingerprint, the old bytes' fingerprint, in hex.
 std::wstring keptName(const std::filesystem::path& file, const KeptSave& save) {
     return stemOf(file) + std::wstring(KeptMark) + hex(save.file) + L"-" + hex(save.size) + L"-" +
-           hex(save.print) + L"-" + letters();
+           hex(save.print) + L"-" + hex(save.old) + L"-" + letters();
 }
 
 std::optional<KeptSave> parseKept(std::wstring_view rest) {
     if (!rest.starts_with(KeptMark)) return std::nullopt;
     rest.remove_prefix(KeptMark.size());
     KeptSave save;
-    for (std::uint64_t* field : {&save.file, &save.size, &save.print}) {
+    for (std::uint64_t* field : {&save.file, &save.size, &save.print, &save.old}) {
         const std::size_t dash = rest.find(L'-');
         if (dash == 0 || dash == std::wstring_view::npos || dash > 16) return std::nullopt;
         std::string digits;
@@ -228,6 +227,19 @@ std::error_code readAll(HANDLE file, std::string& bytes) {
         if (got == 0) return {};
         bytes.append(block, got);
     }
+}
+
+// The whole file, when it holds no more than `most` bytes (else
+// file_too_large, and nothing read).
+std::error_code readUpTo(HANDLE file, std::uint64_t most, std::string& bytes) {
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file, &size)) return lastError();
+    if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > most) {
+        return std::make_error_code(std::errc::file_too_large);
+    }
+    if (const auto failed = readAll(file, bytes)) return failed;
+    if (bytes.size() > most) return std::make_error_code(std::errc::file_too_large);
+    return {};
 }
 
 // `bytes` from the start of `file`, which then ends there, on the disk.
@@ -332,88 +344,221 @@ std::error_code keepBeside(const std::filesystem::path& table, std::string_view 
     return failed;
 }
 
+// What a look at a kept file, opened on its own entry, tells of it.
+struct KeptLook {
+    FileIdentity identity;
+    // a save of ours could have made it, as far as the system tells: a
+    // regular file of one name, no link, no larger than a table's save keeps
+    bool mine = false;
+};
+
+KeptLook lookAtKept(HANDLE kept) {
+    KeptLook look;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!::GetFileInformationByHandle(kept, &information)) return look;
+    look.identity = identityOf(kept);
+    look.mine = look.identity.regular && information.nNumberOfLinks == 1 &&
+                !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && look.identity.size <= MostKeptBytes;
+    return look;
+}
+
+bool sameState(const FileIdentity& a, const FileIdentity& b) {
+    return a.exists && b.exists && a.device == b.device && a.file == b.file && a.size == b.size && a.written == b.written;
+}
+
+// The kept files beside the table `file` (of number `index`) that no save
+// holds, opened (shared with nobody, for their deletion), each given to
+// `judge` with its name, what the name says and the look at it; those it
+// says go are removed. Kept files of the same file under another of its
+// names count too.
+using KeptJudge = std::function<bool(HANDLE kept, const std::filesystem::path& path, const KeptSave& save,
+                                     const KeptLook& look)>;
+void lookAtKeptFiles(const std::filesystem::path& file, std::uint64_t index, const KeptJudge& judge) {
+    const std::filesystem::path folder = folderOf(file);
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = ::FindFirstFileW((folder / L".*.irurc-kept-*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring_view leaf(entry.cFileName);
+        const std::size_t mark = leaf.rfind(L".irurc-");
+        if (mark == std::wstring_view::npos ||
+            (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            continue;
+        }
+        const std::optional<KeptSave> save = parseKept(leaf.substr(mark + 7));
+        const bool mine = leaf.substr(0, mark + 7) == stemOf(file);
+        if (!save || !(mine || save->file == index)) continue;
+        const std::filesystem::path path = folder / std::wstring(leaf);
+        // shared with nobody: a save that still runs holds it
+        Handle kept(::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!kept) continue;
+        if (judge(kept.get(), path, *save, lookAtKept(kept.get()))) markForDeletion(kept.get());
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+}
+
+// After a whole save of `file`: the new files no save holds go, and so do
+// the old bytes our saves cut off kept of it, older than what it holds.
+void afterWholeSave(const std::filesystem::path& file) {
+    removeStrays(file);
+    const FileIdentity now = IdentityOf(file);
+    std::string old;
+    lookAtKeptFiles(file, now.file, [&](HANDLE kept, const std::filesystem::path&, const KeptSave& save, const KeptLook& look) {
+        return look.mine && !readUpTo(kept, MostKeptBytes, old) && Fingerprint(old) == save.old;
+    });
+}
+
+}  // namespace
+
+// The table's file as the reading reached it and its state then; the kept
+// files it found that would be given back, the last kept (the one given)
+// first, each as found.
+struct LeftoverHold {
+    std::filesystem::path table;
+    FileIdentity tableWas;
+    std::vector<std::pair<std::filesystem::path, FileIdentity>> kept;
+};
+
+namespace {
+
+// A kept file the reading found, opened shared with nobody (a save that
+// still runs holds it: InUse), when it is still that file as found.
+std::error_code takeKept(const std::pair<std::filesystem::path, FileIdentity>& found, DWORD access, Handle& kept) {
+    kept.reset(::CreateFileW(found.first.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                             nullptr));
+    if (!kept) return lastError();
+    const KeptLook look = lookAtKept(kept.get());
+    if (!look.mine || !sameState(look.identity, found.second)) return std::make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+}
+
+// How long a write into the table waits for another program of ours that
+// writes it (holding it shared with nobody who writes): longer than any
+// save but one held up by a share that hangs.
+constexpr auto TablePatience = std::chrono::seconds(30);
+
+// CreateFileW, tried again while another program holds the file without
+// sharing it so (a save of ours writing it in place, most likely), for up
+// to `patience`.
+HANDLE openWaiting(const std::filesystem::path& name, DWORD access, DWORD share, DWORD flags,
+                   std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const HANDLE file = ::CreateFileW(name.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            std::chrono::steady_clock::now() >= end) {
+            return file;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 // Beside the table (its links followed): new files no save holds go; the
 // old bytes of a write in place go too when the table holds them or the new
-// bytes whole, and are given back otherwise, the last kept first. Kept
-// files of the same file under another of its names count too.
+// bytes whole; of the rest, those a save of ours could have made and whose
+// save the table as it stands could be cut off from, the last kept is
+// given back. Kept files of the same file under another of its names count
+// too. Windows tells no owner here: the checks are the rest of Linux's.
 std::vector<Leftover> FindLeftovers(const std::filesystem::path& name) {
     if (IsDeviceName(name)) return {};
     There there;
     if (look(name, false, there) || !there.exists || !there.regular) return {};
     const std::filesystem::path table = there.target.empty() ? name : there.target;
     removeStrays(table);
-    const std::filesystem::path folder = folderOf(table);
-    std::optional<std::string> bytes;  // the table's, once a kept file needs them
-    std::vector<std::pair<std::uint64_t, Leftover>> found;
-    WIN32_FIND_DATAW entry;
-    const HANDLE search = ::FindFirstFileW((folder / L".*.irurc-kept-*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return {};
-    do {
-        const std::wstring_view leaf(entry.cFileName);
-        const std::size_t mark = leaf.rfind(L".irurc-");
-        if (mark == std::wstring_view::npos || (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
-            continue;
-        }
-        const std::optional<KeptSave> save = parseKept(leaf.substr(mark + 7));
-        const bool mine = leaf.substr(0, mark + 7) == stemOf(table);
-        if (!save || !(mine || save->file == there.index)) continue;
-        const std::filesystem::path path = folder / std::wstring(leaf);
-        // shared with nobody: a save that still runs holds it
-        Handle kept(::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        if (!kept) continue;
-        if (!bytes) {
-            bytes.emplace();
+    std::string bytes;
+    FileIdentity tableWas;
+    std::optional<std::error_code> read;  // once a kept file needs the table
+    std::string old;
+    std::vector<std::pair<std::filesystem::path, FileIdentity>> found;
+    lookAtKeptFiles(table, there.index, [&](HANDLE kept, const std::filesystem::path& path, const KeptSave& save,
+                                            const KeptLook& look) {
+        // more than a save of ours keeps, or of another file: neither read
+        // nor removed
+        if (!look.mine || save.file != there.index || save.size > MostKeptBytes) return false;
+        const std::uint64_t oldSize = look.identity.size;
+        const bool settledBySize = there.size == oldSize || there.size == save.size;
+        const bool cutOffBySize = there.size >= std::min(oldSize, save.size) && there.size <= std::max(oldSize, save.size);
+        if (!settledBySize && !cutOffBySize) return false;
+        if (!read) {
             Handle file(::CreateFileW(table.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
-            if (!file || readAll(file.get(), *bytes)) break;
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+            if (!file) {
+                read = lastError();
+            } else {
+                tableWas = identityOf(file.get());
+                read = tableWas.file == there.index && tableWas.device == there.volume
+                           ? readUpTo(file.get(), MostKeptBytes, bytes)
+                           : make_error_code(FileError::NotTheTable);
+            }
         }
-        std::string old;
-        if (readAll(kept.get(), old)) continue;
-        // the save had written nothing yet, or it had written every new byte
-        if (*bytes == old || (bytes->size() == save->size && Fingerprint(*bytes) == save->print)) {
-            markForDeletion(kept.get());
-            continue;
-        }
-        const std::uint64_t time = (std::uint64_t{entry.ftLastWriteTime.dwHighDateTime} << 32) |
-                                   entry.ftLastWriteTime.dwLowDateTime;
-        found.emplace_back(time, Leftover{path});
-    } while (::FindNextFileW(search, &entry));
-    ::FindClose(search);
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<Leftover> leftovers;
-    for (auto& [time, leftover] : found) leftovers.push_back(std::move(leftover));
-    return leftovers;
+        if (*read || readUpTo(kept, MostKeptBytes, old) || Fingerprint(old) != save.old) return false;
+        if (SaveSettled(bytes, old, save)) return true;
+        if (cutOffBySize && CouldBeCutOff(bytes, old, save)) found.emplace_back(path, look.identity);
+        return false;
+    });
+    if (found.empty()) return {};
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second.written > b.second.written; });
+    auto hold = std::make_shared<LeftoverHold>();
+    hold->table = table;
+    hold->tableWas = tableWas;
+    hold->kept = std::move(found);
+    Leftover leftover{hold->kept.front().first, nullptr};
+    leftover.hold = std::move(hold);
+    return {std::move(leftover)};
 }
 
 // Written in place as a save writes, the kept file held all the while (a
 // save that still runs holds it: InUse) and removed only once the table's
-// bytes are on the disk.
-std::error_code PutBack(const std::filesystem::path& name, const Leftover& leftover) {
-    Handle kept(::CreateFileW(leftover.kept.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!kept) return lastError();
+// bytes are on the disk; the table written only while it is the very file
+// found, as found (a link put at its name is opened as itself, and is not
+// that file). A write that fails part-way puts back what the table held.
+PutBackResult PutBack(const Leftover& leftover) {
+    PutBackResult result;
+    const auto fail = [&](std::error_code error) {
+        result.error = error;
+        return result;
+    };
+    if (!leftover.hold || leftover.hold->kept.empty()) return fail(std::make_error_code(std::errc::no_such_file_or_directory));
+    const LeftoverHold& hold = *leftover.hold;
+    Handle kept(INVALID_HANDLE_VALUE);
+    if (const auto failed = takeKept(hold.kept.front(), GENERIC_READ | DELETE, kept)) return fail(failed);
     std::string old;
-    if (const auto failed = readAll(kept.get(), old)) return failed;
-    if (IsDeviceName(name)) return FileError::NotRegular;
-    Handle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return lastError();
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return FileError::NotRegular;
-    if (const auto failed = writeWhole(file.get(), old)) return failed;
-    if (const auto failed = file.close()) return failed;
-    if (!markForDeletion(kept.get())) return lastError();
-    return kept.close();
+    if (const auto failed = readUpTo(kept.get(), MostKeptBytes, old)) return fail(failed);
+    Handle file(openWaiting(hold.table, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, FILE_FLAG_OPEN_REPARSE_POINT,
+                            TablePatience));
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        return fail(error == ERROR_FILE_NOT_FOUND ? make_error_code(FileError::NotTheTable) : errorOf(error));
+    }
+    if (!sameState(identityOf(file.get()), hold.tableWas)) return fail(FileError::NotTheTable);
+    std::string was;
+    if (const auto failed = readUpTo(file.get(), MostKeptBytes, was)) return fail(failed);
+    if (const auto failed = writeWhole(file.get(), old)) {
+        result.table = writeWhole(file.get(), was) ? PutBackResult::Table::InPart : PutBackResult::Table::AsItWas;
+        return fail(failed);
+    }
+    result.table = PutBackResult::Table::Kept;
+    if (const auto failed = file.close()) return fail(failed);
+    // should it stay, the next reading finds the table holding its bytes,
+    // and it goes then
+    if (markForDeletion(kept.get())) kept.close();
+    return result;
 }
 
 std::error_code RemoveLeftover(const Leftover& leftover) {
-    Handle kept(::CreateFileW(leftover.kept.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
-                              nullptr));
-    if (!kept) return lastError();
-    if (!markForDeletion(kept.get())) return lastError();
-    return kept.close();
+    if (!leftover.hold || leftover.hold->kept.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    std::error_code first;
+    for (std::size_t i = 0; i < leftover.hold->kept.size(); ++i) {
+        Handle kept(INVALID_HANDLE_VALUE);
+        std::error_code failed = takeKept(leftover.hold->kept[i], DELETE | FILE_READ_ATTRIBUTES, kept);
+        if (!failed && !markForDeletion(kept.get())) failed = lastError();
+        if (!failed) failed = kept.close();
+        if (i == 0) first = failed;
+    }
+    return first;
 }
 
 namespace {
@@ -422,11 +567,13 @@ namespace {
 // memory and in a file beside it, and put back when a step fails (with its
 // time of writing, so that nobody following it sees a change). Where they
 // cannot be put back, the file beside keeps them, and the failure names it.
+// The file is held, shared with nobody who writes, from its look at the
+// file's state to its last byte on the disk: a second save of the same
+// reading waits for it, then finds the file written since.
 void writeInPlace(const std::filesystem::path& written, std::string_view bytes, const There& there,
                   const FileIdentity* expected, Saved& result) {
     const auto fail = [&](std::error_code error) { result.error = error; };
-    Handle file(::CreateFileW(written.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(openWaiting(written, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL, TablePatience));
     if (!file) {
         const DWORD error = ::GetLastError();
         return fail(error == ERROR_FILE_NOT_FOUND ? make_error_code(FileError::NotTheTable) : errorOf(error));
@@ -443,7 +590,7 @@ void writeInPlace(const std::filesystem::path& written, std::string_view bytes, 
     if (const auto failed = readAll(file.get(), old)) return fail(failed);
     Handle kept(INVALID_HANDLE_VALUE);
     std::filesystem::path keptPath;
-    if (const auto failed = keepBeside(written, old, KeptSave{there.index, bytes.size(), Fingerprint(bytes)}, kept,
+    if (const auto failed = keepBeside(written, old, KeptSave{there.index, bytes.size(), Fingerprint(bytes), Fingerprint(old)}, kept,
                                        keptPath)) {
         result.folder = folderOf(written);
         result.error = failed;
@@ -498,18 +645,20 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
 
     const std::filesystem::path written = there.target.empty() ? name : there.target;
     result.written = written;
+    // one file under more than one name stays one: written in place
+    const bool inPlace = there.exists && mode != SaveMode::OverName && there.links > 1;
     if (there.exists && mode != SaveMode::OverName) {
         // a file another program holds open without letting it be replaced
-        // is told before anything is written
-        Handle probe(::CreateFileW(written.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        // is told before anything is written; one a save of ours writes in
+        // place is waited for
+        Handle probe(openWaiting(written, DELETE | FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_FLAG_BACKUP_SEMANTICS,
+                                 inPlace ? std::chrono::milliseconds(TablePatience) : std::chrono::milliseconds(0)));
         if (!probe) return fail(lastError());
     }
-    // one file under more than one name stays one: written in place
-    if (there.exists && mode != SaveMode::OverName && there.links > 1) {
+    if (inPlace) {
         writeInPlace(written, bytes, there, sameFile ? &expected : nullptr, result);
-        if (result.ok()) removeStrays(written);
+        if (result.ok()) afterWholeSave(written);
         return result;
     }
     const std::filesystem::path folder = folderOf(written);
@@ -597,7 +746,7 @@ Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMo
     // on the volume it was written on, which a move never leaves (a handle
     // for attributes alone may not tell it)
     if (result.identity.exists) result.identity.device = made.device;
-    removeStrays(written);
+    afterWholeSave(written);
     return result;
 }
 
