@@ -320,8 +320,9 @@ void TableSession::fileOpened(const Reading& reading) {
 // part of the old, which was kept beside it. The person says whether the
 // old table goes back; either way the file that kept it then goes (kept as
 // it is, the files of the table's other cut-off saves go too). One question
-// a reading at most. Put back or not, the box says what the file holds.
-// True when it was put back.
+// a reading at most. When it could not be put back, the box says what the
+// file holds then. True when the file was written (so that it is read
+// again).
 bool TableSession::offerLeftovers(const TableReading& reading) {
     for (const sys::Leftover& leftover : reading.leftovers) {
         if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
