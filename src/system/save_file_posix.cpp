@@ -216,8 +216,8 @@ std::error_code syncFolder(int folder) {
 // letters for a new file, ".NAME.irurc-kept-" for the old bytes of a file
 // written in place, followed by the file's number, the length of the new
 // bytes and their fingerprint, the old bytes' fingerprint (in hex), and
-// eight letters. The table's name
-// is cut to leave room within the longest name a folder takes.
+// eight letters. The table's name is cut to leave room within the longest
+// name a folder takes.
 constexpr std::size_t NameKept = 150;
 constexpr std::string_view Mark = ".irurc-";
 constexpr std::string_view KeptMark = "kept-";

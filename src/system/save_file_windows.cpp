@@ -162,9 +162,11 @@ static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t LetterCount = 8;
 constexpr std::wstring_view KeptMark = L"kept-";
 
-// The name of a new file beside `file` but for its letters.
+// The name of a new file beside `file` but for its letters; the table's
+// name cut, as on Linux, to leave a kept file's name room within the
+// longest name a folder takes.
 std::wstring stemOf(const std::filesystem::path& file) {
-    return L"." + file.filename().wstring().substr(0, 200) + L".irurc-";
+    return L"." + file.filename().wstring().substr(0, 150) + L".irurc-";
 }
 
 std::wstring letters() {
