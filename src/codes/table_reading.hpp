@@ -32,8 +32,8 @@ struct TableReading {
     // rest of the findings, and of the summary, are still being found.
     bool partial = false;
     // What saves cut off left beside the file (the old bytes of a write in
-    // place that the file holds a mix of), found when the file is read to
-    // become the table: at start-up and by Open table.
+    // place that the file holds a mix of; one at most), found when the file
+    // is read to become the table: at start-up and by Open table.
     std::vector<sys::Leftover> leftovers;
 
     const CodeTable& table() const { return summary.table; }

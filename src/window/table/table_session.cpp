@@ -324,23 +324,22 @@ void TableSession::fileOpened(const Reading& reading) {
 // file holds then. True when the file was written (so that it is read
 // again).
 bool TableSession::offerLeftovers(const TableReading& reading) {
-    for (const sys::Leftover& leftover : reading.leftovers) {
-        if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
-                          TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
-                          TableWords::keepTableAsItIs())) {
-            sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
-            return false;
-        }
-        const sys::PutBackResult put = sys::PutBack(leftover);
-        if (!put.ok()) {
-            host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
-                              QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
-                                  TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
-                                  TableWords::stillKeptIn(leftover.kept));
-        }
-        return put.table != sys::PutBackResult::Table::AsItWas;
+    if (reading.leftovers.empty()) return false;
+    const sys::Leftover& leftover = reading.leftovers.front();
+    if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
+                      TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
+                      TableWords::keepTableAsItIs())) {
+        sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
+        return false;
     }
-    return false;
+    const sys::PutBackResult put = sys::PutBack(leftover);
+    if (!put.ok()) {
+        host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
+                          QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
+                              TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
+                              TableWords::stillKeptIn(leftover.kept));
+    }
+    return put.table != sys::PutBackResult::Table::AsItWas;
 }
 
 void TableSession::setTyping(bool typing) {
