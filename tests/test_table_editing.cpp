@@ -340,28 +340,38 @@ private slots:
     }
 
     // A save written in place and cut off left the file a mix of old and new
-    // bytes, and the old beside it. The table read next, at start-up or by
-    // Open table, asks once: the old table put back, or the file kept as it
-    // is; either way the old bytes' file goes, and the question is not
-    // asked again.
+    // bytes, and the old beside it (however many saves were cut off so).
+    // The table read next, at start-up or by Open table, asks once: the old
+    // table put back, or the file kept as it is; either way the old bytes'
+    // files go, and the question is not asked again.
     void aCutOffSaveIsMended_data() {
         QTest::addColumn<bool>("atStartUp");
         QTest::addColumn<bool>("putBack");
         QTest::addColumn<QString>("urcOf31");
-        QTest::newRow("start-up, put back") << true << true << "200";
-        QTest::newRow("start-up, kept as it is") << true << false << "201";
-        QTest::newRow("Open table, put back") << false << true << "200";
-        QTest::newRow("Open table, kept as it is") << false << false << "201";
+        QTest::addColumn<int>("saves");  // cut off
+        QTest::newRow("start-up, put back") << true << true << "200" << 1;
+        QTest::newRow("start-up, kept as it is") << true << false << "201" << 1;
+        QTest::newRow("Open table, put back") << false << true << "200" << 1;
+        QTest::newRow("Open table, kept as it is") << false << false << "201" << 1;
+        QTest::newRow("start-up, 100 saves, put back") << true << true << "200" << 100;
+        QTest::newRow("start-up, 100 saves, kept as it is") << true << false << "201" << 100;
     }
     void aCutOffSaveIsMended() {
         QFETCH(bool, atStartUp);
         QFETCH(bool, putBack);
         QFETCH(QString, urcOf31);
+        QFETCH(int, saves);
         const QByteArray old = "7>0\r\n200>31\r\n";
         const QByteArray mixed = "7>0\r\n201>31\r\n";  // of "7>0\r\n201>31\r\n5>9\r\n" over the old bytes
         const QString table = atStartUp ? tablePath() : folder_.filePath("mended.dat");
         writeFile(table, mixed);
         const QString kept = folder_.filePath(QString::fromStdString(keptName(pathOf(table), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n")));
+        for (int n = 1; n < saves; ++n) {
+            const std::string letters = QString::asprintf("Early%03d", n).toStdString();
+            writeFile(folder_.filePath(QString::fromStdString(
+                          keptName(pathOf(table), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n", letters))),
+                      old);
+        }
         writeFile(kept, old);
         host_.answer = putBack;
         if (atStartUp) {
@@ -378,6 +388,7 @@ private slots:
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
         QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(QDir(folder_.path()).entryList({".*.irurc-*"}, QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(form_->session().file(), pathOf(table));
         QVERIFY(host_.messages.isEmpty());
 
