@@ -1095,7 +1095,12 @@ PutBackResult PutBack(const Leftover& leftover) {
     if (const auto unsynced = sync(file.get())) return fail(unsynced);
     // should it stay (a folder that takes no removal), the next reading
     // finds the table holding its bytes, and it goes then
-    if (::unlinkat(hold.folder.get(), hold.kept.front().leaf.c_str(), 0) == 0) syncFolder(hold.folder.get());
+    struct stat held, named;
+    const char* keptLeaf = hold.kept.front().leaf.c_str();
+    if (::fstat(kept.get(), &held) == 0 && ::fstatat(hold.folder.get(), keptLeaf, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(held, named) && ::unlinkat(hold.folder.get(), keptLeaf, 0) == 0) {
+        syncFolder(hold.folder.get());
+    }
     return result;
 }
 
