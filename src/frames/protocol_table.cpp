@@ -93,8 +93,9 @@ constexpr Item dish[] = {Dur(1), Dur(-15), Bits(V::F, 6, msb), Bits(V::S, 5), Bi
 // RCA-38 {38.7k,460,msb}<1,-2|1,-4>(8,-8,D:4,F:8,~D:4,~F:8,1,-16)+
 constexpr Item rca[] = {Dur(8),            Dur(-8),           Bits(V::D, 4, msb), Bits(V::F, 8, msb),
                         Not(V::D, 4, msb), Not(V::F, 8, msb), Dur(1)};
-// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,D:1:5,F:6,1,^80m)+
-constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::D, 1, false, 4), Bits(V::F, 6), Dur(1)};
+// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,F:7,1,^80m)+: the split of its
+// last seven bits that the lists now give (older lists: D:1:5,F:6)
+constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::F, 7), Dur(1)};
 
 using D = Drawing;
 constexpr Protocol row(std::string_view name, std::string_view also, std::uint32_t carrier, std::uint32_t lo,
