@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -409,5 +411,302 @@ TEST_P(ProtocolCases, DriftedAsLearnedFramesDriftItStillDecodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ProtocolCases, testing::ValuesIn(Cases()), CaseName);
+
+// A frame that comes close to a protocol's and is not one.
+struct NearMiss {
+    std::string name;
+    Frame frame;
+};
+
+std::vector<std::uint32_t> Without(std::vector<std::uint32_t> d, std::size_t at, std::size_t count) {
+    d.erase(d.begin() + static_cast<std::ptrdiff_t>(at), d.begin() + static_cast<std::ptrdiff_t>(at + count));
+    return d;
+}
+
+const std::pair<int, int> kNec0{1, -1}, kNec1{1, -3};
+
+std::vector<NearMiss> Misses() {
+    const Frame nec = Draw({"NEC1", 4, {}, 8, {}});
+    const Frame rc5 = Draw({"RC5", 5, {}, 53, std::uint8_t{1}});
+    const Frame sony = Draw({"Sony12", 1, {}, 21, {}});
+    std::vector<NearMiss> misses;
+    misses.push_back({"NecWrongComplement", Air(38000, 564, kNec0, kNec1)
+                                                .d({16, -8}).bits(4, 8).bits(251, 8).bits(8, 8).bits(Not(9, 8), 8)
+                                                .d({1}).extent(108000).frame()});
+    misses.push_back({"NecxWrongComplement", Air(38000, 564, kNec0, kNec1)
+                                                 .d({8, -8}).bits(7, 8).bits(7, 8).bits(2, 8).bits(2, 8).d({1})
+                                                 .extent(108000).frame()});
+    misses.push_back({"NecBitMissing", Frame{38000, Without(nec.once, 20, 2), {}}});
+    misses.push_back({"NecCutShort", Frame{38000, Without(nec.once, nec.once.size() - 12, 12), {}}});
+    misses.push_back({"NecBodyAfterKaseikyoLead", Air(38000, 564, kNec0, kNec1)
+                                                      .d({6, -3}).bits(4, 8).bits(251, 8).bits(8, 8).bits(247, 8)
+                                                      .d({1}).extent(108000).frame()});
+    misses.push_back({"NecAt56kHz", Frame{56000, nec.once, {}}});
+    misses.push_back({"NecAt33kHz", Frame{33000, nec.once, {}}});
+    misses.push_back({"PanasonicCheckByteWrong", Air(37000, 432, kNec0, kNec1)
+                                                     .d({8, -4}).bits(2, 8).bits(32, 8).bits(128, 8).bits(0, 8)
+                                                     .bits(61, 8).bits(128 ^ 61 ^ 1, 8).d({1}).tail(173).frame()});
+    misses.push_back({"DenonKCheckByteWrong", Air(37000, 432, kNec0, kNec1)
+                                                  .d({8, -4}).bits(84, 8).bits(50, 8).bits(0, 4).bits(5, 4)
+                                                  .bits(1, 4).bits(300, 12).bits(0x55, 8).d({1}).tail(173).frame()});
+    misses.push_back({"AiwaSubdeviceComplementWrong", Air(38000, 550, kNec0, kNec1)
+                                                          .d({16, -8}).bits(118, 8).bits(3, 5).bits(Not(118, 8), 8)
+                                                          .bits(3, 5).bits(21, 8).bits(Not(21, 8), 8).d({1})
+                                                          .tail(42).frame()});
+    misses.push_back({"RcaDeviceComplementWrong", Air(38700, 460, {1, -2}, {1, -4}, true)
+                                                      .d({8, -8}).bits(5, 4).bits(84, 8).bits(5, 4)
+                                                      .bits(Not(84, 8), 8).d({1}).tail(16).frame()});
+    misses.push_back({"SharpHalvesDisagree", Air(38000, 264, {1, -3}, {1, -7})
+                                                 .bits(1, 5).bits(22, 8).bits(1, 2).d({1}).tail(165)
+                                                 .bits(1, 5).bits(Not(23, 8), 8).bits(2, 2).d({1}).tail(165).frame()});
+    misses.push_back({"Rc5HalfBitMissing", Frame{36000, Without(rc5.once, 6, 1), {}}});
+    misses.push_back({"Rc5CutShort", Frame{36000, Without(rc5.once, rc5.once.size() - 4, 4), {}}});
+    misses.push_back({"Rc5At56kHz", Frame{56000, rc5.once, {}}});
+    misses.push_back({"Rc6BodyAfterSonyLead", [] {
+                          Frame f = Draw({"RC6", 4, {}, 12, std::uint8_t{0}});
+                          f.once[0] = 2400, f.once[1] = 600;
+                          return f;
+                      }()});
+    misses.push_back({"SonyBitMissing", Frame{40000, Without(sony.once, 6, 2), {}}});
+    misses.push_back({"SonyLeadTooShort", [&] {
+                          Frame f = sony;
+                          f.once[0] = 1200;
+                          return f;
+                      }()});
+    return misses;
+}
+
+class NearMisses : public testing::TestWithParam<NearMiss> {};
+
+TEST_P(NearMisses, AreNoFrameOfAnyProtocol) {
+    const auto reading = Decode(GetParam().frame);
+    EXPECT_FALSE(reading.decoding) << testing::PrintToString(*reading.decoding);
+    EXPECT_NE(reading.why.find("no protocol known here decodes it"), std::string::npos) << reading.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, NearMisses, testing::ValuesIn(Misses()),
+                         [](const testing::TestParamInfo<NearMiss>& info) { return info.param.name; });
+
+TEST(Undecoded, SaysTheCarrierAndTheDurations) {
+    const Frame frame = Misses().front().frame;
+    ASSERT_EQ(frame.once.size(), 68u);
+    EXPECT_EQ(Decode(frame).why, "38 kHz, 68 durations: no protocol known here decodes it");
+    EXPECT_EQ(Decode(Frame{38400, frame.once, {}}).why, "38 kHz, 68 durations: no protocol known here decodes it");
+    EXPECT_EQ(Decode(Frame{0, frame.once, {}}).why, "no carrier, 68 durations: no protocol known here decodes it");
+    EXPECT_EQ(Decode(Frame{}).why, "no carrier, 0 durations: no protocol known here decodes it");
+}
+
+// Learned frames come in every shape: in the repeat part alone, without
+// the space after them, several copies, a broken one first.
+TEST(FrameShapes, TheRepeatPartAloneHoldsTheFrame) {
+    for (const Case& c : {Case{"RC5", 5, {}, 53, std::uint8_t{1}}, Case{"Sony20", 26, 226u, 47, {}},
+                          Case{"NEC1", 4, {}, 8, {}}}) {
+        const Frame drawn = Draw(c);
+        const auto reading = Decode(Frame{drawn.carrier, {}, drawn.once});
+        ASSERT_TRUE(reading.decoding) << c.protocol << ": " << reading.why;
+        EXPECT_EQ(*reading.decoding, Expected(c, true));
+    }
+}
+
+TEST(FrameShapes, WithoutTheSpaceAfterIt) {
+    for (const Case& c : {Case{"RC5", 5, {}, 53, std::uint8_t{1}}, Case{"RC5", 5, {}, 52, std::uint8_t{1}},
+                          Case{"Sony12", 1, {}, 21, {}}, Case{"NEC1", 4, {}, 8, {}}, Case{"RC6", 4, {}, 12, std::uint8_t{0}},
+                          Case{"Sharp", 1, {}, 22, {}}}) {
+        Frame frame = Draw(c);
+        frame.once.pop_back();
+        const auto reading = Decode(frame);
+        ASSERT_TRUE(reading.decoding) << c.protocol << ": " << reading.why;
+        EXPECT_EQ(*reading.decoding, Expected(c, true));
+    }
+}
+
+TEST(FrameShapes, SeveralCopiesGiveTheFirst) {
+    const Frame one = Draw({"Sony15", 164, {}, 47, {}});
+    Frame three = one;
+    for (int i = 0; i < 2; ++i) three.once.insert(three.once.end(), one.once.begin(), one.once.end());
+    const auto reading = Decode(three);
+    ASSERT_TRUE(reading.decoding) << reading.why;
+    EXPECT_EQ(*reading.decoding, Expected({"Sony15", 164, {}, 47, {}}, true));
+}
+
+TEST(FrameShapes, ABrokenCopyFirstGivesTheWholeOneAfterIt) {
+    const Frame whole = Draw({"RC6", 4, {}, 12, std::uint8_t{1}});
+    Frame frame{whole.carrier, {whole.once.begin(), whole.once.begin() + 10}, {}};
+    frame.once.back() = 40000;  // the broken copy's gap
+    frame.once.insert(frame.once.end(), whole.once.begin(), whole.once.end());
+    const auto reading = Decode(frame);
+    ASSERT_TRUE(reading.decoding) << reading.why;
+    EXPECT_EQ(*reading.decoding, Expected({"RC6", 4, {}, 12, std::uint8_t{1}}, true));
+}
+
+TEST(FrameShapes, WhatFollowsANecFrameTellsNec1FromNec2) {
+    const Frame one = Draw({"NEC1", 4, {}, 8, {}});
+    const std::vector<std::uint32_t> ditto{9024, 2256, 564, 96156};
+    auto name = [](const Frame& f) {
+        const auto reading = Decode(f);
+        return reading.decoding ? reading.decoding->protocol + "/" + reading.decoding->alsoProtocol : reading.why;
+    };
+    EXPECT_EQ(name(one), "NEC1/NEC2");
+    EXPECT_EQ(name(Frame{38000, one.once, ditto}), "NEC1/");
+    EXPECT_EQ(name(Frame{38000, one.once, one.once}), "NEC2/");
+    // a second frame of other fields says nothing either way
+    EXPECT_EQ(name(Frame{38000, one.once, Draw({"NEC1", 4, {}, 9, {}}).once}), "NEC1/NEC2");
+}
+
+TEST(FrameShapes, OneHalfOfSharpOrDenonNamesTheCommand) {
+    const Frame sharp = Draw({"Sharp", 1, {}, 22, {}});
+    const std::size_t half = sharp.once.size() / 2;
+    const Frame first{38000, {sharp.once.begin(), sharp.once.begin() + half}, {}};
+    const Frame second{38000, {sharp.once.begin() + half, sharp.once.end()}, {}};
+    for (const Frame& f : {first, second}) {
+        const auto reading = Decode(f);
+        ASSERT_TRUE(reading.decoding) << reading.why;
+        EXPECT_EQ(*reading.decoding, Expected({"Sharp", 1, {}, 22, {}}, true));
+    }
+}
+
+// No input crashes the decoder or keeps it long.
+TEST(AnyInput, ZeroHugeAndMassesOfDurationsAreUndecoded) {
+    const std::uint32_t huge = std::numeric_limits<std::uint32_t>::max();
+    for (const Frame& f : {Frame{38000, std::vector<std::uint32_t>(68, 0), {}},
+                           Frame{38000, std::vector<std::uint32_t>(68, huge), {}},
+                           Frame{huge, std::vector<std::uint32_t>(100000, 564), std::vector<std::uint32_t>(3, huge)},
+                           Frame{0, std::vector<std::uint32_t>(100001, 889), {}}, Frame{0, {9000}, {}},
+                           Frame{0, {}, {4500}}}) {
+        const auto reading = Decode(f);
+        EXPECT_FALSE(reading.decoding) << testing::PrintToString(*reading.decoding);
+    }
+}
+
+TEST(AnyInput, AFrameAfterALongRunOfNoiseIsStillFound) {
+    Frame frame{38000, std::vector<std::uint32_t>(999, 300), {}};
+    frame.once.push_back(50000);
+    const Frame nec = Draw({"NEC1", 4, {}, 8, {}});
+    frame.once.insert(frame.once.end(), nec.once.begin(), nec.once.end());
+    const auto reading = Decode(frame);
+    ASSERT_TRUE(reading.decoding) << reading.why;
+    EXPECT_EQ(reading.decoding->command, 8u);
+}
+
+TEST(Encoding, FieldsOutOfTheirWidthOrProtocolGiveNoFrame) {
+    const auto fields = [](std::string p, std::uint32_t d, std::optional<std::uint32_t> s, std::uint32_t f,
+                           std::optional<std::uint8_t> t = {}) {
+        Decoding x;
+        x.protocol = std::move(p), x.device = d, x.subdevice = s, x.command = f, x.toggle = t;
+        return x;
+    };
+    EXPECT_FALSE(Encode(fields("NEC3", 0, {}, 0)));
+    EXPECT_FALSE(Encode(fields("", 0, {}, 0)));
+    EXPECT_FALSE(Encode(fields("RC5", 32, {}, 0)));
+    EXPECT_FALSE(Encode(fields("RC5", 0, {}, 128)));
+    EXPECT_FALSE(Encode(fields("RC5", 0, 1u, 0)));
+    EXPECT_FALSE(Encode(fields("RC5", 0, {}, 0, std::uint8_t{2})));
+    EXPECT_FALSE(Encode(fields("NEC1", 256, {}, 0)));
+    EXPECT_FALSE(Encode(fields("NEC1", 0, 256u, 0)));
+    EXPECT_FALSE(Encode(fields("NEC1", 0, {}, 256)));
+    EXPECT_FALSE(Encode(fields("NEC1", 0, {}, 0, std::uint8_t{1})));
+    EXPECT_FALSE(Encode(fields("Sony12", 0, {}, 128)));
+    EXPECT_FALSE(Encode(fields("Denon-K", 0, 0u, 4096)));
+    EXPECT_FALSE(Encode(fields("Kaseikyo-2-32", 0, 0u, 0)));  // Panasonic's vendor bytes
+    EXPECT_FALSE(Encode(fields("Kaseikyo-3", 0, 0u, 0)));
+    EXPECT_FALSE(Encode(fields("Kaseikyo-3-256", 0, 0u, 0)));
+    EXPECT_TRUE(Encode(fields("Denon-K", 0, 0u, 4095)));
+}
+
+TEST(Encoding, EveryNameKnownHereEncodes) {
+    for (std::string_view name : irurc::frames::Protocols()) {
+        Decoding x;
+        x.protocol = name == "Kaseikyo" ? "Kaseikyo-3-32" : std::string(name);
+        EXPECT_TRUE(Encode(x)) << name;
+    }
+}
+
+// Real frames posted with their decoding, learned from remotes; they show
+// what drawn frames do not: the drift of a real learner, RC5's seventh
+// command bit, copies one after another, the frame in the repeat part.
+std::vector<std::uint32_t> ProntoWords(const std::string& text, std::uint32_t& carrier) {
+    std::istringstream in(text);
+    std::vector<unsigned> words;
+    for (unsigned w = 0; in >> std::hex >> w;) words.push_back(w);
+    const double period = words.at(1) * 0.241246;  // µs
+    carrier = static_cast<std::uint32_t>(std::lround(1e6 / period));
+    std::vector<std::uint32_t> durations;
+    for (std::size_t i = 4; i < words.size(); ++i)
+        durations.push_back(static_cast<std::uint32_t>(std::lround(words[i] * period)));
+    return durations;
+}
+
+struct RealFrame {
+    std::string name;
+    std::string pronto;  // once and repeat counts as given
+    Case decoded;
+};
+
+class RealFrames : public testing::TestWithParam<RealFrame> {};
+
+TEST_P(RealFrames, DecodeAsPosted) {
+    std::uint32_t carrier = 0;
+    const std::vector<std::uint32_t> words = ProntoWords(GetParam().pronto, carrier);
+    std::istringstream head(GetParam().pronto);
+    unsigned kind = 0, code = 0, once = 0, repeat = 0;
+    head >> std::hex >> kind >> code >> once >> repeat;
+    ASSERT_EQ(words.size(), 2 * (once + repeat));
+    const Frame frame{carrier, {words.begin(), words.begin() + 2 * once}, {words.begin() + 2 * once, words.end()}};
+    const auto reading = Decode(frame);
+    ASSERT_TRUE(reading.decoding) << reading.why;
+    EXPECT_EQ(*reading.decoding, Expected(GetParam().decoded, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, RealFrames,
+    testing::Values(
+        // remotecentral.com, "RC5 Device: 27 Function: 80 Toggle: 0 Channel +" and "81 Channel -"
+        RealFrame{"Rc5Device27Function80",
+                  "0000 0073 0000 000A 0040 0020 0020 0040 0020 0020 0040 0040 0020 0020 0040 0040 0040 0020 0020 "
+                  "0020 0020 0020 0020 0CC1",
+                  {"RC5", 27, {}, 80, std::uint8_t{0}}},
+        RealFrame{"Rc5Device27Function81",
+                  "0000 0073 0000 000A 0040 0020 0020 0040 0020 0020 0040 0040 0020 0020 0040 0040 0040 0020 0020 "
+                  "0020 0020 0040 0020 0CA1",
+                  {"RC5", 27, {}, 81, std::uint8_t{0}}},
+        // hifi-remote.com forum, "Sony20 Device Code: 26.226 Function: 47 power OFF": in the repeat part
+        RealFrame{"Sony20PowerOffInTheRepeatPart",
+                  "0000 0068 0000 0015 0060 0018 0030 0018 0030 0018 0030 0018 0030 0018 0018 0018 0030 0018 0018 "
+                  "0018 0018 0018 0030 0018 0018 0018 0030 0018 0030 0018 0018 0018 0030 0018 0018 0018 0018 0018 "
+                  "0018 0018 0030 0018 0030 0018 0030 01C6",
+                  {"Sony20", 26, 226u, 47, {}}},
+        // remotecentral.com, "P-ON (protocol = Sony20, device = 26, subdevice = 226, obc = 46)": three
+        // learned copies in the once part
+        RealFrame{"Sony20PowerOnThreeLearnedCopies",
+                  "0000 0066 003f 0000 "
+                  "0060 0019 0019 0018 0030 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0030 "
+                  "0018 0019 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0019 0018 0030 0018 "
+                  "0030 0018 0030 01e0 "
+                  "0060 0019 0019 0018 0030 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0030 "
+                  "0018 0019 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0019 0018 0030 0018 "
+                  "0030 0018 0030 01e0 "
+                  "0060 0019 0019 0018 0030 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0030 "
+                  "0018 0019 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0019 0018 0030 0018 "
+                  "0030 0018 0030 0019",
+                  {"Sony20", 26, 226u, 46, {}}},
+        // a DVDO manual's "Pioneer IR sequence for the CLD79": NEC at 40 kHz, read bit by bit there
+        RealFrame{"PioneerAt40kHz",
+                  "0000 0067 0000 0022 0156 00ab 0016 0060 0016 0060 0016 0060 0016 0016 0016 0060 0016 0016 0016 "
+                  "0060 0016 0016 0016 0016 0016 0016 0016 0016 0016 0060 0016 0016 0016 0060 0016 0016 0016 0060 "
+                  "0016 0060 0016 0016 0016 0060 0016 0016 0016 0016 0016 0060 0016 0060 0016 0060 0016 0016 0016 "
+                  "0060 0016 0016 0016 0060 0016 0060 0016 0016 0016 0016 0016 0016 0016 0593",
+                  {"Pioneer", 87, {}, 229, {}}},
+        // geoff-reynolds.net, an RC6 code "System 17, Command 34" in its two toggles (no carrier
+        // word given: RC6's 36 kHz, 0073, put before it)
+        RealFrame{"Rc6System17Command34Toggle1",
+                  "0000 0073 0000 0011 0060 0020 0010 0020 0010 0010 0010 0010 0030 0030 0010 0010 0010 0010 0020 "
+                  "0020 0010 0010 0010 0010 0020 0020 0010 0010 0020 0020 0010 0010 0010 0010 0020 0020 0010 0bb0",
+                  {"RC6", 17, {}, 34, std::uint8_t{1}}},
+        RealFrame{"Rc6System17Command34Toggle0",
+                  "0000 0073 0000 0012 0060 0020 0010 0020 0010 0010 0010 0010 0010 0020 0020 0010 0010 0010 0010 "
+                  "0010 0020 0020 0010 0010 0010 0010 0020 0020 0010 0010 0020 0020 0010 0010 0010 0010 0020 0020 "
+                  "0010 0bb0",
+                  {"RC6", 17, {}, 34, std::uint8_t{0}}}),
+    [](const testing::TestParamInfo<RealFrame>& info) { return info.param.name; });
 
 }  // namespace
