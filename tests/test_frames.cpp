@@ -494,6 +494,8 @@ TEST(Undecoded, SaysTheCarrierAndTheDurations) {
     EXPECT_EQ(Decode(Frame{38400, frame.once, {}}).why, "38 kHz, 68 durations: no protocol known here decodes it");
     EXPECT_EQ(Decode(Frame{0, frame.once, {}}).why, "no carrier, 68 durations: no protocol known here decodes it");
     EXPECT_EQ(Decode(Frame{}).why, "no carrier, 0 durations: no protocol known here decodes it");
+    EXPECT_EQ(Decode(Frame{std::numeric_limits<std::uint32_t>::max(), {564}, {}}).why,
+              "4294967 kHz, 1 duration: no protocol known here decodes it");
 }
 
 // Learned frames come in every shape: in the repeat part alone, without
@@ -548,6 +550,10 @@ TEST(FrameShapes, WhatFollowsANecFrameTellsNec1FromNec2) {
     };
     EXPECT_EQ(name(one), "NEC1/NEC2");
     EXPECT_EQ(name(Frame{38000, one.once, ditto}), "NEC1/");
+    const Frame written = *Encode(Expected({"NECx1", 7, 7u, 2, {}}, false));
+    long long period = 0;
+    for (std::uint32_t d : written.repeat) period += d;
+    EXPECT_EQ(period, 108000);  // NECx1's ditto keeps the frame period
     EXPECT_EQ(name(Frame{38000, one.once, one.once}), "NEC2/");
     // a second frame of other fields says nothing either way
     EXPECT_EQ(name(Frame{38000, one.once, Draw({"NEC1", 4, {}, 9, {}}).once}), "NEC1/NEC2");

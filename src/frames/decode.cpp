@@ -119,7 +119,7 @@ std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, std::siz
 std::string Why(const Frame& frame) {
     const std::size_t count = frame.once.size() + frame.repeat.size();
     std::string why = frame.carrier == 0 ? std::string("no carrier")
-                                         : std::to_string((frame.carrier + 500) / 1000) + " kHz";
+                                         : std::to_string((frame.carrier + 500ull) / 1000) + " kHz";
     why += ", " + std::to_string(count) + (count == 1 ? " duration" : " durations");
     return why + ": no protocol known here decodes it";
 }
