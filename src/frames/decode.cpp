@@ -13,7 +13,7 @@ namespace {
 
 using table::Protocol;
 using table::Run;
-using table::Special;
+using table::Rule;
 using table::Values;
 using table::Var;
 
@@ -57,10 +57,10 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             if (v[Var::S] != (~v[Var::D] & 0xFFu)) d.subdevice = v[Var::S];
             break;
     }
-    switch (p.special) {
-        case Special::None:
+    switch (p.rule) {
+        case Rule::None:
             break;
-        case Special::Nec: {
+        case Rule::Nec: {
             // what follows tells NEC1 (a ditto) from NEC2 (the frame again)
             Values next;
             std::size_t after = 0;
@@ -72,7 +72,7 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             }
             break;
         }
-        case Special::SharpDenon: {
+        case Rule::SharpDenon: {
             // the extension bits: Sharp 1 then 2, Denon 0 then 3; the second
             // half carries ~F
             const bool sharp = p.name == "Sharp";
@@ -91,7 +91,7 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             }
             break;
         }
-        case Special::Kaseikyo: {
+        case Rule::Kaseikyo: {
             // the vendors with a row of their own are read by it alone
             const std::uint32_t m = v[Var::M], n = v[Var::N];
             if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
