@@ -95,8 +95,7 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, bool repeats, 
         case Rule::Kaseikyo: {
             // the vendors with a row of their own are read by it alone
             const std::uint32_t m = v[Var::M], n = v[Var::N];
-            if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
-                return std::nullopt;
+            if (table::NamedVendor(m, n)) return std::nullopt;
             d.protocol = "Kaseikyo-" + std::to_string(m) + "-" + std::to_string(n);
             if (v[Var::E] != 0) d.protocol += "-" + std::to_string(v[Var::E]);
             break;
