@@ -6,13 +6,6 @@
 
 namespace irurc::frames {
 
-FrameReading Decode(const Frame&) { return {std::nullopt, "no protocol known here decodes it"}; }
-std::optional<Frame> Encode(const Decoding&) { return std::nullopt; }
-const std::vector<std::string_view>& Protocols() {
-    static const std::vector<std::string_view> none;
-    return none;
-}
-
 std::string_view NameOf(FileKind) { return "codes"; }
 struct CodesReader::State {
     Sink sink;
