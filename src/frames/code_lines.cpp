@@ -30,13 +30,20 @@ std::string_view WithoutEnd(std::string_view line) {
 
 }  // namespace
 
+bool IsProntoForm(std::uint16_t word) {
+    return word == 0x0000 || word == 0x0100 || word == 0x5000 || word == 0x5001 || word == 0x6000 || word == 0x900A;
+}
+
 bool SplitPronto(std::string_view line, NamedCode& into) {
     line = WithoutEnd(scan::Clean(line));
-    // Back from the end over words of four hex digits; `start` is where the
-    // earliest form word of the run begins, `words` the words from there.
+    // Back from the end over words of four hex digits. The frame starts at
+    // the earliest of them that is a form whose counts fit the words after
+    // it; else at the earliest word whose counts fit (a form not read here,
+    // said so by the reader); else at the earliest form (a malformed frame).
     std::size_t end = line.size();
-    std::size_t start = std::string_view::npos;
-    std::size_t run = 0, fromStart = 0;
+    std::size_t fitting = std::string_view::npos, form = std::string_view::npos, counted = std::string_view::npos;
+    std::size_t run = 0;
+    std::uint16_t after[3] = {0, 0, 0};  // the words 1, 2 and 3 places after this one
     while (end > 0) {
         std::size_t begin = end;
         while (begin > 0 && !scan::IsSpace(line[begin - 1])) --begin;
@@ -51,16 +58,23 @@ bool SplitPronto(std::string_view line, NamedCode& into) {
         const auto word = scan::HexWord(token);
         if (!word) break;
         ++run;
-        if (*word == 0x0000 || *word == 0x0100 || *word == 0x5000 || *word == 0x5001 || *word == 0x6000 ||
-            *word == 0x900A) {
-            start = begin;
-            fromStart = run;
+        if (run >= 4) {
+            const bool fits = 4 + 2 * (static_cast<std::size_t>(after[1]) + after[2]) == run;
+            if (IsProntoForm(*word) && fits) fitting = begin;
+            if (IsProntoForm(*word)) form = begin;
+            if (fits) counted = begin;
         }
+        after[2] = after[1];
+        after[1] = after[0];
+        after[0] = *word;
         if (glued) break;
         end = begin;
         while (end > 0 && scan::IsSpace(line[end - 1])) --end;
     }
-    if (start == std::string_view::npos || fromStart < 4) return false;
+    const std::size_t start = fitting != std::string_view::npos   ? fitting
+                              : counted != std::string_view::npos ? counted
+                                                                  : form;
+    if (start == std::string_view::npos) return false;
     into.name = NameBefore(line, start);
     into.code = line.substr(start);
     return true;

@@ -24,6 +24,10 @@ struct NamedCode {
     std::string_view code;
 };
 
+// Whether a Pronto frame's first word is a form read here: 0000 and 0100
+// learned, 5000, 5001, 6000 and 900A predefined.
+bool IsProntoForm(std::uint16_t word);
+
 // The line's trailing Pronto words (at least four of four hex digits, the
 // first of them a form: 0000, 0100, 5000, ...); none where it has none.
 bool SplitPronto(std::string_view line, NamedCode& into);

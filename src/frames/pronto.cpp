@@ -18,11 +18,6 @@ namespace {
 // One carrier period of the word W lasts W times this, in microseconds.
 constexpr double kPeriodUnit = 0.241246;
 
-bool IsForm(std::uint16_t word) {
-    return word == 0x0000 || word == 0x0100 || word == 0x5000 || word == 0x5001 || word == 0x6000 ||
-           word == 0x900A;
-}
-
 std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 // The fields of a predefined form, its data words read; an empty problem
@@ -154,7 +149,7 @@ void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry) {
         entry.problem = "a Pronto frame of " + Number(total) + " words: its words come in pairs";
         return;
     }
-    if (!IsForm(header[0])) {
+    if (!detail::IsProntoForm(header[0])) {
         entry.problem = "Pronto " + scan::Hex(header[0], 4) +
                         " is a form not read here (0000 learned, 0100, 5000 RC5, 5001 RC5x, 6000 RC6, 900A NEC)";
         return;
