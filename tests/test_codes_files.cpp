@@ -225,6 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "address: 01 00 00 00\ncommand: 80 00 00 00\n",
                   FileKind::SignalFile,
                   {"3 A: RC6 0 12", "8 B: ! command 0x80 is wider than SIRC's"}},
+        LinesCase{"SignalFileRarerProtocols",
+                  "Filetype: IR signals file\nVersion: 1\n#\nname: Aiwa\ntype: parsed\nprotocol: NEC42\n"
+                  "address: 6E 1A 00 00\ncommand: 1F 00 00 00\n#\nname: AiwaExt\ntype: parsed\nprotocol: NEC42ext\n"
+                  "address: 6E 3A B2 00\ncommand: 1F E0 00 00\n#\nname: AiwaExtBad\ntype: parsed\n"
+                  "protocol: NEC42ext\naddress: 6E 3A B2 00\ncommand: 1F E1 00 00\n#\nname: Rca\ntype: parsed\n"
+                  "protocol: RCA\naddress: 0F 00 00 00\ncommand: 54 00 00 00\n#\nname: Pioneer\ntype: parsed\n"
+                  "protocol: Pioneer\naddress: A5 00 00 00\ncommand: 1C 00 00 00\n#\nname: Denon\ntype: parsed\n"
+                  "protocol: Kaseikyo\naddress: 12 54 32 00\ncommand: 23 01 00 00\n",
+                  FileKind::SignalFile,
+                  {"4 Aiwa: Aiwa 110.26 31", "10 AiwaExt: Aiwa 110.26 31", "16 AiwaExtBad: ! do not hold their complements",
+                   "22 Rca: RCA-38 15 84", "28 Pioneer: Pioneer 165 28", "34 Denon: Denon-K 1.2 291"}},
         LinesCase{"CsvOfCommasWithQuotes",
                   "\"Name\",\"Protocol\",\"Device\",\"Subdevice\",\"Command\"\n\"Vol, up\",\"NEC1\",\"4\",\"\","
                   "\"8\"\n\"Dotted\",\"NEC1\",\"131.85\",\"\",\"145\"\n",
