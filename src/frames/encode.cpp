@@ -199,7 +199,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
             frame.repeat = {static_cast<std::uint32_t>(8 * unit), static_cast<std::uint32_t>(8 * unit),
                             static_cast<std::uint32_t>(unit), static_cast<std::uint32_t>(space),
                             static_cast<std::uint32_t>(unit),
-                            static_cast<std::uint32_t>(108000 - 19 * unit - space)};
+                            static_cast<std::uint32_t>(108000 - 18 * unit - space)};
             break;
         }
         case Repeat::AiwaDitto:

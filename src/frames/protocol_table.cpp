@@ -93,8 +93,9 @@ constexpr Item dish[] = {Dur(1), Dur(-15), Bits(V::F, 6, msb), Bits(V::S, 5), Bi
 // RCA-38 {38.7k,460,msb}<1,-2|1,-4>(8,-8,D:4,F:8,~D:4,~F:8,1,-16)+
 constexpr Item rca[] = {Dur(8),            Dur(-8),           Bits(V::D, 4, msb), Bits(V::F, 8, msb),
                         Not(V::D, 4, msb), Not(V::F, 8, msb), Dur(1)};
-// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,D:1:5,F:6,1,^80m)+
-constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::D, 1, false, 4), Bits(V::F, 6), Dur(1)};
+// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,F:7,1,^80m)+: the split of its
+// last seven bits that the lists now give (older lists: D:1:5,F:6)
+constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::F, 7), Dur(1)};
 
 using D = Drawing;
 constexpr Protocol row(std::string_view name, std::string_view also, std::uint32_t carrier, std::uint32_t lo,
@@ -150,13 +151,13 @@ constexpr std::array rows{
     subDefault(row("MCE", "", 36000, 33000, 40000, 444, D::BiPhase, -1, 1, 1, -1, mce, 6, 107000, 0, Sub::Always),
                15),
     row("RC6-6-20", "", 36000, 33000, 40000, 444, D::BiPhase, -1, 1, 1, -1, rc6620, 6, 107000, 0, Sub::Always),
-    row("Sharp", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 14, 0, 165, Sub::None,
+    row("Sharp", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 16, 0, 165, Sub::None,
         Repeat::Frame, Special::SharpDenon),
-    row("Denon", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 14, 0, 165, Sub::None,
+    row("Denon", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 16, 0, 165, Sub::None,
         Repeat::Frame, Special::SharpDenon),
-    row("Dish_Network", "", 57600, 54000, 61000, 400, D::PulseDistance, 1, -7, 1, -4, dish, 13, 0, 15, Sub::Always),
-    row("RCA-38", "", 38700, k36, k41, 460, D::PulseDistance, 1, -2, 1, -4, rca, 8, 0, 16, Sub::None),
-    row("Thomson", "", 33000, 30000, 36000, 500, D::PulseDistance, 1, -4, 1, -9, thomson, 17, 80000, 0, Sub::None),
+    row("Dish_Network", "", 57600, 54000, 61000, 400, D::PulseDistance, 1, -7, 1, -4, dish, 15, 0, 15, Sub::Always),
+    row("RCA-38", "", 38700, k36, k41, 460, D::PulseDistance, 1, -2, 1, -4, rca, 10, 0, 16, Sub::None),
+    row("Thomson", "", 33000, 30000, 36000, 500, D::PulseDistance, 1, -4, 1, -9, thomson, 20, 80000, 0, Sub::None),
 };
 
 }  // namespace
