@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                   FileKind::Words, {"1 Power: NEC1 4 8", "2 Mute: NEC1 4 9"}},
         LinesCase{"ProntoNotAWordAmongFrames", "5000 0073 0000 0001 0014 003A\nx 0000 006D 00ZZ\n",
                   FileKind::Pronto, {"1 : RC5 20 58", "2 : ! neither a Pronto frame nor a 32-bit word"}},
+        LinesCase{"ProntoWithoutBlanks", "Standby: 5000000000000001000D000D\n900A006D0000000110EF0DF2\n",
+                  FileKind::Pronto, {"1 Standby: RC5 13 13", "2 : NEC1 16 13"}},
         LinesCase{"ProntoPredefinedPastItsField", "5000 0073 0000 0001 0020 0001\n6000 0000 0000 0001 0100 0001\n",
                   FileKind::Pronto, {"1 : ! system 32 is past 31", "2 : ! system 256 is past 255"}},
         LinesCase{"LircdCodeNoNumber", NecRemote(" begin codes\n KEY_A 0xZZ\n KEY_B 0x10EF\n end codes\n"),
