@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "begin remote\n name r\n flags RAW_CODES\n begin raw_codes\n name KEY_A\n 100 200 300\n",
                   FileKind::Lircd,
                   {"r 5 KEY_A: ! no protocol known here decodes it", "r 4 : ! \"begin raw_codes\" has no"}},
+        LinesCase{"LircdCodesEndedByTheRemotesEnd",
+                  NecRemote(" begin codes\n KEY_A 0x10EF\n") + NecRemote(" begin codes\n KEY_B 0x10EF\n end codes\n"),
+                  FileKind::Lircd,
+                  {"tv 13 KEY_A: NEC2 4 8", "tv 12 : ! \"begin codes\" has no \"end codes\"", "tv 27 KEY_B: NEC2 4 8"}},
         LinesCase{"LircdRawCodeOfAHundredThousandDurations",
                   "begin remote\n name r\n flags RAW_CODES\n begin raw_codes\n name KEY_LONG\n" +
                       Repeated("560 560 560 560 560 560 560 560 560 560\n", 10000) +
