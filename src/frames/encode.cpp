@@ -135,12 +135,10 @@ std::optional<Frame> Encode(const Decoding& fields) {
     if (name == "NEC2") name = "NEC1", repeatWhole = true;
     if (name == "NECx2") name = "NECx1", repeatWhole = true;
     const Protocol* p = table::Find(name);
-    if (p == nullptr || p->special == table::Special::Kaseikyo) {
+    if (p == nullptr || p->rule == table::Rule::Kaseikyo) {
         p = table::Find("Kaseikyo");
         if (!KaseikyoName(name, vars)) return std::nullopt;
-        const std::uint32_t m = At(vars, Var::M), n = At(vars, Var::N);
-        if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
-            return std::nullopt;  // those vendors have names of their own
+        if (table::NamedVendor(At(vars, Var::M), At(vars, Var::N))) return std::nullopt;  // named on their own
     }
 
     // what each variable may hold: the bits the frame carries of it
@@ -169,7 +167,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
 
     Frame frame;
     frame.carrier = p->carrier;
-    if (p->special == table::Special::SharpDenon) {
+    if (p->rule == table::Rule::SharpDenon) {
         // both halves: the second with the command's complement
         const bool sharp = p->name == "Sharp";
         if (fields.command > 0xFF) return std::nullopt;
