@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1 : ! none of the kinds"}},
         LinesCase{"ByteOrderMarkAndCarriageReturns", "\xEF\xBB\xBFPower: 0x20DF10EF\r\nMute 0x20DF906F\r\n",
                   FileKind::Words, {"1 Power: NEC1 4 8", "2 Mute: NEC1 4 9"}},
+        LinesCase{"WordsPrintedWithoutLeadingZeros", "CH- 0xFFA25D\nCH 0xFF629D\n", FileKind::Words,
+                  {"1 CH-: NEC1 0 69", "2 CH: NEC1 0 70"}},
         LinesCase{"ProntoNotAWordAmongFrames", "5000 0073 0000 0001 0014 003A\nx 0000 006D 00ZZ\n",
                   FileKind::Pronto, {"1 : RC5 20 58", "2 : ! neither a Pronto frame nor a 32-bit word"}},
         LinesCase{"ProntoWithoutBlanks", "Standby: 5000000000000001000D000D\n900A006D0000000110EF0DF2\n",
