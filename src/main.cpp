@@ -9,7 +9,7 @@
 #include "system/desktop.hpp"
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 #include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"

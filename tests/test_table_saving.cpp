@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "codes/table_reading.hpp"
+#include "gate.hpp"
 #include "system/save_file.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
@@ -37,26 +38,6 @@ QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Where the disk's work waits until the test lets it go. Shared with the
-// threads that wait there.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    void pass() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
-    }
-    void letGo() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
 
 const QByteArray Before = "7>0\r\n200>31\r\n";
 const QByteArray Edited = "7>0\r\n77>31\r\n";

@@ -590,6 +590,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>Saved as %1</source>
         <translation>Enregistrée sous %1</translation>
     </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

@@ -28,7 +28,7 @@
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
 #include "system/save_file.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 
 class QUndoStack;
 

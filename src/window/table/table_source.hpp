@@ -23,7 +23,7 @@
 
 #include "codes/table_reading.hpp"
 #include "system/system.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 
 class QFileSystemWatcher;
 class QTimer;

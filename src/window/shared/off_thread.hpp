@@ -13,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,23 +78,24 @@ public:
     // done does nothing).
     using Post = std::function<void(std::function<void()>)>;
     std::stop_source run(std::function<void(std::stop_token, const Post&)> work) {
-        // threads whose work is done are joined (at once) as new ones start
-        std::erase_if(threads_, [](Thread& t) {
-            if (!t.done->load()) return false;
-            t.thread.join();
-            return true;
+        return start([work = std::move(work)](std::stop_token stop, const Post& post, Mailbox&) {
+            work(std::move(stop), post);
         });
-        const std::shared_ptr<Mailbox> mailbox = mailbox_;
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::jthread thread([mailbox, done, work = std::move(work)](std::stop_token stop) {
-            work(std::move(stop), [&mailbox](std::function<void()> answer) { mailbox->post(std::move(answer)); });
-            const std::lock_guard lock(mailbox->mutex);
-            done->store(true);
-            mailbox->ended.notify_all();
+    }
+
+    // Runs `work` on a thread of its own; what it gives is handed to the
+    // receiver's member `landed`, on the receiver's thread, unless the
+    // receiver let go before. The work holds no way to its owner: it gets
+    // only its token, and its result goes through the mailbox.
+    template <class Owner, class Result, class Work>
+    std::stop_source run(Work work, void (Owner::*landed)(Result)) {
+        using Value = std::decay_t<Result>;
+        return start([work = std::move(work), landed](std::stop_token stop, const Post&, Mailbox& mailbox) mutable {
+            auto result = std::make_shared<Value>(work(std::move(stop)));
+            mailbox.land([landed, result](QObject* receiver) {
+                (static_cast<Owner*>(receiver)->*landed)(std::move(*result));
+            });
         });
-        std::stop_source stop = thread.get_stop_source();
-        threads_.push_back({std::move(thread), std::move(done)});
-        return stop;
     }
 
     // No answer is delivered from now on; every thread is asked to stop,
@@ -131,13 +133,43 @@ public:
     }
 
 private:
+    struct Mailbox;
+    // The thread of `work`, which posts through the mailbox.
+    using Started = std::function<void(std::stop_token, const Post&, Mailbox&)>;
+    std::stop_source start(Started work) {
+        // threads whose work is done are joined (at once) as new ones start
+        std::erase_if(threads_, [](Thread& t) {
+            if (!t.done->load()) return false;
+            t.thread.join();
+            return true;
+        });
+        const std::shared_ptr<Mailbox> mailbox = mailbox_;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread([mailbox, done, work = std::move(work)](std::stop_token stop) {
+            work(std::move(stop), [&mailbox](std::function<void()> answer) { mailbox->post(std::move(answer)); },
+                 *mailbox);
+            const std::lock_guard lock(mailbox->mutex);
+            done->store(true);
+            mailbox->ended.notify_all();
+        });
+        std::stop_source stop = thread.get_stop_source();
+        threads_.push_back({std::move(thread), std::move(done)});
+        return stop;
+    }
+
     struct Mailbox {
         explicit Mailbox(QObject* to) : receiver(to) {}
         // Held while a call is posted, so that the receiver cannot let go
-        // in between.
+        // in between. A landing is handed the receiver.
         void post(std::function<void()> answer) {
             const std::lock_guard lock(mutex);
             if (receiver) QMetaObject::invokeMethod(receiver, std::move(answer), Qt::QueuedConnection);
+        }
+        void land(std::function<void(QObject*)> answer) {
+            const std::lock_guard lock(mutex);
+            if (!receiver) return;
+            QObject* to = receiver;
+            QMetaObject::invokeMethod(to, [to, answer = std::move(answer)] { answer(to); }, Qt::QueuedConnection);
         }
         std::mutex mutex;
         QObject* receiver;
