@@ -18,6 +18,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -474,6 +475,27 @@ private slots:
         QCOMPARE(cell(window, 31), "77");
         saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
+    }
+
+    // The file changed after the look-out looked at it and before its watch
+    // was added, which then reports nothing: heard by the look once the
+    // watch is on, before the source says all is in, not at the next round
+    // a second later.
+    void aChangeBeforeTheWatchIsOnIsHeard() {
+        QTemporaryDir folder;
+        const fs::path file = pathOf(folder.filePath("t.dat"));
+        writeFile(folder.filePath("t.dat"), "7>0\r\n");
+        irurc::TableSource source;
+        const auto reading = std::make_shared<const irurc::TableReading>(irurc::ReadTable(file));
+        SourceSettles settled(&source);
+        QSignalSpy read(&source, &irurc::TableSource::readAgain);
+        source.follow(reading);
+        // the look-out looks meanwhile; what it saw waits for this thread
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writeFile(folder.filePath("t.dat"), "7>0\r\n200>31\r\n");
+        QTRY_VERIFY(settled());
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.at(0).at(0).value<irurc::TableSource::Reading>()->table().size(), 2u);
     }
 
     // Ctrl+N: an empty table, edited and saved as a new file with CR LF

@@ -161,7 +161,8 @@ void TableSource::changed() {
 // The file itself while it is a regular file (a watch holds what it
 // watches, and must not keep a folder of that name), and the nearest of its
 // folders that is there, to see the file (or a folder on the way to it)
-// removed, made again or renamed over. Paths already watched stay watched.
+// removed, made again or renamed over. Paths already watched stay watched;
+// once new ones are, the file is looked at again.
 void TableSource::watch(const Look& look) {
     QStringList wanted;
     bool renewFile = false;
@@ -173,6 +174,7 @@ void TableSource::watch(const Look& look) {
         renewFile = !sameFile(identity, fileWatched_);
     }
     fileWatched_ = identity;
+    const QStringList before = watched();
     // A watch holds its folder open, and on Windows a folder held open
     // and removed lingers until let go: with the file gone, the folders are
     // let go before the nearest one there is watched (the look-out sees
@@ -188,7 +190,15 @@ void TableSource::watch(const Look& look) {
         if (!now.contains(path) || gone.contains(path)) missing << path;
     }
     if (!gone.isEmpty()) watcher_->removePaths(gone);
-    if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the look-out sees
+    if (missing.isEmpty()) return;
+    // What cannot be watched, the look-out sees. A change between the look
+    // and a new watch reports no event: the look-out looks once more, now
+    // that the watch is on, rather than at its next round.
+    const QStringList unwatched = watcher_->addPaths(missing);
+    const bool added = std::ranges::any_of(missing, [&](const QString& path) {
+        return !unwatched.contains(path) && (!before.contains(path) || (renewFile && path == wanted.front()));
+    });
+    if (added) lookAgain();
 }
 
 // The reading under way is left to end alone, its answer dropped.
