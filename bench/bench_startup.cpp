@@ -71,6 +71,7 @@ void firstTimes() {
         clock.restart();
     };
     clock.start();
+    irurc::sys::ShareOneHeap();
     irurc::sys::FontsAhead fonts;  // on its own here: the start overlaps it with the application object
     fonts.wait();
     lap("fonts");

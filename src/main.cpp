@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
         return answerOnTerminal(argc, argv, arguments);
     }
+    irurc::sys::ShareOneHeap();    // before the first thread
     irurc::sys::FontsAhead fonts;  // read while the application connects to the display
     QApplication application(argc, argv);
     irurc::UseDesktopLanguage();  // before any window
