@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <memory>
 #include <span>
@@ -475,6 +476,43 @@ private slots:
         QCOMPARE(cell(window, 31), "77");
         saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
+    }
+
+    // Keys faster than the grid: each handed to the window as the system
+    // hands them, all before the first is taken up, and each goes to
+    // whatever has the focus once its turn comes. Every key is applied, in
+    // order: a cell typed into and closed by Enter takes no key of the next
+    // one, and no editor is committed twice.
+    void keysFasterThanTheGridAreEachApplied() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        QTest::failOnWarning(QRegularExpression("commitData"));
+        QTableView* grid = partsOf(window).Grid;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 15));  // IR 1F
+        QWindow* handle = window.windowHandle();
+        QVERIFY(handle);
+        const auto key = [&](int code, const QString& text) {
+            QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+            QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text));
+        };
+        for (int i = 0; i < 50; ++i) {
+            key(Qt::Key_5, "5");
+            key(Qt::Key_Return, "\r");
+            key(Qt::Key_6, "6");
+            key(Qt::Key_Return, "\r");
+        }
+        key(Qt::Key_7, "7");
+        key(Qt::Key_Return, "\r");
+        QTRY_COMPARE(cell(window, 31), "7");
+        QCoreApplication::processEvents();
+        QUndoStack* undo = form_->session().undoStack();
+        QCOMPARE(undo->count(), 101);
+        for (int i = 0; i < 100; ++i) {
+            undo->undo();
+            QCOMPARE(cell(window, 31), i % 2 == 0 ? "6" : "5");
+        }
+        undo->undo();
+        QCOMPARE(cell(window, 31), "200");
     }
 
     // The file changed after the look-out looked at it and before its watch
