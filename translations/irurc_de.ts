@@ -411,6 +411,22 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
     </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation>%1 wird noch gespeichert: Der Datenträger antwortet nicht. Auf das Speichern warten oder ohne es beenden?</translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation>Wird trotzdem beendet, sind die Änderungen nicht gespeichert: Die Datei behält ihre bisherige Tabelle, oder, wo das Speichern in die Datei selbst schrieb, wird ihre alte Tabelle daneben aufbewahrt und beim nächsten Start zurück angeboten.</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation>Auf das &amp;Speichern warten</translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation>&amp;Trotzdem beenden</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -409,6 +409,22 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -411,6 +411,22 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
     </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation>%1 est encore en cours d’enregistrement : le disque ne répond pas. Attendre l’enregistrement, ou quitter sans lui ?</translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation>En quittant quand même, les modifications ne sont pas enregistrées : le fichier garde la table qu’il avait ou, là où l’enregistrement écrivait dans le fichier lui-même, son ancienne table est conservée à côté et proposée à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation>&amp;Attendre l’enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation>&amp;Quitter quand même</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +23,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +41,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::string_view KeypadKeys = "0123456789ABCDEF";
+    // How long quitting waits for a save under way before it offers to
+    // quit without it (a share that hangs may never answer).
+    static constexpr std::chrono::milliseconds QuitPatience{2000};
 
     // The table in use comes from `session`; `tableFile` is the one to
     // load, an absolute path, or empty for _urc.dat in the program's folder.
@@ -145,6 +150,7 @@ private:
     void convertAgain();
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
     void offerList(const QString& text, qsizetype lines);
+    void offerToQuitAnyway();
     TableWindow* madeTableWindow();
     ListWindow* madeListWindow();
 
@@ -162,6 +168,11 @@ private:
     int shownTableRoom_ = -1;
     bool shown_ = false;
     bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell
+    // Quitting waits for a save under way: how long before it offers to
+    // quit anyway, and whether it still waits.
+    QTimer* quitWait_ = nullptr;
+    bool waitingToQuit_ = false;
+    bool offeringToQuit_ = false;
 };
 
 }  // namespace irurc

@@ -176,6 +176,7 @@ void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
     }
     noteBeforeSave_ = note_;
     lastsBeforeSave_ = noteLasts_;
+    savingTo_ = target;
     say(MessageBar::Kind::Information, TableWords::saving(target), shownPath(target),
         Lasts::UntilSettled);
     emit saveStarted();

@@ -83,6 +83,8 @@ public:
     void save(QWidget* parent, Then then = {});
     void saveAs(QWidget* parent, Then then = {});
     bool saving() const;
+    // The file a save under way writes.
+    const std::filesystem::path& savingTo() const { return savingTo_; }
     // Unsaved edits saved or discarded, as the person says: true when that
     // is done here and now. While a save runs, and when the person says
     // Save, false, and `then` runs once the edits are saved (never when
@@ -168,6 +170,7 @@ private:
     bool askingAboutEdits_ = false;
     Reading waitingReading_;  // read again while that was asked
     std::optional<Note> note_;
+    std::filesystem::path savingTo_;
     Lasts noteLasts_ = Lasts::UntilChange;
     std::function<QWidget*()> questionsGoTo_;
     // The message before a save said it was running: said again once it lands.

@@ -73,6 +73,20 @@ QString TableWords::beingSavedSaveAgain(const std::filesystem::path& file) {
     return tr("%1 is being saved: save again once that save ends").arg(nameOf(file));
 }
 
+QString TableWords::stillSavingQuestion(const std::filesystem::path& file) {
+    return tr("%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?")
+        .arg(nameOf(file));
+}
+
+QString TableWords::stillSavingDetail(const std::filesystem::path& file) {
+    return pathAbove(file, tr("Quit anyway, and the edits are not saved: the file keeps the table it had, or, "
+                              "where the save was writing into the file itself, its old table is kept beside it "
+                              "and offered back at the next start."));
+}
+
+QString TableWords::waitForTheSave() { return tr("&Wait for the save"); }
+QString TableWords::quitAnyway() { return tr("&Quit anyway"); }
+
 QString TableWords::stillBeingRead(const std::filesystem::path& file) {
     return tr("%1 is still being read: your edit is made once it is read").arg(nameOf(file));
 }

@@ -50,6 +50,12 @@ public:
     static QString saving(const std::filesystem::path& file);
     static QString beingSavedEditsWait(const std::filesystem::path& file);
     static QString beingSavedSaveAgain(const std::filesystem::path& file);
+    // Quitting has waited long for a save of `file` that has not ended:
+    // whether to wait on, or to quit without it.
+    static QString stillSavingQuestion(const std::filesystem::path& file);
+    static QString stillSavingDetail(const std::filesystem::path& file);
+    static QString waitForTheSave();
+    static QString quitAnyway();
     // The first edit waits for the file's bytes, still being read.
     static QString stillBeingRead(const std::filesystem::path& file);
 
