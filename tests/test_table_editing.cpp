@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "gate.hpp"
 #include "kept_file.hpp"
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
@@ -354,7 +355,7 @@ private slots:
             form_->OpenTable();
             QTRY_VERIFY(settled());
         }
-        QCOMPARE(host_.choices, QStringList{"Put the old table back"});
+        QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
@@ -367,6 +368,50 @@ private slots:
         form_->OpenTable();
         QTRY_VERIFY(settled());
         QCOMPARE(host_.questions.size(), 1);
+    }
+
+    // At start-up the table's folder is looked through for what a cut-off
+    // save left beside the window, which is drawn and converts meanwhile:
+    // the table is neither edited nor saved until the look ends (each is
+    // refused, saying why), and the question comes once it does.
+    void theLookForACutOffSaveRunsBesideTheWindow() {
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";
+        writeFile(tablePath(), mixed);
+        writeFile(folder_.filePath(QString::fromStdString(keptName(pathOf(tablePath()), "7>0\r\n201>31\r\n5>9\r\n"))),
+                  old);
+        const auto gate = std::make_shared<Gate>();
+        host_.folder = pathOf(folder_.path());
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        session_->source()->setLeftoverFinder([gate](const fs::path& file) {
+            gate->pass();
+            return irurc::sys::FindLeftovers(file);
+        });
+        form_ = std::make_unique<irurc::TForm1>(host_, *session_, fs::path());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_COMPARE(gate->arrived(), 1);
+        QCOMPARE(urcFor(31), "201");  // the table as read, meanwhile
+        TableWindow& window = openTableWindow();
+        const QString waits = "_urc.dat is being checked for a save that was cut off: edits and saves wait until that is done";
+        type(window, 31, "77");
+        QCOMPARE(partsOf(window).Message->text(), waits);
+        QCOMPARE(cell(window, 31), "201");
+        QCoreApplication::processEvents();  // the code refused, its cell open again
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        host_.messages.clear();
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(partsOf(window).Message->text(), waits);
+        QCOMPARE(contentsOf(tablePath()), mixed);
+        QVERIFY(host_.choices.isEmpty());
+
+        host_.answer = true;  // put the old table back
+        gate->letGo();
+        QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
+        QTRY_COMPARE(urcFor(31), "200");
+        QCOMPARE(contentsOf(tablePath()), old);
+        type(window, 0, "5");
+        QCOMPARE(cell(window, 0), "5");
     }
 
     // The file changed on disk while edits are unsaved: asked which to keep.

@@ -58,6 +58,8 @@ private:
         form_ = std::make_unique<TForm1>(host_, *session_, tableFile);
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        // the table's folder looked through for what cut-off saves left
+        [[maybe_unused]] const bool looked = QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); });
         return *form_;
     }
 

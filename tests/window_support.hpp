@@ -204,6 +204,8 @@ protected:
         form_ = std::make_unique<irurc::TForm1>(host_, *session_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
         form_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        // the table's folder looked through for what cut-off saves left
+        [[maybe_unused]] const bool looked = QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); });
     }
 
     irurc::TableWindow& openTableWindow() {

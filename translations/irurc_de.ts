@@ -427,6 +427,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>&amp;Quit anyway</source>
         <translation>&amp;Trotzdem beenden</translation>
     </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation>%1 wird auf ein abgebrochenes Speichern geprüft: Änderungen und Speichern warten, bis das erledigt ist</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

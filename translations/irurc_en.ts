@@ -425,6 +425,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>&amp;Quit anyway</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

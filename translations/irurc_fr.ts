@@ -427,6 +427,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>&amp;Quit anyway</source>
         <translation>&amp;Quitter quand même</translation>
     </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation>%1 est en cours de vérification pour un enregistrement interrompu : les modifications et les enregistrements attendent que ce soit fait</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -41,8 +41,9 @@ public:
 
     // Reads `file` at start-up, before any window is used: a file that
     // reads is the table in use, and followed. The reading either way.
-    // Old bytes a cut-off save kept beside it are offered first (as after
-    // Open table).
+    // Old bytes a cut-off save kept beside it are looked for beside the
+    // window, which is drawn meanwhile, and offered once found (as after
+    // Open table); until then the table is neither edited nor saved.
     Reading start(const std::filesystem::path& file);
 
     // The table in use, as edited, with its findings and summary.
@@ -121,6 +122,7 @@ public:
 
     // For those who want to look inside (tests).
     TableSource* source() const { return source_; }
+    bool lookingForLeftovers() const { return !lookingThrough_.empty(); }
     TableDocument* document() const { return document_; }
 
 signals:
@@ -155,6 +157,8 @@ private:
                     const sys::Saved& saved);
     void saveEnd(bool saved, const Then& then);
     bool refusedWhileSaving();
+    bool refusedWhileLooking();
+    void leftoversFound(const std::filesystem::path& file, const std::vector<sys::Leftover>& leftovers);
     void bytesArrived();
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
@@ -171,6 +175,9 @@ private:
     Reading waitingReading_;  // read again while that was asked
     std::optional<Note> note_;
     std::filesystem::path savingTo_;
+    // the file whose folder is being looked through for what cut-off saves
+    // left, at start-up: it is neither edited nor saved until that is done
+    std::filesystem::path lookingThrough_;
     Lasts noteLasts_ = Lasts::UntilChange;
     std::function<QWidget*()> questionsGoTo_;
     // The message before a save said it was running: said again once it lands.

@@ -68,12 +68,17 @@ TableSource::TableSource(QObject* parent)
 TableSource::~TableSource() { threads_.letGo(); }
 
 TableSource::Reading TableSource::start(const std::filesystem::path& file) {
-    auto read = std::make_shared<TableReading>(ReadTable(file));
-    if (!read->error) read->leftovers = sys::FindLeftovers(file);
-    Reading reading = std::move(read);
+    Reading reading = std::make_shared<const TableReading>(ReadTable(file));
     if (!reading->error) follow(reading);
     return reading;
 }
+
+void TableSource::lookForLeftovers(const std::filesystem::path& file) {
+    threads_.run([file, find = finder_](std::stop_token) { return Leftovers{file, find(file)}; },
+                 &TableSource::leftoversLanded);
+}
+
+void TableSource::leftoversLanded(const Leftovers& leftovers) { emit leftoversFound(leftovers.file, leftovers.found); }
 
 void TableSource::follow(const Reading& reading) {
     file_ = reading->file;
@@ -226,12 +231,10 @@ void TableSource::startNext() {
     }
     next->file = file;
     running_ = std::move(next);
-    running_->stop = threads_.run([this, running = running_, read = reader_, file](std::stop_token stop,
-                                                                                 const OffThread::Post& post) {
+    running_->stop = threads_.run([this, running = running_, read = reader_, find = finder_, file](
+                                      std::stop_token stop, const OffThread::Post& post) {
         *running->reading = read(file, std::move(stop));
-        if (running->job == Job::Open && !running->reading->error) {
-            running->reading->leftovers = sys::FindLeftovers(file);
-        }
+        if (running->job == Job::Open && !running->reading->error) running->reading->leftovers = find(file);
         running->after = sys::IdentityOf(file);
         post([this, running] { finish(running); });
     });

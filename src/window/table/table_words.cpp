@@ -87,6 +87,11 @@ QString TableWords::stillSavingDetail(const std::filesystem::path& file) {
 QString TableWords::waitForTheSave() { return tr("&Wait for the save"); }
 QString TableWords::quitAnyway() { return tr("&Quit anyway"); }
 
+QString TableWords::lookingForCutOffSave(const std::filesystem::path& file) {
+    return tr("%1 is being checked for a save that was cut off: edits and saves wait until that is done")
+        .arg(nameOf(file));
+}
+
 QString TableWords::stillBeingRead(const std::filesystem::path& file) {
     return tr("%1 is still being read: your edit is made once it is read").arg(nameOf(file));
 }

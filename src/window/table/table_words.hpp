@@ -56,6 +56,9 @@ public:
     static QString stillSavingDetail(const std::filesystem::path& file);
     static QString waitForTheSave();
     static QString quitAnyway();
+    // At start-up, the folder of `file` is still looked through for what a
+    // cut-off save left: edits and saves wait.
+    static QString lookingForCutOffSave(const std::filesystem::path& file);
     // The first edit waits for the file's bytes, still being read.
     static QString stillBeingRead(const std::filesystem::path& file);
 
