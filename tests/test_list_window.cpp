@@ -47,7 +47,7 @@ private:
         source->setFocus();
         QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         ListWindow* window = form.listWindow();
-        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
+        WAITED(window && QTest::qWaitForWindowExposed(window));
         return *window;
     }
 
@@ -62,7 +62,7 @@ private:
     // Each row as "names|IR hex|IR dec|URC|reason", as the list shows it,
     // once every line is read.
     static QStringList rowsOf(const ListWindow& window) {
-        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
+        WAITED(QTest::qWaitFor([&] { return !window.model()->reading(); }));
         QStringList rows;
         const QAbstractItemModel& model = *window.List->model();
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -83,7 +83,7 @@ private:
     }
 
     static void copyAll(ListWindow& window) {
-        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
+        WAITED(QTest::qWaitFor([&] { return !window.model()->reading(); }));
         QTest::keyClick(window.List, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window.List, Qt::Key_C, Qt::ControlModifier);
     }

@@ -57,9 +57,9 @@ private:
         session_ = std::make_unique<irurc::TableSession>(host_);
         form_ = std::make_unique<TForm1>(host_, *session_, tableFile);
         form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        WAITED(QTest::qWaitForWindowExposed(form_.get()));
         // the table's folder looked through for what cut-off saves left
-        [[maybe_unused]] const bool looked = QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); });
+        WAITED(QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); }));
         return *form_;
     }
 
