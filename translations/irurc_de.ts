@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>SaveWords</name>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>New table</source>
@@ -282,10 +289,6 @@
     <message>
         <source>%1 was not saved</source>
         <translation>%1 wurde nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>
@@ -597,10 +600,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Save it once every row is read.</source>
         <translation>Speichern geht, sobald jede Zeile gelesen ist.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 was not saved</source>

@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>SaveWords</name>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>New table</source>
@@ -282,10 +289,6 @@
     <message>
         <source>%1 was not saved</source>
         <translation>%1 n’a pas été enregistré</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>
@@ -413,11 +416,11 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
     <message>
         <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
-        <translation>%1 est encore en cours d’enregistrement : le disque ne répond pas. Attendre l’enregistrement, ou quitter sans lui ?</translation>
+        <translation>%1 est encore en cours d’enregistrement&#xa0;: le disque ne répond pas. Attendre l’enregistrement, ou quitter sans lui&#xa0;?</translation>
     </message>
     <message>
         <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
-        <translation>En quittant quand même, les modifications ne sont pas enregistrées : le fichier garde la table qu’il avait ou, là où l’enregistrement écrivait dans le fichier lui-même, son ancienne table est conservée à côté et proposée à nouveau au prochain démarrage.</translation>
+        <translation>En quittant quand même, les modifications ne sont pas enregistrées&#xa0;: le fichier garde la table qu’il avait ou, là où l’enregistrement écrivait dans le fichier lui-même, son ancienne table est conservée à côté et proposée à nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>&amp;Wait for the save</source>
@@ -429,7 +432,7 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
     <message>
         <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
-        <translation>%1 est en cours de vérification pour un enregistrement interrompu : les modifications et les enregistrements attendent que ce soit fait</translation>
+        <translation>%1 est en cours de vérification pour un enregistrement interrompu&#xa0;: les modifications et les enregistrements attendent que ce soit fait</translation>
     </message>
 </context>
 <context>
@@ -597,10 +600,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Save it once every row is read.</source>
         <translation>Enregistrez-la une fois chaque ligne lue.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was not saved</source>

@@ -27,6 +27,7 @@
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
+#include "window/shared/save_words.hpp"
 
 namespace irurc {
 namespace {
@@ -385,11 +386,8 @@ void ListWindow::saveLanded(const Landing& landing) {
     const sys::Saved& saved = landing.saved;
     if (!saved.ok()) {
         showSummary();
-        QString reason = QString::fromStdString(saved.error.message());
-        if (saved.blame == sys::Saved::Blame::Folder) {
-            reason = tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason);
-        }
-        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(landing.chosen.filename())), reason);
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(landing.chosen.filename())),
+                          SaveWords::whyFailed(saved));
         return emit listSaved(false);
     }
     savedAs_ = landing.chosen;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "window/shared/path_text.hpp"
+#include "window/shared/save_words.hpp"
 
 namespace irurc {
 namespace {
@@ -49,9 +50,7 @@ QString TableWords::saveOverAnotherQuestion(const std::filesystem::path& file) {
 QString TableWords::notSaved(const std::filesystem::path& file) { return tr("%1 was not saved").arg(nameOf(file)); }
 
 QString TableWords::whyNotSaved(const sys::Saved& saved) {
-    const QString why = saved.blame == sys::Saved::Blame::Folder
-                            ? tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason(saved.error))
-                            : reason(saved.error);
+    const QString why = SaveWords::whyFailed(saved);
     const QString after =
         saved.kept.empty()
             ? tr("\nThe edits are kept, unsaved; the file is as it was.")
