@@ -597,7 +597,7 @@ private slots:
         saveBy(partsOf(window).Grid);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
         QCOMPARE(shownTitle(window), "mine.dat");
-        QCOMPARE(form_->tableFile(), pathOf(saved));
+        QCOMPARE(form_->fileInUse(), pathOf(saved));
         writeFile(saved, "9>31\r\n");
         QTRY_COMPARE(urcFor(31), "9");
         QCOMPARE(cell(window, 31), "9");

@@ -717,7 +717,7 @@ private slots:
         QTRY_COMPARE(urcFor(31), "5");
         QCOMPARE(host_.messages.size(), 1);
         QCOMPARE(shownTitle(window), "remote.dat");
-        QCOMPARE(form_->tableFile(), host_.chosen);
+        QCOMPARE(form_->fileInUse(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
         QTRY_COMPARE(urcFor(31), "6");
@@ -753,7 +753,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(readAgain.isEmpty());
         QCOMPARE(urcFor(31), "5");
-        QCOMPARE(form_->tableFile(), host_.chosen);
+        QCOMPARE(form_->fileInUse(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
         QTRY_COMPARE(urcFor(31), "6");
@@ -798,7 +798,7 @@ private slots:
         QCOMPARE(urcFor(31), urc);
         QCOMPARE(cellOf31(window), urc);
         const bool kept = urc == "200";
-        QCOMPARE(form_->tableFile(), kept ? pathOf(tablePath()) : host_.chosen);
+        QCOMPARE(form_->fileInUse(), kept ? pathOf(tablePath()) : host_.chosen);
         QCOMPARE(shownTitle(window), kept ? "_urc.dat" : "notes.md");
     }
 

@@ -205,8 +205,8 @@ std::vector<Keys> accessKeysOf(const QWidget* window) {
 
 }  // namespace
 
-TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFile, QWidget* parent)
-    : QWidget(parent), host_(host), session_(session), tableFile_(std::move(tableFile)) {
+TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path startTable, QWidget* parent)
+    : QWidget(parent), host_(host), session_(session), startTable_(std::move(startTable)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -673,7 +673,7 @@ void TForm1::ButtonClearIRClick() {
 void TForm1::ButtonClearURCClick() { write(Edit_URC, QString()); }
 
 const CodeTable& TForm1::table() const { return session_.table(); }
-const std::filesystem::path& TForm1::tableFile() const { return session_.file(); }
+const std::filesystem::path& TForm1::fileInUse() const { return session_.file(); }
 
 // The table is read when the lookup is made, after the pending events
 // (which may change it).
@@ -704,8 +704,8 @@ void TForm1::convertAgain() {
 void TForm1::ReadFile() {
     std::error_code error = folderError_;
     if (!error) std::filesystem::current_path(ExeDir, error);
-    if (!tableFile_.empty()) error.clear();
-    const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
+    if (!startTable_.empty()) error.clear();
+    const std::filesystem::path file = startTable_.empty() ? ExeDir / DataFileName : startTable_;
     if (!error) error = session_.start(file)->error;
     if (error) {
         sayNotFound(file, error);

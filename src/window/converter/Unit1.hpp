@@ -45,9 +45,9 @@ public:
     // quit without it (a share that hangs may never answer).
     static constexpr std::chrono::milliseconds QuitPatience{2000};
 
-    // The table in use comes from `session`; `tableFile` is the one to
+    // The table in use comes from `session`; `startTable` is the one to
     // load, an absolute path, or empty for _urc.dat in the program's folder.
-    TForm1(Host& host, TableSession& session, std::filesystem::path tableFile = {}, QWidget* parent = nullptr);
+    TForm1(Host& host, TableSession& session, std::filesystem::path startTable = {}, QWidget* parent = nullptr);
 
     // The controls, in the order the window holds them; made by the
     // constructor.
@@ -118,7 +118,8 @@ public:
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
     void ShowAbout();
-    const std::filesystem::path& tableFile() const;
+    // The file of the table in use (empty for a new table not saved yet).
+    const std::filesystem::path& fileInUse() const;
     TableSession& session() const { return session_; }
 
     // Lookups in the code table, after the window's pending events.
@@ -156,7 +157,7 @@ private:
 
     Host& host_;
     TableSession& session_;
-    std::filesystem::path tableFile_;  // the table asked for at start (empty: the program's own)
+    std::filesystem::path startTable_;  // the table asked for at start (empty: the program's own)
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
     QAction* openTable_ = nullptr;     // also in the table window's menu

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window
     fonts.wait();  // the window's first control lays out its text
-    irurc::TForm1 Form1(host, session, commandLine.tableFile());
+    irurc::TForm1 Form1(host, session, commandLine.startTable());
     Form1.show();  // loads the code table, or says it cannot
     const std::optional<int> halted = host.haltCode();
     const int code = halted ? *halted : application.exec();
