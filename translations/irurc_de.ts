@@ -434,6 +434,14 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
         <translation>%1 wird auf ein abgebrochenes Speichern geprüft: Änderungen und Speichern warten, bis das erledigt ist</translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>
@@ -860,17 +868,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Takes one from %1</source>
         <translation>Zieht eins von %1 ab</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
-        <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,14 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>
@@ -857,17 +865,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Takes one from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -434,6 +434,14 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
         <translation>%1 est en cours de vérification pour un enregistrement interrompu&#xa0;: les modifications et les enregistrements attendent que ce soit fait</translation>
     </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>
@@ -860,17 +868,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Takes one from %1</source>
         <translation>Retire un de %1</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
-        <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
     </message>
 </context>
 <context>

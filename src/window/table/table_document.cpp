@@ -8,8 +8,6 @@
 
 #include <QUndoStack>
 
-#include "window/shared/path_text.hpp"
-#include "window/table/table_words.hpp"
 
 namespace irurc {
 
@@ -187,13 +185,21 @@ void TableDocument::take(Ahead& ahead) {
     known_.push_back(identity_);
 }
 
+// The bytes as edited, to be changed: the pass over them under way, which
+// reads them on its own thread, is stopped first. Every change of the bytes
+// comes through here.
+EditBuffer& TableDocument::toChange() {
+    stopCheck();
+    return *edited_;
+}
+
 // A step's changes made again, or taken back (the last first).
 void TableDocument::apply(const std::vector<ByteChange>& changes, bool undo) {
-    stopCheck();
+    EditBuffer& buffer = toChange();
     if (undo) {
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change) edited_->apply(change->undone());
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) buffer.apply(change->undone());
     } else {
-        for (const ByteChange& change : changes) edited_->apply(change);
+        for (const ByteChange& change : changes) buffer.apply(change);
     }
     refresh();
 }
@@ -294,18 +300,11 @@ bool TableDocument::redo() {
     return true;
 }
 
-bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
-    if (saving_) {
-        why = TableWords::beingSavedEditsWait(file_);
-        return false;
-    }
-    if (const std::error_code failed = takeBytes()) {
-        why = tr("%1 cannot be edited here: %2")
-                  .arg(pathText(file_.filename()), QString::fromStdString(failed.message()));
-        return false;
-    }
-    stopCheck();
-    EditBuffer::Edited result = edited_->edit(edits);
+TableDocument::Refusal TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name) {
+    if (saving_) return {Refusal::Kind::Saving, {}};
+    if (const std::error_code failed = takeBytes()) return {Refusal::Kind::NoBytes, failed};
+    EditBuffer& buffer = toChange();
+    EditBuffer::Edited result = buffer.edit(edits);
     lastResults_ = result.results;
     const auto outcome = [&](EditOutcome o) {
         return std::ranges::any_of(result.results, [o](const EditResult& r) { return r.outcome == o; });
@@ -313,18 +312,17 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
     if (outcome(EditOutcome::TableFull)) {
         // none of the edits is made
         for (auto change = result.changes.rbegin(); change != result.changes.rend(); ++change) {
-            edited_->apply(change->undone());
+            buffer.apply(change->undone());
         }
         resumeCheck();
-        why = tr("The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.");
-        return false;
+        return {Refusal::Kind::TableFull, {}};
     }
     if (result.changes.empty()) {
         resumeCheck();
-        return true;
+        return {};
     }
     undo_->push(new Step(*this, std::move(result.changes), name));
-    return true;
+    return {};
 }
 
 // The bytes and what was read of the file are taken on the window's thread;

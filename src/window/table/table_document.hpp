@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QObject>
@@ -65,11 +66,17 @@ public:
     bool isModified() const;
     QUndoStack* undoStack() const { return undo_; }
 
+    // Why edits were refused: a save runs, the file's bytes could not be
+    // had (`error` says why), or they needed a 257th pair. None: made.
+    struct Refusal {
+        enum class Kind { None, Saving, NoBytes, TableFull } kind = Kind::None;
+        std::error_code error;
+        explicit operator bool() const { return kind != Kind::None; }
+    };
     // Makes `edits` one undo step. Edits that change nothing make no step.
-    // Refused, with why: an edit that needs a 257th pair, any edit while
-    // the file's bytes cannot be had, and any while a save runs. Needs the
-    // file's bytes (see hasBytes()).
-    bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
+    // Refused, and why, when none of them is made. Needs the file's bytes
+    // (see hasBytes()).
+    Refusal edit(const std::vector<TableEdit>& edits, const QString& name);
     // Undo and redo, unless a save runs.
     bool undo();
     bool redo();
@@ -133,6 +140,7 @@ private:
     struct Landing;
 
     std::error_code takeBytes();
+    EditBuffer& toChange();
     void take(Ahead& ahead);
     void dropBytes();
     void saveLanded(const Landing& landing, const SaveEnded& ended);

@@ -100,9 +100,8 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
             shownPath(file()), Lasts::UntilChange);
         return true;
     }
-    QString why;
-    if (!document_->edit(edits, name, why)) {
-        say(MessageBar::Kind::Warning, why, shownPath(file()), Lasts::UntilChange);
+    if (const TableDocument::Refusal refused = document_->edit(edits, name)) {
+        say(MessageBar::Kind::Warning, TableWords::editRefused(file(), refused), shownPath(file()), Lasts::UntilChange);
         return false;
     }
     const std::vector<EditResult>& results = document_->lastResults();

@@ -91,6 +91,21 @@ QString TableWords::lookingForCutOffSave(const std::filesystem::path& file) {
         .arg(nameOf(file));
 }
 
+QString TableWords::editRefused(const std::filesystem::path& file, const TableDocument::Refusal& refused) {
+    switch (refused.kind) {
+        case TableDocument::Refusal::Kind::Saving:
+            return beingSavedEditsWait(file);
+        case TableDocument::Refusal::Kind::NoBytes:
+            return tr("%1 cannot be edited here: %2").arg(pathText(file.filename()), reason(refused.error));
+        case TableDocument::Refusal::Kind::TableFull:
+            return tr("The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another "
+                      "code.");
+        case TableDocument::Refusal::Kind::None:
+            break;
+    }
+    return {};
+}
+
 QString TableWords::stillBeingRead(const std::filesystem::path& file) {
     return tr("%1 is still being read: your edit is made once it is read").arg(nameOf(file));
 }
