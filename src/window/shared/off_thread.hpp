@@ -71,30 +71,32 @@ public:
         std::erase(end().owners, this);
     }
 
-    // Runs `work` on a thread of its own. It may post answers, each a call
-    // made on the receiver's thread unless the receiver let go before.
-    // `work` is asked to stop through its token by letting go, or by a stop
-    // asked of the source returned (a stop asked of a thread whose work is
-    // done does nothing).
-    using Post = std::function<void(std::function<void()>)>;
-    std::stop_source run(std::function<void(std::stop_token, const Post&)> work) {
-        return start([work = std::move(work)](std::stop_token stop, const Post& post, Mailbox&) {
-            work(std::move(stop), post);
-        });
-    }
-
     // Runs `work` on a thread of its own; what it gives is handed to the
     // receiver's member `landed`, on the receiver's thread, unless the
     // receiver let go before. The work holds no way to its owner: it gets
-    // only its token, and its result goes through the mailbox.
+    // its token, and its results go through the mailbox, so that whatever
+    // it captured is data, and what lands is destroyed where it lands.
+    // `work` either returns its one result, or hands any number of them as
+    // they come (taking a Hand after its token). It is asked to stop
+    // through its token by letting go, or by a stop asked of the source
+    // returned (a stop asked of a thread whose work is done does nothing).
+    template <class Value>
+    using Hand = std::function<void(Value)>;
     template <class Owner, class Result, class Work>
     std::stop_source run(Work work, void (Owner::*landed)(Result)) {
         using Value = std::decay_t<Result>;
-        return start([work = std::move(work), landed](std::stop_token stop, const Post&, Mailbox& mailbox) mutable {
-            auto result = std::make_shared<Value>(work(std::move(stop)));
-            mailbox.land([landed, result](QObject* receiver) {
-                (static_cast<Owner*>(receiver)->*landed)(std::move(*result));
-            });
+        return start([work = std::move(work), landed](std::stop_token stop, Mailbox& mailbox) mutable {
+            const Hand<Value> hand = [&mailbox, landed](Value value) {
+                auto result = std::make_shared<Value>(std::move(value));
+                mailbox.land([landed, result](QObject* receiver) {
+                    (static_cast<Owner*>(receiver)->*landed)(std::move(*result));
+                });
+            };
+            if constexpr (std::is_invocable_v<Work&, std::stop_token, const Hand<Value>&>) {
+                work(std::move(stop), hand);
+            } else {
+                hand(work(std::move(stop)));
+            }
         });
     }
 
@@ -134,8 +136,8 @@ public:
 
 private:
     struct Mailbox;
-    // The thread of `work`, which posts through the mailbox.
-    using Started = std::function<void(std::stop_token, const Post&, Mailbox&)>;
+    // The thread of `work`, which answers through the mailbox.
+    using Started = std::function<void(std::stop_token, Mailbox&)>;
     std::stop_source start(Started work) {
         // threads whose work is done are joined (at once) as new ones start
         std::erase_if(threads_, [](Thread& t) {
@@ -146,8 +148,7 @@ private:
         const std::shared_ptr<Mailbox> mailbox = mailbox_;
         auto done = std::make_shared<std::atomic<bool>>(false);
         std::jthread thread([mailbox, done, work = std::move(work)](std::stop_token stop) {
-            work(std::move(stop), [&mailbox](std::function<void()> answer) { mailbox->post(std::move(answer)); },
-                 *mailbox);
+            work(std::move(stop), *mailbox);
             const std::lock_guard lock(mailbox->mutex);
             done->store(true);
             mailbox->ended.notify_all();
@@ -159,12 +160,8 @@ private:
 
     struct Mailbox {
         explicit Mailbox(QObject* to) : receiver(to) {}
-        // Held while a call is posted, so that the receiver cannot let go
-        // in between. A landing is handed the receiver.
-        void post(std::function<void()> answer) {
-            const std::lock_guard lock(mutex);
-            if (receiver) QMetaObject::invokeMethod(receiver, std::move(answer), Qt::QueuedConnection);
-        }
+        // Held while an answer is posted, so that the receiver cannot let
+        // go in between; the answer is handed the receiver.
         void land(std::function<void(QObject*)> answer) {
             const std::lock_guard lock(mutex);
             if (!receiver) return;

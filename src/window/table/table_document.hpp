@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,7 @@ signals:
 private:
     class Step;
     struct Check;
+    struct Checked;
     struct Ahead;
     struct Landing;
 
@@ -143,14 +145,15 @@ private:
     EditBuffer& toChange();
     void take(Ahead& ahead);
     void dropBytes();
-    void saveLanded(const Landing& landing, const SaveEnded& ended);
+    void aheadRead(const std::shared_ptr<Ahead>& ahead);
+    void saveLanded(const std::shared_ptr<Landing>& landing);
     void apply(const std::vector<ByteChange>& changes, bool undo);
     void refresh();
     void readAhead();
     void checkAway();
     void stopCheck();
     void resumeCheck();
-    void checkEnded(const Check* check, const Reading& reading);
+    void checkEnded(const Checked& found);
 
     std::filesystem::path file_;
     Reading fileReading_;
@@ -171,6 +174,8 @@ private:
     std::uint64_t readings_ = 0;  // readings set (and new tables): a save's landing for an older one is dropped
     Writer writer_;
     Reader reader_;
+    std::uint64_t saves_ = 0;                    // saves started
+    std::map<std::uint64_t, SaveEnded> saveEnds_;  // what each save under way calls once it lands
     OffThread checks_{this};        // last: let go before anything above
 };
 

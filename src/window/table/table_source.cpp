@@ -42,7 +42,7 @@ TableSource::TableSource(QObject* parent)
     // The look-out: the file as it stands, once a second (for what no watch
     // reports: a name Qt cannot watch, a file system without events) and
     // whenever asked.
-    threads_.run([this, lookout = lookout_](std::stop_token stop, const OffThread::Post& post) {
+    threads_.run([lookout = lookout_](std::stop_token stop, const OffThread::Hand<Look>& hand) {
         while (!stop.stop_requested()) {
             Look look;
             {
@@ -60,9 +60,9 @@ TableSource::TableSource(QObject* parent)
             while (!std::filesystem::is_directory(look.folder, error) && look.folder.has_relative_path()) {
                 look.folder = look.folder.parent_path();
             }
-            post([this, look = std::move(look)] { looked(look); });
+            hand(std::move(look));
         }
-    });
+    }, &TableSource::looked);
 }
 
 TableSource::~TableSource() { threads_.letGo(); }
@@ -231,13 +231,14 @@ void TableSource::startNext() {
     }
     next->file = file;
     running_ = std::move(next);
-    running_->stop = threads_.run([this, running = running_, read = reader_, find = finder_, file](
-                                      std::stop_token stop, const OffThread::Post& post) {
-        *running->reading = read(file, std::move(stop));
-        if (running->job == Job::Open && !running->reading->error) running->reading->leftovers = find(file);
-        running->after = sys::IdentityOf(file);
-        post([this, running] { finish(running); });
-    });
+    running_->stop = threads_.run(
+        [running = running_, read = reader_, find = finder_, file](std::stop_token stop) {
+            *running->reading = read(file, std::move(stop));
+            if (running->job == Job::Open && !running->reading->error) running->reading->leftovers = find(file);
+            running->after = sys::IdentityOf(file);
+            return running;
+        },
+        &TableSource::finish);
 }
 
 // A reading has ended: passed on, unless something asked for since made it
