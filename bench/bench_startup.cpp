@@ -1,10 +1,11 @@
 // The converter's start, part by part, as main() goes through it: the
 // desktop's fonts read (beside the application object, in a start), the
 // desktop's language, the style, the table session, the window made, and
-// the window shown with its table read. The first time of each (what a
-// start pays, with Qt's own first uses) is printed before the timings of
-// each made again. A measurement, not a test: a change that costs the
-// start shows here.
+// the window shown with its table read (in a crowded folder too, where the
+// look for what cut-off saves left runs beside it). The first time of each
+// (what a start pays, with Qt's own first uses) is printed before the
+// timings of each made again. A measurement, not a test: a change that
+// costs the start shows here.
 //
 //   bash scripts/bench.sh    (or, by hand, after cmake --preset bench and
 //   cmake --build --preset bench --target bench_startup:
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "quiet_host.hpp"
 #include "system/desktop.hpp"
@@ -63,6 +66,54 @@ void BM_Start_WindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_Start_WindowShown)->Unit(benchmark::kMicrosecond);
 
+// The table in a crowded folder (200,000 other entries, as a downloads
+// folder or a share may hold): the window is shown as soon as in an empty
+// one, the look through the folder for what cut-off saves left running
+// beside it (timed on its own, after the window is shown).
+const std::filesystem::path& crowdedTable() {
+    static const std::filesystem::path table = [] {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "irurc-bench-crowded";
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < 200000; ++i) {
+            const std::filesystem::path stray = folder / ("stray-" + std::to_string(i) + ".txt");
+            if (!std::filesystem::exists(stray)) std::ofstream{stray};
+        }
+        std::filesystem::copy_file(TableFile, folder / "_urc.dat", std::filesystem::copy_options::overwrite_existing);
+        return folder / "_urc.dat";
+    }();
+    return table;
+}
+
+void BM_Start_WindowShown_CrowdedFolder(benchmark::State& state) {
+    QuietHost host;
+    const std::filesystem::path& table = crowdedTable();
+    for (auto _ : state) {
+        irurc::TableSession session(host);
+        irurc::TForm1 form(host, session, table);
+        form.show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        waitForTheLook(session);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Start_WindowShown_CrowdedFolder)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_LookThroughTheCrowdedFolder(benchmark::State& state) {
+    QuietHost host;
+    const std::filesystem::path& table = crowdedTable();
+    for (auto _ : state) {
+        state.PauseTiming();
+        irurc::TableSession session(host);
+        irurc::TForm1 form(host, session, table);
+        form.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        waitForTheLook(session);
+    }
+}
+BENCHMARK(BM_Start_LookThroughTheCrowdedFolder)->Unit(benchmark::kMillisecond);
+
 // Each part once, as a start makes it.
 void firstTimes() {
     QElapsedTimer clock;
@@ -71,6 +122,7 @@ void firstTimes() {
         clock.restart();
     };
     clock.start();
+    irurc::sys::ShareOneHeap();
     irurc::sys::FontsAhead fonts;  // on its own here: the start overlaps it with the application object
     fonts.wait();
     lap("fonts");

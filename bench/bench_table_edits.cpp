@@ -59,11 +59,15 @@ namespace {
 class Table {
 public:
     // The session alone, without a window.
-    explicit Table(irurc::Host& host, const fs::path& file) : session_(host) { session_.start(file); }
+    explicit Table(irurc::Host& host, const fs::path& file) : session_(host) {
+        session_.start(file);
+        waitForTheLook(session_);
+    }
     // The converter and its table window, open, on `file`.
     Table(irurc::Host& host, const fs::path& file, bool) : session_(host) {
         form_ = std::make_unique<irurc::TForm1>(host, session_, file);
         form_->show();
+        waitForTheLook(session_);
         form_->ShowTable();
     }
 

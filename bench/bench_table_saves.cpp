@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
         irurc::TForm1 form(host, session, file);
         form.show();
         QCoreApplication::processEvents();
+        waitForTheLook(session);
         Watch watch;
         int saves = 0;
         bool lastSaved = false;

@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "window/shared/host.hpp"
+#include "window/table/table_session.hpp"
 
 class QuietHost final : public irurc::Host {
 public:
@@ -31,3 +35,12 @@ public:
     std::filesystem::path chooseSaveFile(QWidget*, const std::filesystem::path&) override { return {}; }
     std::filesystem::path chooseListFile(QWidget*, const std::filesystem::path&) override { return {}; }
 };
+
+// Once a start's look for what cut-off saves left has ended, the table
+// may be edited and saved.
+inline void waitForTheLook(const irurc::TableSession& session) {
+    while (session.lookingForLeftovers()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}

@@ -9,11 +9,10 @@ set(irurc_ts_files)
 foreach(language IN LISTS IRURC_LANGUAGES)
   list(APPEND irurc_ts_files ${PROJECT_SOURCE_DIR}/translations/irurc_${language}.ts)
 endforeach()
-# The texts are in the window's sources and main.cpp; no file's line numbers
-# are kept in a .ts, so that an edit elsewhere leaves it as it is.
+# The texts are in the window's sources (its main.cpp among them); no file's
+# line numbers are kept in a .ts, so that an edit elsewhere leaves it as it is.
 file(GLOB_RECURSE irurc_translated_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/window/*.cpp ${PROJECT_SOURCE_DIR}/src/window/*.hpp)
-list(APPEND irurc_translated_sources ${PROJECT_SOURCE_DIR}/src/main.cpp)
 set(IRURC_LUPDATE_OPTIONS -locations none -no-obsolete -no-ui-lines)
 qt6_add_translations(irurc_window
   TS_FILES ${irurc_ts_files}

@@ -24,7 +24,7 @@ for ts in "${ts_files[@]}"; do
   cp "$ts" "$work/"
 done
 # the sources CMake gives lupdate (cmake/translations.cmake)
-mapfile -t sources < <(find src/window -name '*.cpp' -o -name '*.hpp' | sort; echo src/main.cpp)
+mapfile -t sources < <(find src/window -name '*.cpp' -o -name '*.hpp' | sort)
 (cd "$work" && "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -I "$OLDPWD/src" \
   "${sources[@]/#/$OLDPWD/}" -ts ./*.ts) 2> >(grep -v 'Ignoring definition of undeclared qualified class' >&2)
 

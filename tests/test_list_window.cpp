@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "code_texts.hpp"
+#include "gate.hpp"
 #include "named_rows.hpp"
 #include "window/list/list_window.hpp"
 #include "window_support.hpp"
@@ -46,7 +47,7 @@ private:
         source->setFocus();
         QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         ListWindow* window = form.listWindow();
-        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
+        WAITED(window && QTest::qWaitForWindowExposed(window));
         return *window;
     }
 
@@ -61,7 +62,7 @@ private:
     // Each row as "names|IR hex|IR dec|URC|reason", as the list shows it,
     // once every line is read.
     static QStringList rowsOf(const ListWindow& window) {
-        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
+        WAITED(QTest::qWaitFor([&] { return !window.model()->reading(); }));
         QStringList rows;
         const QAbstractItemModel& model = *window.List->model();
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -82,7 +83,7 @@ private:
     }
 
     static void copyAll(ListWindow& window) {
-        [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window.model()->reading(); });
+        WAITED(QTest::qWaitFor([&] { return !window.model()->reading(); }));
         QTest::keyClick(window.List, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window.List, Qt::Key_C, Qt::ControlModifier);
     }
@@ -346,6 +347,7 @@ private slots:
         QTemporaryDir out;
         host_.listSavedAs = pathOf(out.filePath("codes.csv"));
         QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!window.saving());
         QFile saved(out.filePath("codes.csv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), NamedRowsCsv);
@@ -354,8 +356,65 @@ private slots:
         // a save that fails says why, and claims nothing
         host_.listSavedAs = pathOf(out.filePath("no folder/codes.csv"));
         QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(host_.messages, QStringList{"codes.csv was not saved"});
+        QTRY_COMPARE(host_.messages, QStringList{"codes.csv was not saved"});
         QVERIFY(!QFile::exists(out.filePath("no folder/codes.csv")));
+    }
+
+    // A save held up by the disk (a slow sync, a share that hangs) holds
+    // the list's own save only: the bar says it is being saved, the list
+    // goes on converting, a second Ctrl+S starts no other save, and what
+    // came of it is said once it lands.
+    void savesTheListAwayFromTheWindow() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("1F\n0A\n");
+        auto gate = std::make_shared<Gate>();
+        window.setWriter([gate](const fs::path& name, std::string_view bytes, irurc::sys::SaveMode mode) {
+            gate->pass();
+            return irurc::sys::SaveFile(name, bytes, mode);
+        });
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.csv"));
+        QSignalSpy landed(&window, &ListWindow::listSaved);
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(gate->arrived(), 1);
+        QCOMPARE(window.Summary->text(), "Saving codes.csv\u2026");
+        // the window is here: the list converts the other way meanwhile
+        window.UrcToIr->click();
+        QCOMPARE(rowsOf(window).size(), 2);
+        QCOMPARE(window.Summary->text(), "Saving codes.csv\u2026");
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(gate->arrived(), 1);
+        QVERIFY(!QFile::exists(out.filePath("codes.csv")));
+        gate->letGo();
+        QTRY_COMPARE(landed.size(), 1);
+        QCOMPARE(landed.at(0).at(0).toBool(), true);
+        QVERIFY(window.Summary->text().startsWith("Saved as "));
+        QVERIFY(QFile::exists(out.filePath("codes.csv")));
+        QVERIFY(host_.messages.isEmpty());
+    }
+
+    // Closed while its save is held up, the window ends with the program
+    // as ever; the save still writes the list whole once the disk answers.
+    void aListClosedWhileSavingIsSavedWhole() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("1F\n0A\n");
+        auto gate = std::make_shared<Gate>();
+        window.setWriter([gate](const fs::path& name, std::string_view bytes, irurc::sys::SaveMode mode) {
+            gate->pass();
+            return irurc::sys::SaveFile(name, bytes, mode);
+        });
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(gate->arrived(), 1);
+        QTest::keyClick(window.List, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        gate->letGo();
+        QTRY_VERIFY(!window.saving());
+        QFile saved(out.filePath("codes.csv"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("IR / Hex"));
     }
 
     // The codes' column chosen from the List menu and from a column's

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "hung_reading.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 #include "window/table/table_source.hpp"
 
 namespace fs = std::filesystem;

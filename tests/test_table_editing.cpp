@@ -14,10 +14,12 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include <unistd.h>
 #endif
 
+#include "gate.hpp"
 #include "kept_file.hpp"
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
@@ -383,7 +386,7 @@ private slots:
             form_->OpenTable();
             QTRY_VERIFY(settled());
         }
-        QCOMPARE(host_.choices, QStringList{"Put the old table back"});
+        QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
@@ -439,6 +442,51 @@ private slots:
         }
     }
 #endif
+
+    // At start-up the table's folder is looked through for what a cut-off
+    // save left beside the window, which is drawn and converts meanwhile:
+    // the table is neither edited nor saved until the look ends (each is
+    // refused, saying why), and the question comes once it does.
+    void theLookForACutOffSaveRunsBesideTheWindow() {
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";
+        writeFile(tablePath(), mixed);
+        writeFile(folder_.filePath(QString::fromStdString(
+                      keptName(pathOf(tablePath()), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n"))),
+                  old);
+        const auto gate = std::make_shared<Gate>();
+        host_.folder = pathOf(folder_.path());
+        session_ = std::make_unique<irurc::TableSession>(host_);
+        session_->source()->setLeftoverFinder([gate](const fs::path& file) {
+            gate->pass();
+            return irurc::sys::FindLeftovers(file);
+        });
+        form_ = std::make_unique<irurc::TForm1>(host_, *session_, fs::path());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_COMPARE(gate->arrived(), 1);
+        QCOMPARE(urcFor(31), "201");  // the table as read, meanwhile
+        TableWindow& window = openTableWindow();
+        const QString waits = "_urc.dat is being checked for a save that was cut off: edits and saves wait until that is done";
+        type(window, 31, "77");
+        QCOMPARE(partsOf(window).Message->text(), waits);
+        QCOMPARE(cell(window, 31), "201");
+        QCoreApplication::processEvents();  // the code refused, its cell open again
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        host_.messages.clear();
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(partsOf(window).Message->text(), waits);
+        QCOMPARE(contentsOf(tablePath()), mixed);
+        QVERIFY(host_.choices.isEmpty());
+
+        host_.answer = true;  // put the old table back
+        gate->letGo();
+        QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
+        QTRY_COMPARE(urcFor(31), "200");
+        QCOMPARE(contentsOf(tablePath()), old);
+        type(window, 0, "5");
+        QCOMPARE(cell(window, 0), "5");
+    }
 
     // The file changed on disk while edits are unsaved: asked which to keep.
     // The edits kept, the next save writes them over it; the file taken, the
@@ -549,6 +597,64 @@ private slots:
         QCOMPARE(contentsOf(tablePath()), QByteArray("7>0\r\n77>31\r\n55>1\r\n"));
     }
 
+    // Keys faster than the grid: each handed to the window as the system
+    // hands them, all before the first is taken up, and each goes to
+    // whatever has the focus once its turn comes. Every key is applied, in
+    // order: a cell typed into and closed by Enter takes no key of the next
+    // one, and no editor is committed twice.
+    void keysFasterThanTheGridAreEachApplied() {
+        TableWindow& window = open("7>0\r\n200>31\r\n");
+        QTest::failOnWarning(QRegularExpression("commitData"));
+        QTableView* grid = partsOf(window).Grid;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 15));  // IR 1F
+        QWindow* handle = window.windowHandle();
+        QVERIFY(handle);
+        const auto key = [&](int code, const QString& text) {
+            QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+            QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text));
+        };
+        for (int i = 0; i < 50; ++i) {
+            key(Qt::Key_5, "5");
+            key(Qt::Key_Return, "\r");
+            key(Qt::Key_6, "6");
+            key(Qt::Key_Return, "\r");
+        }
+        key(Qt::Key_7, "7");
+        key(Qt::Key_Return, "\r");
+        QTRY_COMPARE(cell(window, 31), "7");
+        QCoreApplication::processEvents();
+        QUndoStack* undo = form_->session().undoStack();
+        QCOMPARE(undo->count(), 101);
+        for (int i = 0; i < 100; ++i) {
+            undo->undo();
+            QCOMPARE(cell(window, 31), i % 2 == 0 ? "6" : "5");
+        }
+        undo->undo();
+        QCOMPARE(cell(window, 31), "200");
+    }
+
+    // The file changed after the look-out looked at it and before its watch
+    // was added, which then reports nothing: heard by the look once the
+    // watch is on, before the source says all is in, not at the next round
+    // a second later.
+    void aChangeBeforeTheWatchIsOnIsHeard() {
+        QTemporaryDir folder;
+        const fs::path file = pathOf(folder.filePath("t.dat"));
+        writeFile(folder.filePath("t.dat"), "7>0\r\n");
+        irurc::TableSource source;
+        const auto reading = std::make_shared<const irurc::TableReading>(irurc::ReadTable(file));
+        SourceSettles settled(&source);
+        QSignalSpy read(&source, &irurc::TableSource::readAgain);
+        source.follow(reading);
+        // the look-out looks meanwhile; what it saw waits for this thread
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writeFile(folder.filePath("t.dat"), "7>0\r\n200>31\r\n");
+        QTRY_VERIFY(settled());
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.at(0).at(0).value<irurc::TableSource::Reading>()->table().size(), 2u);
+    }
+
     // Ctrl+N: an empty table, edited and saved as a new file with CR LF
     // line ends; the converter then uses that file and follows it.
     void aNewTableSavedAs() {
@@ -565,7 +671,7 @@ private slots:
         saveBy(partsOf(window).Grid);  // a new table has no file: Save as
         QCOMPARE(contentsOf(saved), QByteArray("5>31\r\n6>0\r\n"));
         QCOMPARE(shownTitle(window), "mine.dat");
-        QCOMPARE(form_->tableFile(), pathOf(saved));
+        QCOMPARE(form_->fileInUse(), pathOf(saved));
         writeFile(saved, "9>31\r\n");
         QTRY_COMPARE(urcFor(31), "9");
         QCOMPARE(cell(window, 31), "9");

@@ -16,10 +16,12 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "codes/table_reading.hpp"
+#include "gate.hpp"
 #include "system/save_file.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/table/table_document.hpp"
@@ -37,26 +39,6 @@ QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Where the disk's work waits until the test lets it go. Shared with the
-// threads that wait there.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    void pass() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
-    }
-    void letGo() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
 
 const QByteArray Before = "7>0\r\n200>31\r\n";
 const QByteArray Edited = "7>0\r\n77>31\r\n";
@@ -240,6 +222,54 @@ private slots:
             QCOMPARE(cell(window, 31), "77");
         }
         QCOMPARE(host_.questions.size(), savedFirst ? 0 : 1);  // asked once, not again after the save
+    }
+
+    // A save the disk never answers (a share that hangs) never holds the
+    // program's end for good: after the patience, or at once when Ctrl+Q
+    // comes again, quitting offers to quit without it. Quit anyway ends the
+    // program, the file as it was; Wait waits on, and the program ends once
+    // the save lands.
+    void quittingOffersToQuitWithoutAHungSave_data() {
+        QTest::addColumn<bool>("again");  // Ctrl+Q twice, else once and the patience
+        QTest::addColumn<bool>("quitAnyway");
+        for (const bool again : {false, true}) {
+            for (const bool quitAnyway : {true, false}) {
+                QTest::addRow("%s, %s", again ? "Ctrl+Q again" : "the patience over",
+                              quitAnyway ? "Quit anyway" : "Wait") << again << quitAnyway;
+            }
+        }
+    }
+    void quittingOffersToQuitWithoutAHungSave() {
+        QFETCH(bool, again);
+        QFETCH(bool, quitAnyway);
+        TableWindow& window = open(Before);
+        type(window, 31, "77");
+        const std::shared_ptr<Gate> gate = holdSaves();
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(gate->arrived(), 1);
+        host_.answer = !quitAnyway;  // the first answer: wait
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(form_->isVisible());
+        QVERIFY(host_.choices.isEmpty());  // not before the patience
+        if (again) {
+            QTest::keyClick(partsOf(window).Grid, Qt::Key_Q, Qt::ControlModifier);
+            QCOMPARE(host_.choices, QStringList{"&Wait for the save"});
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(host_.choices, QStringList{"&Wait for the save"},
+                                      2 * irurc::TForm1::QuitPatience.count() + 5000);
+        }
+        QCOMPARE(host_.questions.last(),
+                 "_urc.dat is still being saved: the disk does not answer. Wait for the save, or quit without it?");
+        QCOMPARE(host_.exitCode, quitAnyway ? std::optional<int>(0) : std::nullopt);
+        QCOMPARE(contentsOf(tablePath()), Before);
+        if (quitAnyway) return;
+        QVERIFY(form_->isVisible());
+        QSignalSpy ended(&form_->session(), &TableSession::saveEnded);
+        gate->letGo();
+        QVERIFY(ended.wait(20000));
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(contentsOf(tablePath()), Edited);
+        QCOMPARE(host_.choices.size(), 1);
     }
 
     // The table window never opened holds no bytes of the file. Opened, it

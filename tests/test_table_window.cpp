@@ -38,6 +38,7 @@
 #include "window/table/table_document.hpp"
 #include "window/table/table_source.hpp"
 #include "window/table/table_window.hpp"
+#include "gate.hpp"
 #include "window_support.hpp"
 
 using irurc::TForm1;
@@ -716,7 +717,7 @@ private slots:
         QTRY_COMPARE(urcFor(31), "5");
         QCOMPARE(host_.messages.size(), 1);
         QCOMPARE(shownTitle(window), "remote.dat");
-        QCOMPARE(form_->tableFile(), host_.chosen);
+        QCOMPARE(form_->fileInUse(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
         QTRY_COMPARE(urcFor(31), "6");
@@ -752,7 +753,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(readAgain.isEmpty());
         QCOMPARE(urcFor(31), "5");
-        QCOMPARE(form_->tableFile(), host_.chosen);
+        QCOMPARE(form_->fileInUse(), host_.chosen);
 
         writeFile(other.filePath("remote.dat"), "6>31\r\n");  // the new one is the one followed
         QTRY_COMPARE(urcFor(31), "6");
@@ -797,7 +798,7 @@ private slots:
         QCOMPARE(urcFor(31), urc);
         QCOMPARE(cellOf31(window), urc);
         const bool kept = urc == "200";
-        QCOMPARE(form_->tableFile(), kept ? pathOf(tablePath()) : host_.chosen);
+        QCOMPARE(form_->fileInUse(), kept ? pathOf(tablePath()) : host_.chosen);
         QCOMPARE(shownTitle(window), kept ? "_urc.dat" : "notes.md");
     }
 
@@ -866,17 +867,25 @@ private slots:
     }
 
     // The file replaced during a long reading of it (its pairs after a
-    // million lines that are no pair), then replaced again: it ends on the
-    // last file, the grid, findings and summary from one reading of it, and
-    // nothing of the stale reading reaches the converter.
+    // million lines that are no pair; the reading held at a gate once it
+    // has read them, as a slow disk would hold it), then replaced again: it
+    // ends on the last file, the grid, findings and summary from one reading
+    // of it, and nothing of the stale reading reaches the converter.
     void aChangeDuringALongReadEndsOnTheNewestFile() {
         TableWindow& window = open(fullTableFile());
         QSignalSpy read(form_->session().source(), &irurc::TableSource::readAgain);
+        const auto gate = std::make_shared<Gate>();
+        form_->session().source()->setReader([gate](const fs::path& file, std::stop_token stop) {
+            irurc::TableReading reading = irurc::ReadTable(file, std::move(stop));
+            gate->pass();
+            return reading;
+        });
         const QString slow = folder_.filePath("slow.dat"), last = folder_.filePath("b.dat");
-        writeFile(slow, QByteArray("x\n").repeated(5'000'000) + "50>31\r\n");
+        writeFile(slow, QByteArray("x\n").repeated(1'000'000) + "50>31\r\n");
         writeFile(last, "9>31\r\njunk\r\n");
         fs::rename(pathOf(slow), pathOf(tablePath()));
-        QTRY_VERIFY(form_->session().source()->busy());
+        QTRY_COMPARE(gate->arrived(), 1);
+        QVERIFY(form_->session().source()->busy());
         SourceSettles settled(form_->session().source());
         // Windows lets no file being read be replaced by another: there the
         // newest table is written into it instead.
@@ -885,6 +894,7 @@ private slots:
             QVERIFY(from.open(QIODevice::ReadOnly));
             writeFile(tablePath(), from.readAll());
         }
+        gate->letGo();
         QTRY_COMPARE(urcFor(31), "9");
         QTRY_VERIFY(settled());
         QCOMPARE(cellOf31(window), "9");

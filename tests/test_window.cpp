@@ -57,7 +57,9 @@ private:
         session_ = std::make_unique<irurc::TableSession>(host_);
         form_ = std::make_unique<TForm1>(host_, *session_, tableFile);
         form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        WAITED(QTest::qWaitForWindowExposed(form_.get()));
+        // the table's folder looked through for what cut-off saves left
+        WAITED(QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); }));
         return *form_;
     }
 
@@ -1006,9 +1008,9 @@ private slots:
         QDir::setCurrent(started.path());
         const irurc::CommandLine commandLine(argumentsOf(arguments));
         QCOMPARE(commandLine.error(), QString());
-        QCOMPARE(commandLine.tableFile(), pathOf(started.filePath("mine/remote.dat")).lexically_normal());
+        QCOMPARE(commandLine.startTable(), pathOf(started.filePath("mine/remote.dat")).lexically_normal());
 
-        TForm1& form = open(fullTableFile(), commandLine.tableFile());  // not the one beside the program
+        TForm1& form = open(fullTableFile(), commandLine.startTable());  // not the one beside the program
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(QDir::currentPath(), folder_.path());
         type(form.Edit_HEX, "1f");
@@ -1059,9 +1061,9 @@ private slots:
         QDir::setCurrent(started.path());
         const irurc::CommandLine commandLine({argument.toStdString()});
         QCOMPARE(commandLine.error(), QString());
-        QVERIFY(commandLine.tableFile() == named);
+        QVERIFY(commandLine.startTable() == named);
 
-        TForm1& form = open(fullTableFile(), commandLine.tableFile());
+        TForm1& form = open(fullTableFile(), commandLine.startTable());
         QVERIFY(host_.messages.isEmpty());
         const auto urcOf31 = [&form] {
             form.Edit_HEX->setText("1F");
@@ -1069,7 +1071,7 @@ private slots:
             return form.Edit_URC->text();
         };
         QCOMPARE(urcOf31(), "7");
-        std::ofstream(commandLine.tableFile(), std::ios::binary) << "9>31\r\n";
+        std::ofstream(commandLine.startTable(), std::ios::binary) << "9>31\r\n";
         QTRY_COMPARE(urcOf31(), "9");
     }
 
@@ -1077,7 +1079,7 @@ private slots:
         QTemporaryDir started;
         QDir::setCurrent(started.path());
         const irurc::CommandLine commandLine(std::vector<std::string>{"remote.dat"});
-        open(fullTableFile(), commandLine.tableFile());
+        open(fullTableFile(), commandLine.startTable());
         QCOMPARE(host_.messages, QStringList{"Not Found File remote.dat"});
         QCOMPARE(host_.details, QStringList{QDir::toNativeSeparators(started.filePath("remote.dat")) + "\nNo such file or directory"});
         QCOMPARE(host_.exitCode, 1);

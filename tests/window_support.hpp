@@ -178,6 +178,13 @@ private:
     QObject context_;  // last: its connections go first
 };
 
+// A wait in a helper that gives something back (and so cannot QVERIFY):
+// one that ran out fails the test there, and the test goes on.
+#define WAITED(waited)                                                              \
+    do {                                                                            \
+        if (!(waited)) QTest::qFail("waited in vain: " #waited, __FILE__, __LINE__); \
+    } while (false)
+
 // The converter on a table in a folder of its own, and its table window.
 class ConverterAtHand {
 protected:
@@ -203,13 +210,15 @@ protected:
         session_ = std::make_unique<irurc::TableSession>(host_);
         form_ = std::make_unique<irurc::TForm1>(host_, *session_, tableFile.isEmpty() ? fs::path() : pathOf(tableFile));
         form_->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        WAITED(QTest::qWaitForWindowExposed(form_.get()));
+        // the table's folder looked through for what cut-off saves left
+        WAITED(QTest::qWaitFor([&] { return !session_->lookingForLeftovers(); }));
     }
 
     irurc::TableWindow& openTableWindow() {
         QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
         irurc::TableWindow* window = form_->tableWindow();
-        [[maybe_unused]] const bool shown = window && QTest::qWaitForWindowExposed(window);
+        WAITED(window && QTest::qWaitForWindowExposed(window));
         return *window;
     }
 

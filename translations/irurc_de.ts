@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>SaveWords</name>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>New table</source>
@@ -282,10 +289,6 @@
     <message>
         <source>%1 was not saved</source>
         <translation>%1 wurde nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>
@@ -422,6 +425,34 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>%1 holds the old table again, but it may not be on the disk yet.</source>
         <translation>%1 enthält wieder die alte Tabelle, doch sie ist vielleicht noch nicht auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation>%1 wird noch gespeichert: Der Datenträger antwortet nicht. Auf das Speichern warten oder ohne es beenden?</translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation>Wird trotzdem beendet, sind die Änderungen nicht gespeichert: Die Datei behält ihre bisherige Tabelle, oder, wo das Speichern in die Datei selbst schrieb, wird ihre alte Tabelle daneben aufbewahrt und beim nächsten Start zurück angeboten.</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation>Auf das &amp;Speichern warten</translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation>&amp;Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation>%1 wird auf ein abgebrochenes Speichern geprüft: Änderungen und Speichern warten, bis das erledigt ist</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
     </message>
 </context>
 <context>
@@ -591,16 +622,16 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Speichern geht, sobald jede Zeile gelesen ist.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>%1 was not saved</source>
         <translation>%1 wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert…</translation>
     </message>
 </context>
 <context>
@@ -849,17 +880,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Takes one from %1</source>
         <translation>Zieht eins von %1 ab</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
-        <translation>%1 kann hier nicht bearbeitet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>ApplicationHost</name>
     <message>
@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>SaveWords</name>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>New table</source>
@@ -281,10 +288,6 @@
     </message>
     <message>
         <source>%1 was not saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -419,6 +422,34 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>%1 holds the old table again, but it may not be on the disk yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -589,15 +620,15 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 was not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -846,17 +877,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Takes one from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

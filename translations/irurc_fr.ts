@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>SaveWords</name>
+    <message>
+        <source>The folder %1 cannot be written to: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>New table</source>
@@ -282,10 +289,6 @@
     <message>
         <source>%1 was not saved</source>
         <translation>%1 n’a pas été enregistré</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>
@@ -422,6 +425,34 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>%1 holds the old table again, but it may not be on the disk yet.</source>
         <translation>%1 contient de nouveau l’ancienne table, mais elle n’est peut-être pas encore sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?</source>
+        <translation>%1 est encore en cours d’enregistrement&#xa0;: le disque ne répond pas. Attendre l’enregistrement, ou quitter sans lui&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quit anyway, and the edits are not saved: the file keeps the table it had, or, where the save was writing into the file itself, its old table is kept beside it and offered back at the next start.</source>
+        <translation>En quittant quand même, les modifications ne sont pas enregistrées&#xa0;: le fichier garde la table qu’il avait ou, là où l’enregistrement écrivait dans le fichier lui-même, son ancienne table est conservée à côté et proposée à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the save</source>
+        <translation>&amp;Attendre l’enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Quit anyway</source>
+        <translation>&amp;Quitter quand même</translation>
+    </message>
+    <message>
+        <source>%1 is being checked for a save that was cut off: edits and saves wait until that is done</source>
+        <translation>%1 est en cours de vérification pour un enregistrement interrompu&#xa0;: les modifications et les enregistrements attendent que ce soit fait</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited here: %2</source>
+        <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
     </message>
 </context>
 <context>
@@ -591,16 +622,16 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>Enregistrez-la une fois chaque ligne lue.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be written to: %2</source>
-        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1 was not saved</source>
         <translation>%1 n’a pas été enregistré</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <translation>Enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
     </message>
 </context>
 <context>
@@ -849,17 +880,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Takes one from %1</source>
         <translation>Retire un de %1</translation>
-    </message>
-</context>
-<context>
-    <name>irurc::TableDocument</name>
-    <message>
-        <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
-        <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be edited here: %2</source>
-        <translation>%1 ne peut pas être modifié ici&#xa0;: %2</translation>
     </message>
 </context>
 <context>

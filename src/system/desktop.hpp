@@ -6,6 +6,15 @@
 
 namespace irurc::sys {
 
+// The program's threads take their memory from the one heap the window's
+// thread uses. A thread otherwise takes a heap of its own, which keeps what
+// the thread freed: a reading's scratch, a quarter megabyte, would stay
+// beside what the fonts keep. The program's threads are few and brief
+// (readings, saves, the look at the table's file), so they share the one
+// heap. Called first thing, before any thread starts; where the C library
+// has no such choice (only glibc's does), nothing changes.
+void ShareOneHeap();
+
 // The desktop's font configuration read on a thread of its own while the
 // application object connects to the display: reading it is the largest
 // single part of a window's start, and nothing of it needs the display.

@@ -1,18 +1,22 @@
 // Desktops whose toolkit finds its fonts through fontconfig.
 #include "system/desktop.hpp"
 
+#include <cstdlib>  // and so the C library's own header, which names glibc
+
 #include <fontconfig/fontconfig.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace irurc::sys {
 
-FontsAhead::FontsAhead() {
-    // A thread of the program takes its memory from a heap of its own, which
-    // keeps what the thread freed: the reading's scratch, a quarter
-    // megabyte, would stay beside what the fonts keep. The program's threads
-    // are few and brief (readings, saves, the look at the table's file), so
-    // they share the one heap.
+void ShareOneHeap() {
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+FontsAhead::FontsAhead() {
     // fontconfig keeps the configuration it reads for the process, and a
     // later FcInit (the toolkit's) takes it as it is
     reading_ = std::thread([] { FcInit(); });

@@ -3,6 +3,8 @@
 
 namespace irurc::sys {
 
+void ShareOneHeap() {}
+
 FontsAhead::FontsAhead() = default;
 
 }  // namespace irurc::sys

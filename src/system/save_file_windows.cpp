@@ -620,135 +620,173 @@ void writeInPlace(const std::filesystem::path& written, std::string_view bytes, 
     markForDeletion(kept.get());
 }
 
+// A save, step by step as on the other systems: decide whether what stands
+// at the name may be saved to and how, make the new file beside it, write
+// it whole, look again at the name, and put the new file in its place.
+class Save {
+public:
+    Save(std::string_view bytes, Saved& result) : bytes_(bytes), result_(result) {}
+
+    void run(const std::filesystem::path& name, SaveMode mode, const FileIdentity& expected) {
+        if (!decide(name, mode, expected)) return;
+        if (inPlace(mode)) {
+            writeInPlace(written_, bytes_, there_, mode == SaveMode::SameFile ? &expected : nullptr, result_);
+            if (result_.ok()) afterWholeSave(written_);
+            return;
+        }
+        if (!make() || !write() || !lookAgain(name, mode, expected) || !putInPlace(mode)) return;
+        afterWholeSave(written_);
+    }
+
+private:
+    // One file under more than one name stays one: written in place.
+    bool inPlace(SaveMode mode) const { return there_.exists && mode != SaveMode::OverName && there_.links > 1; }
+
+    bool fail(std::error_code error, Saved::Blame blame = Saved::Blame::File) {
+        result_.error = error;
+        result_.blame = blame;
+        return false;
+    }
+    // The new file goes (a handle for attributes alone does not hold it).
+    bool dropped(std::error_code error) {
+        file_.reset();
+        ::DeleteFileW(temporary_.c_str());
+        return fail(error);
+    }
+
+    // What stands at the name may be saved to, as `mode` asks: the file
+    // written is the name's, or where its link leads.
+    bool decide(const std::filesystem::path& name, SaveMode mode, const FileIdentity& expected) {
+        const bool sameFile = mode == SaveMode::SameFile;
+        if (IsDeviceName(name)) return fail(sameFile ? FileError::NotTheTable : FileError::NotRegular);
+        if (const auto failed = look(name, mode == SaveMode::OverName, there_)) {
+            if (sameFile && failed == std::errc::no_such_file_or_directory) return fail(FileError::NotTheTable);
+            return fail(failed);
+        }
+        // written since by another program, the file is asked about as a
+        // file put in its place is
+        if (sameFile && !asExpected(there_, expected)) return fail(FileError::NotTheTable);
+        const bool folderThere = there_.exists && !there_.regular && !there_.link;
+        if (mode == SaveMode::SaveAs && there_.exists && !there_.regular) return fail(FileError::NotRegular);
+        if (mode == SaveMode::OverName && folderThere) return fail(FileError::NotRegular);
+        if (there_.readOnly && mode != SaveMode::OverName) return fail(FileError::ReadOnly);
+        written_ = there_.target.empty() ? name : there_.target;
+        result_.written = written_;
+        if (there_.exists && mode != SaveMode::OverName) {
+            // a file another program holds open without letting it be
+            // replaced is told before anything is written; one a save of
+            // ours writes in place is waited for
+            Handle probe(openWaiting(written_, DELETE | FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_FLAG_BACKUP_SEMANTICS,
+                                     inPlace(mode) ? std::chrono::milliseconds(TablePatience)
+                                                   : std::chrono::milliseconds(0)));
+            if (!probe) return fail(lastError());
+        }
+        return true;
+    }
+
+    // The new file, beside the one written, under a name of its own.
+    bool make() {
+        const std::filesystem::path folder = folderOf(written_);
+        for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+            temporary_ = folder / (stemOf(written_) + letters());
+            file_.reset(::CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                      nullptr));
+            if (!file_ && ::GetLastError() != ERROR_FILE_EXISTS) {
+                const std::error_code failed = lastError();
+                if (!aboutTheFolder(failed)) return fail(failed);
+                result_.folder = folder;
+                return fail(failed, Saved::Blame::Folder);
+            }
+        }
+        if (!file_) return fail(std::make_error_code(std::errc::file_exists));
+        return true;
+    }
+
+    // The new bytes whole on the disk, the new file closed (a last write
+    // may fail only there), and held for its attributes alone, which lets
+    // it be moved and replaced: it is followed wherever it then stands.
+    bool write() {
+        if (const auto failed = writeWhole(file_.get(), bytes_)) return dropped(failed);
+        moved_.reset(::CreateFileW(temporary_.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                   nullptr));
+        if (!moved_) return dropped(lastError());
+        made_ = identityOf(file_.get());
+        if (const auto failed = file_.close()) return dropped(failed);
+        return true;
+    }
+
+    // Still what was looked at, and (for its own file) as it was read.
+    bool lookAgain(const std::filesystem::path& name, SaveMode mode, const FileIdentity& expected) {
+        const bool sameFile = mode == SaveMode::SameFile;
+        There now;
+        if (const auto failed = look(name, mode == SaveMode::OverName, now)) return dropped(failed);
+        if (now.exists != there_.exists || now.volume != there_.volume || now.index != there_.index ||
+            (sameFile && !asExpected(now, expected))) {
+            return dropped(sameFile ? make_error_code(FileError::NotTheTable)
+                                    : std::make_error_code(std::errc::file_exists));
+        }
+        return true;
+    }
+
+    // The new file in the old one's place, or at the name where none was.
+    bool putInPlace(SaveMode mode) {
+        BOOL placed = FALSE;
+        if (mode == SaveMode::OverName) {
+            // the user agreed to save over a read-only file: the mark goes,
+            // and comes back when the new file cannot take its place
+            const DWORD attributes = ::GetFileAttributesW(written_.c_str());
+            const bool unmarked = there_.readOnly &&
+                                  ::SetFileAttributesW(written_.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+            placed = ::MoveFileExW(temporary_.c_str(), written_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            if (!placed && unmarked) {
+                const DWORD error = ::GetLastError();
+                ::SetFileAttributesW(written_.c_str(), attributes);
+                ::SetLastError(error);
+            }
+        } else if (there_.exists) {
+            placed = ::ReplaceFileW(written_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                    nullptr, nullptr);
+        } else {
+            placed = ::MoveFileExW(temporary_.c_str(), written_.c_str(), MOVEFILE_WRITE_THROUGH);
+        }
+        if (!placed) return dropped(lastError());
+        if (mode == SaveMode::OverName && there_.readOnly) {
+            // saved over, a read-only table stays marked so
+            FILE_BASIC_INFO basic{};
+            if (::GetFileInformationByHandleEx(moved_.get(), FileBasicInfo, &basic, sizeof basic)) {
+                basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
+                basic.CreationTime.QuadPart = basic.LastAccessTime.QuadPart = basic.LastWriteTime.QuadPart =
+                    basic.ChangeTime.QuadPart = 0;  // as they are
+                ::SetFileInformationByHandle(moved_.get(), FileBasicInfo, &basic, sizeof basic);
+            }
+        }
+        // the file moved, as it stands now, wherever it is: a second look at
+        // the name may find another program's file put there since
+        result_.identity = identityOf(moved_.get());
+        // on the volume it was written on, which a move never leaves (a
+        // handle for attributes alone may not tell it)
+        if (result_.identity.exists) result_.identity.device = made_.device;
+        return true;
+    }
+
+    std::string_view bytes_;
+    Saved& result_;
+    There there_;                  // what stood at the name when looked at
+    std::filesystem::path written_;  // the file written: the name's, or its link's target
+    std::filesystem::path temporary_;
+    Handle file_{INVALID_HANDLE_VALUE};
+    Handle moved_{INVALID_HANDLE_VALUE};  // the new file, for its attributes alone
+    FileIdentity made_;            // the new file as written
+};
+
 }  // namespace
 
 Saved SaveFile(const std::filesystem::path& name, std::string_view bytes, SaveMode mode,
                const FileIdentity& expected) {
     Saved result;
-    const auto fail = [&](std::error_code error, Saved::Blame blame = Saved::Blame::File) {
-        result.error = error;
-        result.blame = blame;
-        return result;
-    };
-    const bool sameFile = mode == SaveMode::SameFile;
-    if (IsDeviceName(name)) return fail(sameFile ? FileError::NotTheTable : FileError::NotRegular);
-    There there;
-    if (const auto failed = look(name, mode == SaveMode::OverName, there)) {
-        if (sameFile && failed == std::errc::no_such_file_or_directory) return fail(FileError::NotTheTable);
-        return fail(failed);
-    }
-    // written since by another program, the file is asked about as a file
-    // put in its place is
-    if (sameFile && !asExpected(there, expected)) return fail(FileError::NotTheTable);
-    const bool folderThere = there.exists && !there.regular && !there.link;
-    if (mode == SaveMode::SaveAs && there.exists && !there.regular) return fail(FileError::NotRegular);
-    if (mode == SaveMode::OverName && folderThere) return fail(FileError::NotRegular);
-    if (there.readOnly && mode != SaveMode::OverName) return fail(FileError::ReadOnly);
-
-    const std::filesystem::path written = there.target.empty() ? name : there.target;
-    result.written = written;
-    // one file under more than one name stays one: written in place
-    const bool inPlace = there.exists && mode != SaveMode::OverName && there.links > 1;
-    if (there.exists && mode != SaveMode::OverName) {
-        // a file another program holds open without letting it be replaced
-        // is told before anything is written; one a save of ours writes in
-        // place is waited for
-        Handle probe(openWaiting(written, DELETE | FILE_READ_ATTRIBUTES,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_FLAG_BACKUP_SEMANTICS,
-                                 inPlace ? std::chrono::milliseconds(TablePatience) : std::chrono::milliseconds(0)));
-        if (!probe) return fail(lastError());
-    }
-    if (inPlace) {
-        writeInPlace(written, bytes, there, sameFile ? &expected : nullptr, result);
-        if (result.ok()) afterWholeSave(written);
-        return result;
-    }
-    const std::filesystem::path folder = folderOf(written);
-
-    // the new file, beside the old one
-    std::filesystem::path temporary;
-    Handle file(INVALID_HANDLE_VALUE);
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temporary = folder / (stemOf(written) + letters());
-        file.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file && ::GetLastError() != ERROR_FILE_EXISTS) {
-            const std::error_code failed = lastError();
-            if (aboutTheFolder(failed)) {
-                result.folder = folder;
-                return fail(failed, Saved::Blame::Folder);
-            }
-            return fail(failed);
-        }
-    }
-    if (!file) return fail(std::make_error_code(std::errc::file_exists));
-    const auto dropped = [&](std::error_code error) {
-        file.reset();
-        ::DeleteFileW(temporary.c_str());  // (a handle for attributes alone does not hold it)
-        return fail(error);
-    };
-    for (std::size_t done = 0; done < bytes.size();) {
-        DWORD put = 0;
-        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1U << 30));
-        if (!::WriteFile(file.get(), bytes.data() + done, count, &put, nullptr)) return dropped(lastError());
-        if (put == 0) return dropped(std::make_error_code(std::errc::io_error));
-        done += put;
-    }
-    if (!::FlushFileBuffers(file.get())) return dropped(lastError());
-    // the new file as it is moved, whatever name it then has: a handle for
-    // its attributes alone, which lets it be moved and replaced
-    Handle moved(::CreateFileW(temporary.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                               nullptr));
-    if (!moved) return dropped(lastError());
-    const FileIdentity made = identityOf(file.get());
-    if (const auto failed = file.close()) return dropped(failed);
-
-    // still what was looked at
-    There now;
-    if (const auto failed = look(name, mode == SaveMode::OverName, now)) return dropped(failed);
-    if (now.exists != there.exists || now.volume != there.volume || now.index != there.index ||
-        (sameFile && !asExpected(now, expected))) {
-        return dropped(sameFile ? make_error_code(FileError::NotTheTable) : std::make_error_code(std::errc::file_exists));
-    }
-
-    BOOL placed = FALSE;
-    if (mode == SaveMode::OverName) {
-        // the user agreed to save over a read-only file: the mark goes, and
-        // comes back when the new file cannot take its place
-        const DWORD attributes = ::GetFileAttributesW(written.c_str());
-        const bool unmarked = there.readOnly &&
-                              ::SetFileAttributesW(written.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-        placed = ::MoveFileExW(temporary.c_str(), written.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        if (!placed && unmarked) {
-            const DWORD error = ::GetLastError();
-            ::SetFileAttributesW(written.c_str(), attributes);
-            ::SetLastError(error);
-        }
-    } else if (there.exists) {
-        placed = ::ReplaceFileW(written.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                nullptr, nullptr);
-    } else {
-        placed = ::MoveFileExW(temporary.c_str(), written.c_str(), MOVEFILE_WRITE_THROUGH);
-    }
-    if (!placed) return dropped(lastError());
-    if (mode == SaveMode::OverName && there.readOnly) {
-        // saved over, a read-only table stays marked so
-        FILE_BASIC_INFO basic{};
-        if (::GetFileInformationByHandleEx(moved.get(), FileBasicInfo, &basic, sizeof basic)) {
-            basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
-            basic.CreationTime.QuadPart = basic.LastAccessTime.QuadPart = basic.LastWriteTime.QuadPart =
-                basic.ChangeTime.QuadPart = 0;  // as they are
-            ::SetFileInformationByHandle(moved.get(), FileBasicInfo, &basic, sizeof basic);
-        }
-    }
-    // the file moved, as it stands now, wherever it is: a second look at the
-    // name may find another program's file put there since
-    result.identity = identityOf(moved.get());
-    // on the volume it was written on, which a move never leaves (a handle
-    // for attributes alone may not tell it)
-    if (result.identity.exists) result.identity.device = made.device;
-    afterWholeSave(written);
+    Save(bytes, result).run(name, mode, expected);
     return result;
 }
 

@@ -27,11 +27,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "codes/data_file.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
+#include "window/table/table_words.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/list/list_window.hpp"
 #include "numtext/code_forms.hpp"
@@ -203,8 +205,8 @@ std::vector<Keys> accessKeysOf(const QWidget* window) {
 
 }  // namespace
 
-TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path tableFile, QWidget* parent)
-    : QWidget(parent), host_(host), session_(session), tableFile_(std::move(tableFile)) {
+TForm1::TForm1(Host& host, TableSession& session, std::filesystem::path startTable, QWidget* parent)
+    : QWidget(parent), host_(host), session_(session), startTable_(std::move(startTable)) {
     // The design's 8-point font (11 pixels), in the platform's own family.
     // Set before any control exists, so that each takes it as it is made.
     QFont font = this->font();
@@ -393,6 +395,16 @@ void TForm1::connectHandlers() {
     // the change itself.)
     connect(&session_, &TableSession::tableChanged, this, &TForm1::convertAgain, Qt::QueuedConnection);
     connect(&session_, &TableSession::tableChanged, this, &TForm1::showTableName);
+    // Quitting waits for a save no longer than its patience before it
+    // offers to quit anyway; the save's end ends the wait.
+    quitWait_ = new QTimer(this);
+    quitWait_->setSingleShot(true);
+    quitWait_->setInterval(QuitPatience);
+    connect(quitWait_, &QTimer::timeout, this, &TForm1::offerToQuitAnyway);
+    connect(&session_, &TableSession::saveEnded, this, [this] {
+        waitingToQuit_ = false;
+        quitWait_->stop();
+    });
     session_.setQuestionsGoTo([this]() -> QWidget* {
         if (tableWindow_ && tableWindow_->isVisible()) return tableWindow_;
         return this;
@@ -432,14 +444,39 @@ QColor TForm1::clLime() { return QColor(0, 255, 0); }
 // The program does not end with edits unsaved unless the person says so.
 // Edits being saved, or saved as the person says, are waited for: the
 // program ends once they are saved, and not when their save fails.
+//
+// A save held up by the system (a share that hangs) never holds the end
+// for good: after a patience, or at once when the person quits again, the
+// program offers to quit without it. That is safe: a save puts the new file
+// in place only whole, and one writing the file itself keeps its old bytes
+// beside it for the next start to offer back.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (waitingToQuit_ && session_.saving()) {
+        event->ignore();
+        return offerToQuitAnyway();
+    }
     QPointer<TForm1> self(this);
     if (!session_.settle(questionsWindow(), [self] {
             if (self) self->close();
         })) {
+        if (session_.saving()) {
+            waitingToQuit_ = true;
+            quitWait_->start();
+        }
         return event->ignore();
     }
     QWidget::closeEvent(event);
+}
+
+void TForm1::offerToQuitAnyway() {
+    if (offeringToQuit_ || !session_.saving()) return;
+    offeringToQuit_ = true;
+    const bool wait = host_.choose(questionsWindow(), TableWords::stillSavingQuestion(session_.savingTo()),
+                                   TableWords::stillSavingDetail(session_.savingTo()), TableWords::waitForTheSave(),
+                                   TableWords::quitAnyway());
+    offeringToQuit_ = false;
+    // the save may have ended while the person was asked: its own end then
+    if (!wait && session_.saving()) host_.halt(0);
 }
 
 // Questions about the table come over the table window while it is open.
@@ -636,7 +673,7 @@ void TForm1::ButtonClearIRClick() {
 void TForm1::ButtonClearURCClick() { write(Edit_URC, QString()); }
 
 const CodeTable& TForm1::table() const { return session_.table(); }
-const std::filesystem::path& TForm1::tableFile() const { return session_.file(); }
+const std::filesystem::path& TForm1::fileInUse() const { return session_.file(); }
 
 // The table is read when the lookup is made, after the pending events
 // (which may change it).
@@ -667,8 +704,8 @@ void TForm1::convertAgain() {
 void TForm1::ReadFile() {
     std::error_code error = folderError_;
     if (!error) std::filesystem::current_path(ExeDir, error);
-    if (!tableFile_.empty()) error.clear();
-    const std::filesystem::path file = tableFile_.empty() ? ExeDir / DataFileName : tableFile_;
+    if (!startTable_.empty()) error.clear();
+    const std::filesystem::path file = startTable_.empty() ? ExeDir / DataFileName : startTable_;
     if (!error) error = session_.start(file)->error;
     if (error) {
         sayNotFound(file, error);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +23,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -39,10 +41,13 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::string_view KeypadKeys = "0123456789ABCDEF";
+    // How long quitting waits for a save under way before it offers to
+    // quit without it (a share that hangs may never answer).
+    static constexpr std::chrono::milliseconds QuitPatience{2000};
 
-    // The table in use comes from `session`; `tableFile` is the one to
+    // The table in use comes from `session`; `startTable` is the one to
     // load, an absolute path, or empty for _urc.dat in the program's folder.
-    TForm1(Host& host, TableSession& session, std::filesystem::path tableFile = {}, QWidget* parent = nullptr);
+    TForm1(Host& host, TableSession& session, std::filesystem::path startTable = {}, QWidget* parent = nullptr);
 
     // The controls, in the order the window holds them; made by the
     // constructor.
@@ -113,7 +118,8 @@ public:
     // The keys of every window, and what the program is, each in a box.
     void ShowKeys();
     void ShowAbout();
-    const std::filesystem::path& tableFile() const;
+    // The file of the table in use (empty for a new table not saved yet).
+    const std::filesystem::path& fileInUse() const;
     TableSession& session() const { return session_; }
 
     // Lookups in the code table, after the window's pending events.
@@ -145,12 +151,13 @@ private:
     void convertAgain();
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
     void offerList(const QString& text, qsizetype lines);
+    void offerToQuitAnyway();
     TableWindow* madeTableWindow();
     ListWindow* madeListWindow();
 
     Host& host_;
     TableSession& session_;
-    std::filesystem::path tableFile_;  // the table asked for at start (empty: the program's own)
+    std::filesystem::path startTable_;  // the table asked for at start (empty: the program's own)
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
     QAction* openTable_ = nullptr;     // also in the table window's menu
@@ -162,6 +169,11 @@ private:
     int shownTableRoom_ = -1;
     bool shown_ = false;
     bool showInGrid_ = true;  // a conversion makes its pair the grid's current cell
+    // Quitting waits for a save under way: how long before it offers to
+    // quit anyway, and whether it still waits.
+    QTimer* quitWait_ = nullptr;
+    bool waitingToQuit_ = false;
+    bool offeringToQuit_ = false;
 };
 
 }  // namespace irurc

@@ -27,6 +27,7 @@
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
+#include "window/shared/save_words.hpp"
 
 namespace irurc {
 namespace {
@@ -292,6 +293,10 @@ void ListWindow::showTitle() {
 }
 
 void ListWindow::showSummary() {
+    if (saving_) {
+        Summary->setText(tr("Saving %1\u2026").arg(shownPath(savingTo_.filename())));
+        return;
+    }
     const QLocale locale;
     const int rows = model_->rowCount();
     if (model_->reading()) {
@@ -347,27 +352,47 @@ QString ListWindow::selectedText() const {
 
 void ListWindow::copySelection() const { QApplication::clipboard()->setText(selectedText()); }
 
-// The rows, all of them, as CSV through the one save routine: "saved" only
-// once the file is whole on the disk.
+// What a save of the list found, on its own thread.
+struct ListWindow::Landing {
+    std::filesystem::path chosen;
+    sys::Saved saved;
+};
+
+// The rows, all of them, as CSV through the one save routine, away from
+// the window: "saved" only once the file is whole on the disk.
 bool ListWindow::saveList() {
+    if (saving_) return false;  // the bar says it is being saved
     if (model_->reading()) {
         host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
         return false;
     }
     const std::filesystem::path chosen = host_.chooseListFile(this, savedAs_.empty() ? "codes.csv" : savedAs_);
     if (chosen.empty()) return false;
-    const sys::Saved saved = sys::SaveFile(chosen, model_->csv(), sys::SaveMode::SaveAs);
-    if (!saved.ok()) {
-        QString reason = QString::fromStdString(saved.error.message());
-        if (saved.blame == sys::Saved::Blame::Folder) {
-            reason = tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason);
-        }
-        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(chosen.filename())), reason);
-        return false;
-    }
-    savedAs_ = chosen;
-    Summary->setText(tr("Saved as %1").arg(shownPath(saved.written)));
+    saving_ = true;
+    savingTo_ = chosen;
+    showSummary();
+    const Writer writer = writer_ ? writer_ : [](const std::filesystem::path& file, std::string_view bytes,
+                                                 sys::SaveMode mode) { return sys::SaveFile(file, bytes, mode); };
+    saves_.run(
+        [chosen, csv = model_->csv(), writer](std::stop_token) {
+            return Landing{chosen, writer(chosen, csv, sys::SaveMode::SaveAs)};
+        },
+        &ListWindow::saveLanded);
     return true;
+}
+
+void ListWindow::saveLanded(const Landing& landing) {
+    saving_ = false;
+    const sys::Saved& saved = landing.saved;
+    if (!saved.ok()) {
+        showSummary();
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(landing.chosen.filename())),
+                          SaveWords::whyFailed(saved));
+        return emit listSaved(false);
+    }
+    savedAs_ = landing.chosen;
+    Summary->setText(tr("Saved as %1").arg(shownPath(saved.written)));
+    emit listSaved(true);
 }
 
 void ListWindow::showRowInTable() {

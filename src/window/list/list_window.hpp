@@ -6,6 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +16,9 @@
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
 #include "codes/table_check.hpp"
+#include "system/save_file.hpp"
 #include "window/list/list_model.hpp"
+#include "window/shared/off_thread.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -48,9 +53,18 @@ public:
     // The heading and the selected rows, tab-separated, rows on lines.
     QString selectedText() const;
     void copySelection() const;
-    // Ctrl+S: every row as CSV, in a file the person names. False when
-    // nothing was saved (they changed their mind, or it failed and said why).
+    // Ctrl+S: every row as CSV, in a file the person names. The save runs
+    // away from the window: the bar says so meanwhile, and what came of it
+    // once it lands (a failure says why in a box), then listSaved() comes.
+    // False when no save started (they changed their mind, the list is
+    // still being read, or a save already runs).
     bool saveList();
+    bool saving() const { return saving_; }
+
+    // What writes the list's file, on the save's thread: sys::SaveFile
+    // unless tests put something in its place.
+    using Writer = std::function<sys::Saved(const std::filesystem::path&, std::string_view, sys::SaveMode)>;
+    void setWriter(Writer writer) { writer_ = std::move(writer); }
     // Enter or a double click: the current row's code to its cell.
     void showRowInTable();
 
@@ -64,6 +78,8 @@ signals:
     // A row's code, of the side the list converts from, to be shown in the
     // table.
     void codeChosen(irurc::Side side, irurc::Code code);
+    // A save of the list landed: saved or not.
+    void listSaved(bool saved);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +97,8 @@ private:
     void sizeCodeColumns();
     void fitColumns();
     void newRowHeader();
+    struct Landing;
+    void saveLanded(const Landing& landing);
 
     Host& host_;
     ListModel* model_;
@@ -88,6 +106,10 @@ private:
     std::filesystem::path savedAs_;
     int padding_ = 0;
     std::array<int, ListModel::Columns> codeWidths_{};
+    bool saving_ = false;
+    std::filesystem::path savingTo_;
+    Writer writer_;
+    OffThread saves_{this};  // last: let go before anything above
 };
 
 }  // namespace irurc

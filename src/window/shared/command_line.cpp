@@ -118,7 +118,7 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
     } else if (!named.isEmpty() && named.front().isEmpty()) {
         error_ = tr("The code table's name is empty.");
     } else if (!named.isEmpty()) {
-        tableFile_ = absoluteOf(sys::PathOf(argumentBytes(named.front())));
+        startTable_ = absoluteOf(sys::PathOf(argumentBytes(named.front())));
     }
 }
 

@@ -29,7 +29,7 @@ public:
     // The table to load, absolute: the name as the system takes it, after
     // the current folder when relative; empty for _urc.dat beside the
     // program.
-    const std::filesystem::path& tableFile() const { return tableFile_; }
+    const std::filesystem::path& startTable() const { return startTable_; }
     QString helpText() const { return parser_.helpText(); }
 
 private:
@@ -37,7 +37,7 @@ private:
     bool helpAsked_ = false;
     bool versionAsked_ = false;
     QString error_;
-    std::filesystem::path tableFile_;
+    std::filesystem::path startTable_;
 };
 
 }  // namespace irurc

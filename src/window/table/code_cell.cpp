@@ -114,11 +114,25 @@ void CodeCell::commitOpenEditor() {
 }
 
 // Escape in a cell being edited takes the edit back; it does not close
-// the window as it does elsewhere.
+// the window as it does elsewhere. Enter takes the code typed and closes
+// the cell before the next key is read, so that keys typed faster than the
+// grid answers each go where they were meant: the next one to the grid,
+// never to this cell (the item views' own way takes the code only once the
+// keys waiting before it are read).
 bool CodeCell::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         event->accept();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == open_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QLineEdit* editor = open_;
+            emit commitData(editor);  // a code refused opens its cell again later
+            setOpen(nullptr);
+            emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
     }
     return FocusFrame::eventFilter(watched, event);
 }

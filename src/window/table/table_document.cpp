@@ -8,8 +8,6 @@
 
 #include <QUndoStack>
 
-#include "window/shared/path_text.hpp"
-#include "window/table/table_words.hpp"
 
 namespace irurc {
 
@@ -41,6 +39,13 @@ struct TableDocument::Check {
     std::mutex reading;
 };
 
+// What a pass found, for the pass it was (held, so that no later pass is
+// taken for it).
+struct TableDocument::Checked {
+    std::shared_ptr<const Check> check;
+    Reading reading;
+};
+
 // The file's bytes read ahead, on a thread of its own, for the first edit
 // (or a save with no edit). A file that is gone is written anew from the
 // table as it was read.
@@ -55,6 +60,7 @@ struct TableDocument::Ahead {
 
 // What a save that ran away from the window found.
 struct TableDocument::Landing {
+    std::uint64_t save = 0;        // which save it was
     std::uint64_t reading = 0;     // the reading it was started for
     std::filesystem::path target;
     sys::SaveMode mode{};          // as it was written at last
@@ -94,8 +100,7 @@ void TableDocument::readAhead() {
     auto ahead = std::make_shared<Ahead>();
     ahead_ = ahead;
     Reader reader = reader_ ? reader_ : Reader(&ReadFileBytes);
-    checks_.run([this, ahead, file = file_, reading = fileReading_, reader = std::move(reader)](
-                    std::stop_token, const OffThread::Post& post) {
+    checks_.run([ahead, file = file_, reading = fileReading_, reader = std::move(reader)](std::stop_token) {
         FileBytes read = reader(file, MostBytes);
         if (read.error == std::errc::no_such_file_or_directory && reading) {
             read.bytes = TableText(reading->table());
@@ -111,10 +116,12 @@ void TableDocument::readAhead() {
             ahead->done = true;
             ahead->read.notify_all();
         }
-        post([this, ahead] {
-            if (ahead == ahead_) emit bytesArrived();
-        });
-    });
+        return ahead;
+    }, &TableDocument::aheadRead);
+}
+
+void TableDocument::aheadRead(const std::shared_ptr<Ahead>& ahead) {
+    if (ahead == ahead_) emit bytesArrived();
 }
 
 void TableDocument::wantBytes(bool wanted) {
@@ -187,13 +194,21 @@ void TableDocument::take(Ahead& ahead) {
     known_.push_back(identity_);
 }
 
+// The bytes as edited, to be changed: the pass over them under way, which
+// reads them on its own thread, is stopped first. Every change of the bytes
+// comes through here.
+EditBuffer& TableDocument::toChange() {
+    stopCheck();
+    return *edited_;
+}
+
 // A step's changes made again, or taken back (the last first).
 void TableDocument::apply(const std::vector<ByteChange>& changes, bool undo) {
-    stopCheck();
+    EditBuffer& buffer = toChange();
     if (undo) {
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change) edited_->apply(change->undone());
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) buffer.apply(change->undone());
     } else {
-        for (const ByteChange& change : changes) edited_->apply(change);
+        for (const ByteChange& change : changes) buffer.apply(change);
     }
     refresh();
 }
@@ -243,8 +258,8 @@ void TableDocument::refresh() {
 void TableDocument::checkAway() {
     auto check = std::make_shared<Check>();
     check_ = check;
-    check->stop = checks_.run([this, check, buffer = std::shared_ptr<const EditBuffer>(edited_), file = file_,
-                               identity = identity_](std::stop_token stop, const OffThread::Post& post) {
+    check->stop = checks_.run([check, buffer = std::shared_ptr<const EditBuffer>(edited_), file = file_,
+                               identity = identity_](std::stop_token stop, const OffThread::Hand<Checked>& hand) {
         const std::string_view bytes = buffer->bytes();
         Reading reading;
         {
@@ -253,8 +268,8 @@ void TableDocument::checkAway() {
             reading = std::make_shared<const TableReading>(ReadTableText(bytes, file, identity, stop));
         }
         if (reading->error) return;
-        post([this, check, reading] { checkEnded(check.get(), reading); });
-    });
+        hand(Checked{check, reading});
+    }, &TableDocument::checkEnded);
 }
 
 // The pass under way ends before the bytes change: once this returns, its
@@ -272,8 +287,9 @@ void TableDocument::resumeCheck() {
     if (current_ && current_->partial && !check_ && edited_) checkAway();
 }
 
-void TableDocument::checkEnded(const Check* check, const Reading& reading) {
-    if (check != check_.get()) return;
+void TableDocument::checkEnded(const Checked& found) {
+    if (found.check != check_) return;
+    const Reading& reading = found.reading;
     check_.reset();
     // a file just saved is the table as edited: its reading is this one too
     if (fileReading_ == current_) fileReading_ = reading;
@@ -294,18 +310,11 @@ bool TableDocument::redo() {
     return true;
 }
 
-bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name, QString& why) {
-    if (saving_) {
-        why = TableWords::beingSavedEditsWait(file_);
-        return false;
-    }
-    if (const std::error_code failed = takeBytes()) {
-        why = tr("%1 cannot be edited here: %2")
-                  .arg(pathText(file_.filename()), QString::fromStdString(failed.message()));
-        return false;
-    }
-    stopCheck();
-    EditBuffer::Edited result = edited_->edit(edits);
+TableDocument::Refusal TableDocument::edit(const std::vector<TableEdit>& edits, const QString& name) {
+    if (saving_) return {Refusal::Kind::Saving, {}};
+    if (const std::error_code failed = takeBytes()) return {Refusal::Kind::NoBytes, failed};
+    EditBuffer& buffer = toChange();
+    EditBuffer::Edited result = buffer.edit(edits);
     lastResults_ = result.results;
     const auto outcome = [&](EditOutcome o) {
         return std::ranges::any_of(result.results, [o](const EditResult& r) { return r.outcome == o; });
@@ -313,18 +322,17 @@ bool TableDocument::edit(const std::vector<TableEdit>& edits, const QString& nam
     if (outcome(EditOutcome::TableFull)) {
         // none of the edits is made
         for (auto change = result.changes.rbegin(); change != result.changes.rend(); ++change) {
-            edited_->apply(change->undone());
+            buffer.apply(change->undone());
         }
         resumeCheck();
-        why = tr("The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.");
-        return false;
+        return {Refusal::Kind::TableFull, {}};
     }
     if (result.changes.empty()) {
         resumeCheck();
-        return true;
+        return {};
     }
     undo_->push(new Step(*this, std::move(result.changes), name));
-    return true;
+    return {};
 }
 
 // The bytes and what was read of the file are taken on the window's thread;
@@ -342,10 +350,13 @@ void TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode
         ahead = ahead_;
     }
     Writer writer = writer_ ? writer_ : Writer(&sys::SaveFile);
-    checks_.run([this, readings = readings_, held = std::shared_ptr<const EditBuffer>(edited_), ahead, target, mode,
-                 file = file_, expected = expected_, readingOfBytes, writer = std::move(writer),
-                 ended = std::move(ended)](std::stop_token, const OffThread::Post& post) {
+    // what the save's end calls stays here, on the window's thread
+    const std::uint64_t save = ++saves_;
+    saveEnds_.emplace(save, std::move(ended));
+    checks_.run([save, readings = readings_, held = std::shared_ptr<const EditBuffer>(edited_), ahead, target, mode,
+                 file = file_, expected = expected_, readingOfBytes, writer = std::move(writer)](std::stop_token) {
         auto landing = std::make_shared<Landing>();
+        landing->save = save;
         landing->reading = readings;
         landing->target = target;
         landing->mode = mode;
@@ -377,11 +388,15 @@ void TableDocument::save(const std::filesystem::path& target, sys::SaveMode mode
                 landing->fresh = std::make_shared<const TableReading>(ReadTableText(bytes, target, landing->saved.identity));
             }
         }
-        post([this, landing, ended] { saveLanded(*landing, ended); });
-    });
+        return landing;
+    }, &TableDocument::saveLanded);
 }
 
-void TableDocument::saveLanded(const Landing& landing, const SaveEnded& ended) {
+void TableDocument::saveLanded(const std::shared_ptr<Landing>& landed) {
+    const Landing& landing = *landed;
+    const auto end = saveEnds_.find(landing.save);
+    const SaveEnded ended = std::move(end->second);
+    saveEnds_.erase(end);
     if (landing.reading != readings_) return ended(landing.saved);  // another table since
     saving_ = false;
     // bytes read for the save are the ones edited from now on

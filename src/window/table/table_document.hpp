@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QObject>
@@ -28,7 +30,7 @@
 #include "codes/table_edit.hpp"
 #include "codes/table_reading.hpp"
 #include "system/save_file.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 
 class QUndoStack;
 
@@ -65,11 +67,17 @@ public:
     bool isModified() const;
     QUndoStack* undoStack() const { return undo_; }
 
+    // Why edits were refused: a save runs, the file's bytes could not be
+    // had (`error` says why), or they needed a 257th pair. None: made.
+    struct Refusal {
+        enum class Kind { None, Saving, NoBytes, TableFull } kind = Kind::None;
+        std::error_code error;
+        explicit operator bool() const { return kind != Kind::None; }
+    };
     // Makes `edits` one undo step. Edits that change nothing make no step.
-    // Refused, with why: an edit that needs a 257th pair, any edit while
-    // the file's bytes cannot be had, and any while a save runs. Needs the
-    // file's bytes (see hasBytes()).
-    bool edit(const std::vector<TableEdit>& edits, const QString& name, QString& why);
+    // Refused, and why, when none of them is made. Needs the file's bytes
+    // (see hasBytes()).
+    Refusal edit(const std::vector<TableEdit>& edits, const QString& name);
     // Undo and redo, unless a save runs.
     bool undo();
     bool redo();
@@ -129,20 +137,23 @@ signals:
 private:
     class Step;
     struct Check;
+    struct Checked;
     struct Ahead;
     struct Landing;
 
     std::error_code takeBytes();
+    EditBuffer& toChange();
     void take(Ahead& ahead);
     void dropBytes();
-    void saveLanded(const Landing& landing, const SaveEnded& ended);
+    void aheadRead(const std::shared_ptr<Ahead>& ahead);
+    void saveLanded(const std::shared_ptr<Landing>& landing);
     void apply(const std::vector<ByteChange>& changes, bool undo);
     void refresh();
     void readAhead();
     void checkAway();
     void stopCheck();
     void resumeCheck();
-    void checkEnded(const Check* check, const Reading& reading);
+    void checkEnded(const Checked& found);
 
     std::filesystem::path file_;
     Reading fileReading_;
@@ -163,6 +174,8 @@ private:
     std::uint64_t readings_ = 0;  // readings set (and new tables): a save's landing for an older one is dropped
     Writer writer_;
     Reader reader_;
+    std::uint64_t saves_ = 0;                    // saves started
+    std::map<std::uint64_t, SaveEnded> saveEnds_;  // what each save under way calls once it lands
     OffThread checks_{this};        // last: let go before anything above
 };
 

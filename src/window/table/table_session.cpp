@@ -26,6 +26,7 @@ TableSession::TableSession(Host& host, QObject* parent)
     : QObject(parent), host_(host), source_(new TableSource(this)), document_(new TableDocument(this)) {
     connect(source_, &TableSource::readAgain, this, &TableSession::fileReadAgain);
     connect(source_, &TableSource::opened, this, &TableSession::fileOpened);
+    connect(source_, &TableSource::leftoversFound, this, &TableSession::leftoversFound);
     connect(document_, &TableDocument::changed, this, &TableSession::tableEdited);
     connect(document_, &TableDocument::checked, this, &TableSession::tableChecked);
     connect(document_, &TableDocument::modifiedChanged, this, &TableSession::modifiedChanged);
@@ -36,9 +37,31 @@ TableSession::~TableSession() = default;
 
 TableSession::Reading TableSession::start(const std::filesystem::path& file) {
     Reading reading = source_->start(file);
-    if (!reading->error && offerLeftovers(*reading)) reading = source_->start(file);
-    if (!reading->error) document_->setReading(reading);
+    if (reading->error) return reading;
+    document_->setReading(reading);
+    lookingThrough_ = file;
+    source_->lookForLeftovers(file);
     return reading;
+}
+
+// What cut-off saves left beside the table read at start-up: offered, while
+// it is still the table in use; put back, the file is read again. Edits and
+// saves may be made from now on.
+void TableSession::leftoversFound(const std::filesystem::path& file, const std::vector<sys::Leftover>& leftovers) {
+    if (file != lookingThrough_) return;
+    lookingThrough_.clear();
+    const Reading& reading = document_->fileReading();
+    if (leftovers.empty() || !reading || reading->file != file || file != this->file()) return;
+    TableReading found = *reading;
+    found.leftovers = leftovers;
+    if (!offerLeftovers(found)) return;
+    const Reading again = source_->start(file);
+    if (again->error) return;
+    document_->setReading(again);
+    // the kept files of the table's other cut-off saves, which the table
+    // now holding its old bytes retires
+    lookingThrough_ = file;
+    source_->lookForLeftovers(file);
 }
 
 const TableSession::Reading& TableSession::reading() const { return document_->reading(); }
@@ -74,7 +97,7 @@ void TableSession::tableEdited() {
 // took the place of a line deciding nothing, the lines a mend removed;
 // otherwise `made`, when given, once the edit is made.
 bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name, const QString& made) {
-    if (refusedWhileSaving()) return false;
+    if (refusedWhileSaving() || refusedWhileLooking()) return false;
     if (!waitingEdits_.empty() || !document_->hasBytes(BytesPatience)) {
         waitingEdits_.push_back({edits, name, made});
         say(MessageBar::Kind::Information,
@@ -82,9 +105,8 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
             shownPath(file()), Lasts::UntilChange);
         return true;
     }
-    QString why;
-    if (!document_->edit(edits, name, why)) {
-        say(MessageBar::Kind::Warning, why, shownPath(file()), Lasts::UntilChange);
+    if (const TableDocument::Refusal refused = document_->edit(edits, name)) {
+        say(MessageBar::Kind::Warning, TableWords::editRefused(file(), refused), shownPath(file()), Lasts::UntilChange);
         return false;
     }
     const std::vector<EditResult>& results = document_->lastResults();
@@ -123,12 +145,21 @@ bool TableSession::refusedWhileSaving() {
     return true;
 }
 
+// While the table's folder is looked through for what a cut-off save left,
+// the table stays as it was read: an edit or a save is refused, and the
+// message says why.
+bool TableSession::refusedWhileLooking() {
+    if (lookingThrough_.empty() || lookingThrough_ != file()) return false;
+    say(MessageBar::Kind::Warning, TableWords::lookingForCutOffSave(file()), shownPath(file()), Lasts::UntilChange);
+    return true;
+}
+
 void TableSession::undo() {
-    if (!refusedWhileSaving()) document_->undo();
+    if (!refusedWhileSaving() && !refusedWhileLooking()) document_->undo();
 }
 
 void TableSession::redo() {
-    if (!refusedWhileSaving()) document_->redo();
+    if (!refusedWhileSaving() && !refusedWhileLooking()) document_->redo();
 }
 
 bool TableSession::saving() const { return document_->saving(); }
@@ -169,6 +200,7 @@ void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
             Lasts::UntilChange);
         return;
     }
+    if (refusedWhileLooking()) return saveEnd(false, then);
     QPointer<QWidget> window(parent);
     if (!waitingEdits_.empty()) {
         afterBytes_.push_back([this, window, target, mode, then] { saveTo(window, target, mode, then); });
@@ -176,6 +208,7 @@ void TableSession::saveTo(QWidget* parent, const std::filesystem::path& target, 
     }
     noteBeforeSave_ = note_;
     lastsBeforeSave_ = noteLasts_;
+    savingTo_ = target;
     say(MessageBar::Kind::Information, TableWords::saving(target), shownPath(target),
         Lasts::UntilSettled);
     emit saveStarted();

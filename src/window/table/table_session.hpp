@@ -41,8 +41,9 @@ public:
 
     // Reads `file` at start-up, before any window is used: a file that
     // reads is the table in use, and followed. The reading either way.
-    // Old bytes a cut-off save kept beside it are offered first (as after
-    // Open table).
+    // Old bytes a cut-off save kept beside it are looked for beside the
+    // window, which is drawn meanwhile, and offered once found (as after
+    // Open table); until then the table is neither edited nor saved.
     Reading start(const std::filesystem::path& file);
 
     // The table in use, as edited, with its findings and summary.
@@ -83,6 +84,8 @@ public:
     void save(QWidget* parent, Then then = {});
     void saveAs(QWidget* parent, Then then = {});
     bool saving() const;
+    // The file a save under way writes.
+    const std::filesystem::path& savingTo() const { return savingTo_; }
     // Unsaved edits saved or discarded, as the person says: true when that
     // is done here and now. While a save runs, and when the person says
     // Save, false, and `then` runs once the edits are saved (never when
@@ -119,6 +122,7 @@ public:
 
     // For those who want to look inside (tests).
     TableSource* source() const { return source_; }
+    bool lookingForLeftovers() const { return !lookingThrough_.empty(); }
     TableDocument* document() const { return document_; }
 
 signals:
@@ -153,6 +157,8 @@ private:
                     const sys::Saved& saved);
     void saveEnd(bool saved, const Then& then);
     bool refusedWhileSaving();
+    bool refusedWhileLooking();
+    void leftoversFound(const std::filesystem::path& file, const std::vector<sys::Leftover>& leftovers);
     void bytesArrived();
     void fileReadAgain(const Reading& reading);
     bool keepEditsOver(const Reading& reading);
@@ -168,6 +174,10 @@ private:
     bool askingAboutEdits_ = false;
     Reading waitingReading_;  // read again while that was asked
     std::optional<Note> note_;
+    std::filesystem::path savingTo_;
+    // the file whose folder is being looked through for what cut-off saves
+    // left, at start-up: it is neither edited nor saved until that is done
+    std::filesystem::path lookingThrough_;
     Lasts noteLasts_ = Lasts::UntilChange;
     std::function<QWidget*()> questionsGoTo_;
     // The message before a save said it was running: said again once it lands.

@@ -42,7 +42,7 @@ TableSource::TableSource(QObject* parent)
     // The look-out: the file as it stands, once a second (for what no watch
     // reports: a name Qt cannot watch, a file system without events) and
     // whenever asked.
-    threads_.run([this, lookout = lookout_](std::stop_token stop, const OffThread::Post& post) {
+    threads_.run([lookout = lookout_](std::stop_token stop, const OffThread::Hand<Look>& hand) {
         while (!stop.stop_requested()) {
             Look look;
             {
@@ -60,20 +60,25 @@ TableSource::TableSource(QObject* parent)
             while (!std::filesystem::is_directory(look.folder, error) && look.folder.has_relative_path()) {
                 look.folder = look.folder.parent_path();
             }
-            post([this, look = std::move(look)] { looked(look); });
+            hand(std::move(look));
         }
-    });
+    }, &TableSource::looked);
 }
 
 TableSource::~TableSource() { threads_.letGo(); }
 
 TableSource::Reading TableSource::start(const std::filesystem::path& file) {
-    auto read = std::make_shared<TableReading>(ReadTable(file));
-    if (!read->error) read->leftovers = sys::FindLeftovers(file);
-    Reading reading = std::move(read);
+    Reading reading = std::make_shared<const TableReading>(ReadTable(file));
     if (!reading->error) follow(reading);
     return reading;
 }
+
+void TableSource::lookForLeftovers(const std::filesystem::path& file) {
+    threads_.run([file, find = finder_](std::stop_token) { return Leftovers{file, find(file)}; },
+                 &TableSource::leftoversLanded);
+}
+
+void TableSource::leftoversLanded(const Leftovers& leftovers) { emit leftoversFound(leftovers.file, leftovers.found); }
 
 void TableSource::follow(const Reading& reading) {
     file_ = reading->file;
@@ -161,7 +166,8 @@ void TableSource::changed() {
 // The file itself while it is a regular file (a watch holds what it
 // watches, and must not keep a folder of that name), and the nearest of its
 // folders that is there, to see the file (or a folder on the way to it)
-// removed, made again or renamed over. Paths already watched stay watched.
+// removed, made again or renamed over. Paths already watched stay watched;
+// once new ones are, the file is looked at again.
 void TableSource::watch(const Look& look) {
     QStringList wanted;
     bool renewFile = false;
@@ -173,6 +179,7 @@ void TableSource::watch(const Look& look) {
         renewFile = !sameFile(identity, fileWatched_);
     }
     fileWatched_ = identity;
+    const QStringList before = watched();
     // A watch holds its folder open, and on Windows a folder held open
     // and removed lingers until let go: with the file gone, the folders are
     // let go before the nearest one there is watched (the look-out sees
@@ -188,7 +195,15 @@ void TableSource::watch(const Look& look) {
         if (!now.contains(path) || gone.contains(path)) missing << path;
     }
     if (!gone.isEmpty()) watcher_->removePaths(gone);
-    if (!missing.isEmpty()) watcher_->addPaths(missing);  // what cannot be watched, the look-out sees
+    if (missing.isEmpty()) return;
+    // What cannot be watched, the look-out sees. A change between the look
+    // and a new watch reports no event: the look-out looks once more, now
+    // that the watch is on, rather than at its next round.
+    const QStringList unwatched = watcher_->addPaths(missing);
+    const bool added = std::ranges::any_of(missing, [&](const QString& path) {
+        return !unwatched.contains(path) && (!before.contains(path) || (renewFile && path == wanted.front()));
+    });
+    if (added) lookAgain();
 }
 
 // The reading under way is left to end alone, its answer dropped.
@@ -216,15 +231,14 @@ void TableSource::startNext() {
     }
     next->file = file;
     running_ = std::move(next);
-    running_->stop = threads_.run([this, running = running_, read = reader_, file](std::stop_token stop,
-                                                                                 const OffThread::Post& post) {
-        *running->reading = read(file, std::move(stop));
-        if (running->job == Job::Open && !running->reading->error) {
-            running->reading->leftovers = sys::FindLeftovers(file);
-        }
-        running->after = sys::IdentityOf(file);
-        post([this, running] { finish(running); });
-    });
+    running_->stop = threads_.run(
+        [running = running_, read = reader_, find = finder_, file](std::stop_token stop) {
+            *running->reading = read(file, std::move(stop));
+            if (running->job == Job::Open && !running->reading->error) running->reading->leftovers = find(file);
+            running->after = sys::IdentityOf(file);
+            return running;
+        },
+        &TableSource::finish);
 }
 
 // A reading has ended: passed on, unless something asked for since made it

@@ -18,12 +18,14 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 #include <QObject>
 
 #include "codes/table_reading.hpp"
+#include "system/save_file.hpp"
 #include "system/system.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 
 class QFileSystemWatcher;
 class QTimer;
@@ -42,8 +44,17 @@ public:
 
     // Reads `file` here and now (at start-up, before the window is used);
     // a file that reads is followed from then on. What saves cut off left
-    // beside it comes with the reading.
+    // beside it is looked for afterwards (lookForLeftovers).
     Reading start(const std::filesystem::path& file);
+
+    // Looks through the folder of `file` for what saves cut off left beside
+    // it, away from the window (a crowded folder, or a share, may take a
+    // while); leftoversFound() answers.
+    void lookForLeftovers(const std::filesystem::path& file);
+    // How what saves cut off left is looked for, on the look's thread:
+    // sys::FindLeftovers unless tests put something in its place.
+    using LeftoverFinder = std::function<std::vector<sys::Leftover>(const std::filesystem::path&)>;
+    void setLeftoverFinder(LeftoverFinder finder) { finder_ = std::move(finder); }
 
     // Follows the file of `reading` from now on, as `reading` found it: a
     // change since is read at once.
@@ -76,6 +87,8 @@ signals:
     void readAgain(const irurc::TableSource::Reading& reading);
     // The file asked for by open(), read (or not).
     void opened(const irurc::TableSource::Reading& reading);
+    // What saves of `file` cut off left, as lookForLeftovers() found it.
+    void leftoversFound(const std::filesystem::path& file, const std::vector<irurc::sys::Leftover>& leftovers);
     // What was asked (a file followed or opened, a change read) is done:
     // no reading is under way or waits, and the looks asked for are in.
     // After the signal that answers the last reading.
@@ -101,6 +114,11 @@ private:
         std::uint64_t taken = 0;
     };
 
+    struct Leftovers {
+        std::filesystem::path file;
+        std::vector<sys::Leftover> found;
+    };
+    void leftoversLanded(const Leftovers& leftovers);
     void lookAgain();
     void looked(const Look& look);
     void changed();
@@ -126,6 +144,7 @@ private:
     Reader reader_ = [](const std::filesystem::path& file, std::stop_token stop) {
         return ReadTable(file, std::move(stop));
     };
+    LeftoverFinder finder_ = [](const std::filesystem::path& file) { return sys::FindLeftovers(file); };
 
     QFileSystemWatcher* watcher_;
     QTimer* settle_;  // one look for the burst of events one save makes

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "window/shared/path_text.hpp"
+#include "window/shared/save_words.hpp"
 
 namespace irurc {
 namespace {
@@ -49,9 +50,7 @@ QString TableWords::saveOverAnotherQuestion(const std::filesystem::path& file) {
 QString TableWords::notSaved(const std::filesystem::path& file) { return tr("%1 was not saved").arg(nameOf(file)); }
 
 QString TableWords::whyNotSaved(const sys::Saved& saved) {
-    const QString why = saved.blame == sys::Saved::Blame::Folder
-                            ? tr("The folder %1 cannot be written to: %2").arg(shownPath(saved.folder), reason(saved.error))
-                            : reason(saved.error);
+    const QString why = SaveWords::whyFailed(saved);
     const QString after =
         saved.kept.empty()
             ? tr("\nThe edits are kept, unsaved; the file is as it was.")
@@ -71,6 +70,40 @@ QString TableWords::beingSavedEditsWait(const std::filesystem::path& file) {
 
 QString TableWords::beingSavedSaveAgain(const std::filesystem::path& file) {
     return tr("%1 is being saved: save again once that save ends").arg(nameOf(file));
+}
+
+QString TableWords::stillSavingQuestion(const std::filesystem::path& file) {
+    return tr("%1 is still being saved: the disk does not answer. Wait for the save, or quit without it?")
+        .arg(nameOf(file));
+}
+
+QString TableWords::stillSavingDetail(const std::filesystem::path& file) {
+    return pathAbove(file, tr("Quit anyway, and the edits are not saved: the file keeps the table it had, or, "
+                              "where the save was writing into the file itself, its old table is kept beside it "
+                              "and offered back at the next start."));
+}
+
+QString TableWords::waitForTheSave() { return tr("&Wait for the save"); }
+QString TableWords::quitAnyway() { return tr("&Quit anyway"); }
+
+QString TableWords::lookingForCutOffSave(const std::filesystem::path& file) {
+    return tr("%1 is being checked for a save that was cut off: edits and saves wait until that is done")
+        .arg(nameOf(file));
+}
+
+QString TableWords::editRefused(const std::filesystem::path& file, const TableDocument::Refusal& refused) {
+    switch (refused.kind) {
+        case TableDocument::Refusal::Kind::Saving:
+            return beingSavedEditsWait(file);
+        case TableDocument::Refusal::Kind::NoBytes:
+            return tr("%1 cannot be edited here: %2").arg(pathText(file.filename()), reason(refused.error));
+        case TableDocument::Refusal::Kind::TableFull:
+            return tr("The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another "
+                      "code.");
+        case TableDocument::Refusal::Kind::None:
+            break;
+    }
+    return {};
 }
 
 QString TableWords::stillBeingRead(const std::filesystem::path& file) {

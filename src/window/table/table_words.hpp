@@ -16,6 +16,7 @@
 
 #include "codes/table_check.hpp"
 #include "system/save_file.hpp"
+#include "window/table/table_document.hpp"
 
 namespace irurc {
 
@@ -50,6 +51,17 @@ public:
     static QString saving(const std::filesystem::path& file);
     static QString beingSavedEditsWait(const std::filesystem::path& file);
     static QString beingSavedSaveAgain(const std::filesystem::path& file);
+    // Why edits of `file` were refused.
+    static QString editRefused(const std::filesystem::path& file, const TableDocument::Refusal& refused);
+    // Quitting has waited long for a save of `file` that has not ended:
+    // whether to wait on, or to quit without it.
+    static QString stillSavingQuestion(const std::filesystem::path& file);
+    static QString stillSavingDetail(const std::filesystem::path& file);
+    static QString waitForTheSave();
+    static QString quitAnyway();
+    // At start-up, the folder of `file` is still looked through for what a
+    // cut-off save left: edits and saves wait.
+    static QString lookingForCutOffSave(const std::filesystem::path& file);
     // The first edit waits for the file's bytes, still being read.
     static QString stillBeingRead(const std::filesystem::path& file);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,30 +71,33 @@ public:
         std::erase(end().owners, this);
     }
 
-    // Runs `work` on a thread of its own. It may post answers, each a call
-    // made on the receiver's thread unless the receiver let go before.
-    // `work` is asked to stop through its token by letting go, or by a stop
-    // asked of the source returned (a stop asked of a thread whose work is
-    // done does nothing).
-    using Post = std::function<void(std::function<void()>)>;
-    std::stop_source run(std::function<void(std::stop_token, const Post&)> work) {
-        // threads whose work is done are joined (at once) as new ones start
-        std::erase_if(threads_, [](Thread& t) {
-            if (!t.done->load()) return false;
-            t.thread.join();
-            return true;
+    // Runs `work` on a thread of its own; what it gives is handed to the
+    // receiver's member `landed`, on the receiver's thread, unless the
+    // receiver let go before. The work holds no way to its owner: it gets
+    // its token, and its results go through the mailbox, so that whatever
+    // it captured is data, and what lands is destroyed where it lands.
+    // `work` either returns its one result, or hands any number of them as
+    // they come (taking a Hand after its token). It is asked to stop
+    // through its token by letting go, or by a stop asked of the source
+    // returned (a stop asked of a thread whose work is done does nothing).
+    template <class Value>
+    using Hand = std::function<void(Value)>;
+    template <class Owner, class Result, class Work>
+    std::stop_source run(Work work, void (Owner::*landed)(Result)) {
+        using Value = std::decay_t<Result>;
+        return start([work = std::move(work), landed](std::stop_token stop, Mailbox& mailbox) mutable {
+            const Hand<Value> hand = [&mailbox, landed](Value value) {
+                auto result = std::make_shared<Value>(std::move(value));
+                mailbox.land([landed, result](QObject* receiver) {
+                    (static_cast<Owner*>(receiver)->*landed)(std::move(*result));
+                });
+            };
+            if constexpr (std::is_invocable_v<Work&, std::stop_token, const Hand<Value>&>) {
+                work(std::move(stop), hand);
+            } else {
+                hand(work(std::move(stop)));
+            }
         });
-        const std::shared_ptr<Mailbox> mailbox = mailbox_;
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::jthread thread([mailbox, done, work = std::move(work)](std::stop_token stop) {
-            work(std::move(stop), [&mailbox](std::function<void()> answer) { mailbox->post(std::move(answer)); });
-            const std::lock_guard lock(mailbox->mutex);
-            done->store(true);
-            mailbox->ended.notify_all();
-        });
-        std::stop_source stop = thread.get_stop_source();
-        threads_.push_back({std::move(thread), std::move(done)});
-        return stop;
     }
 
     // No answer is delivered from now on; every thread is asked to stop,
@@ -131,13 +135,38 @@ public:
     }
 
 private:
+    struct Mailbox;
+    // The thread of `work`, which answers through the mailbox.
+    using Started = std::function<void(std::stop_token, Mailbox&)>;
+    std::stop_source start(Started work) {
+        // threads whose work is done are joined (at once) as new ones start
+        std::erase_if(threads_, [](Thread& t) {
+            if (!t.done->load()) return false;
+            t.thread.join();
+            return true;
+        });
+        const std::shared_ptr<Mailbox> mailbox = mailbox_;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread([mailbox, done, work = std::move(work)](std::stop_token stop) {
+            work(std::move(stop), *mailbox);
+            const std::lock_guard lock(mailbox->mutex);
+            done->store(true);
+            mailbox->ended.notify_all();
+        });
+        std::stop_source stop = thread.get_stop_source();
+        threads_.push_back({std::move(thread), std::move(done)});
+        return stop;
+    }
+
     struct Mailbox {
         explicit Mailbox(QObject* to) : receiver(to) {}
-        // Held while a call is posted, so that the receiver cannot let go
-        // in between.
-        void post(std::function<void()> answer) {
+        // Held while an answer is posted, so that the receiver cannot let
+        // go in between; the answer is handed the receiver.
+        void land(std::function<void(QObject*)> answer) {
             const std::lock_guard lock(mutex);
-            if (receiver) QMetaObject::invokeMethod(receiver, std::move(answer), Qt::QueuedConnection);
+            if (!receiver) return;
+            QObject* to = receiver;
+            QMetaObject::invokeMethod(to, [to, answer = std::move(answer)] { answer(to); }, Qt::QueuedConnection);
         }
         std::mutex mutex;
         QObject* receiver;

@@ -9,7 +9,7 @@
 #include "system/desktop.hpp"
 #include "system/system.hpp"
 #include "window/converter/Unit1.hpp"
-#include "window/table/off_thread.hpp"
+#include "window/shared/off_thread.hpp"
 #include "window/table/table_session.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (!commandLine.error().isEmpty() || commandLine.helpAsked() || commandLine.versionAsked()) {
         return answerOnTerminal(argc, argv, arguments);
     }
+    irurc::sys::ShareOneHeap();    // before the first thread
     irurc::sys::FontsAhead fonts;  // read while the application connects to the display
     QApplication application(argc, argv);
     irurc::UseDesktopLanguage();  // before any window
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     irurc::ApplicationHost host;
     irurc::TableSession session(host);  // outlives every window
     fonts.wait();  // the window's first control lays out its text
-    irurc::TForm1 Form1(host, session, commandLine.tableFile());
+    irurc::TForm1 Form1(host, session, commandLine.startTable());
     Form1.show();  // loads the code table, or says it cannot
     const std::optional<int> halted = host.haltCode();
     const int code = halted ? *halted : application.exec();
