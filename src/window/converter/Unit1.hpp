@@ -106,6 +106,11 @@ public:
     void ConvertList();
     void ConvertAsList(const QString& text);
     ListWindow* listWindow() const { return listWindow_; }
+    // A codes file (lircd.conf, a signal file, Pronto frames, ...) chosen,
+    // dropped or named by --list, decoded in the list window.
+    void OpenCodes();
+    void OpenCodesFile(const std::filesystem::path& file);
+    MessageBar* messageBar() const { return message_; }
     // What the table and list windows never cover, in the window's own
     // coordinates: from its top down to the keypad.
     QRect fieldsArea() const;
@@ -125,6 +130,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -145,6 +152,10 @@ private:
     void convertAgain();
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
     void offerList(const QString& text, qsizetype lines);
+    // A frame or a 32-bit word pasted into an IR field: its command taken
+    // in the field's form, and named in the message bar; false for any
+    // other text, which the field's own rules take.
+    bool pastedFrame(QLineEdit* field, CodeForm form, const QString& text, qsizetype lines);
     TableWindow* madeTableWindow();
     ListWindow* madeListWindow();
 
@@ -154,6 +165,8 @@ private:
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
     QAction* openTable_ = nullptr;     // also in the table window's menu
+    QAction* openCodes_ = nullptr;     // also in the list window's menu
+    std::filesystem::path codesFile_;  // the codes file opened last
     MessageBar* message_;              // over the foot of the window
     QAction* convertPasted_;           // the lines pasted into a field, as a list
     QString pasted_;

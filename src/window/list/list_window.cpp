@@ -49,7 +49,7 @@ constexpr int MeasuredRows = 200;
 }  // namespace
 
 ListWindow::ListWindow(Host& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), model_(new ListModel(this)) {
+    : QWidget(parent, Qt::Window), host_(host), model_(new ListModel(this)), codes_(new CodesModel(this)) {
     setObjectName(QStringLiteral("ListWindow"));
     IrToUrc = new QRadioButton(tr("&IR to URC"), this);
     IrToUrc->setObjectName(QStringLiteral("IrToUrc"));
@@ -121,6 +121,7 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     setTabOrder(IrToUrc, UrcToIr);
     setTabOrder(UrcToIr, InHex);
     setTabOrder(InHex, List);
+    makeCodesParts(layout);
     makeMenus();
 
     int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding_ +
@@ -184,6 +185,7 @@ void ListWindow::makeMenus() {
     QMenu* columns = list->addMenu(tr("Codes in c&olumn"));
     columns->setObjectName(QStringLiteral("CodesInColumn"));
     connect(columns, &QMenu::aboutToShow, this, [this, columns] { fillColumnMenu(columns); });
+    addCodesMenus(list);
     list->addSeparator();
     QAction* close = add(tr("Clos&e"), QKeySequence(Qt::Key_Escape), [this] { this->close(); });
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
@@ -238,6 +240,11 @@ QStringList ListWindow::linesOf(const QString& text) {
 }
 
 void ListWindow::setText(const QString& text, Direction direction, CodeForm irForm) {
+    if (readsAsCodes(text, direction)) {
+        showCodesOf(text);
+        return;
+    }
+    showModel(false);
     model_->setText(text, direction, irForm);
     model_->readFirstSlice();
     showSwitches();
@@ -265,6 +272,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     model_->setTable(table);
+    codes_->setTable(table);
     tableName_ = file.empty() ? tr("New table") : pathText(file.filename());
     setAccessibleName(tr("List of codes converted by the table %1").arg(tableName_));
     showTitle();
@@ -280,6 +288,7 @@ void ListWindow::showSwitches() {
 }
 
 void ListWindow::switched() {
+    if (codesSwitched()) return;
     model_->setDirection(IrToUrc->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
                          InHex->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
     showSwitches();
@@ -292,6 +301,10 @@ void ListWindow::showTitle() {
 }
 
 void ListWindow::showSummary() {
+    if (showsCodes()) {
+        showCodesSummary();
+        return;
+    }
     const QLocale locale;
     const int rows = model_->rowCount();
     if (model_->reading()) {
@@ -306,6 +319,7 @@ void ListWindow::showSummary() {
 // The code columns and the reasons as wide as their widest text, wherever
 // the names put them.
 void ListWindow::sizeCodeColumns() {
+    if (showsCodes()) return;
     for (int column = 0; column < ListModel::Columns; ++column) {
         List->horizontalHeader()->resizeSection(model_->names() + column, codeWidths_[static_cast<std::size_t>(column)]);
     }
@@ -314,6 +328,7 @@ void ListWindow::sizeCodeColumns() {
 // Each column of names as wide as its heading and its first rows need, up
 // to a few words.
 void ListWindow::sizeNameColumns(int first, int last) {
+    if (showsCodes()) return;
     const QFontMetrics metrics = List->fontMetrics();
     const int most = metrics.horizontalAdvance(QString(NameCharacters, QLatin1Char('x'))) + padding_;
     const int rows = std::min(model_->rowCount(), MeasuredRows);
@@ -328,7 +343,8 @@ void ListWindow::sizeNameColumns(int first, int last) {
 
 QString ListWindow::selectedText() const {
     QString text;
-    model_->appendHeading(text);
+    const bool codes = showsCodes();
+    codes ? codes_->appendHeading(text) : model_->appendHeading(text);
     // the selection as spans of rows, in order, however it was made
     std::vector<std::pair<int, int>> spans;
     for (const QItemSelectionRange& range : List->selectionModel()->selection()) {
@@ -339,7 +355,7 @@ QString ListWindow::selectedText() const {
     for (const auto& [top, bottom] : spans) {
         const int first = std::max(top, next);
         if (first > bottom) continue;
-        model_->appendRows(text, first, bottom);
+        codes ? codes_->appendRows(text, first, bottom) : model_->appendRows(text, first, bottom);
         next = bottom + 1;
     }
     return text;
@@ -350,13 +366,13 @@ void ListWindow::copySelection() const { QApplication::clipboard()->setText(sele
 // The rows, all of them, as CSV through the one save routine: "saved" only
 // once the file is whole on the disk.
 bool ListWindow::saveList() {
-    if (model_->reading()) {
+    if (showsCodes() ? readingCodes() : model_->reading()) {
         host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
         return false;
     }
     const std::filesystem::path chosen = host_.chooseListFile(this, savedAs_.empty() ? "codes.csv" : savedAs_);
     if (chosen.empty()) return false;
-    const sys::Saved saved = sys::SaveFile(chosen, model_->csv(), sys::SaveMode::SaveAs);
+    const sys::Saved saved = sys::SaveFile(chosen, showsCodes() ? codes_->csv() : model_->csv(), sys::SaveMode::SaveAs);
     if (!saved.ok()) {
         QString reason = QString::fromStdString(saved.error.message());
         if (saved.blame == sys::Saved::Blame::Folder) {
@@ -371,9 +387,10 @@ bool ListWindow::saveList() {
 }
 
 void ListWindow::showRowInTable() {
-    const auto code = model_->codeOf(List->currentIndex().row());
+    const int row = List->currentIndex().row();
+    const auto code = showsCodes() ? codes_->codeOf(row) : model_->codeOf(row);
     if (!code) return;
-    emit codeChosen(model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
+    emit codeChosen(showsCodes() || model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
 }
 
 // Ctrl+C copies the selected rows as a spreadsheet takes them.
@@ -401,6 +418,7 @@ void ListWindow::newRowHeader() {
 // A closed list lets go of its text and rows; the next paste brings its own.
 void ListWindow::closeEvent(QCloseEvent* event) {
     model_->clear();
+    showModel(false);
     newRowHeader();
     QWidget::closeEvent(event);
 }
