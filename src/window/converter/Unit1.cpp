@@ -331,7 +331,7 @@ void TForm1::createControls() {
     QAction* showTable = action(tr("&Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
     openTable_ = action(tr("&Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
     openCodes_ = action(tr("Open co&des\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TForm1::OpenCodes);
-    setAcceptDrops(true);
+    takeFileDrops();
     createMenus({showTable, openTable_, openCodes_,
                  action(tr("&Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList)});
     setContextMenuPolicy(Qt::ActionsContextMenu);

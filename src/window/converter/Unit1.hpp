@@ -155,6 +155,7 @@ private:
     // A frame or a 32-bit word pasted into an IR field: its command taken
     // in the field's form, and named in the message bar; false for any
     // other text, which the field's own rules take.
+    void takeFileDrops();
     bool pastedFrame(QLineEdit* field, CodeForm form, const QString& text, qsizetype lines);
     TableWindow* madeTableWindow();
     ListWindow* madeListWindow();

@@ -1,6 +1,9 @@
 // The converter's ways to codes as the databases hold them: a codes file
 // opened (its menu, a file dropped on it, --list) into the list window, and
 // a frame or a 32-bit word pasted into an IR field, decoded there.
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -29,7 +32,43 @@ std::optional<std::filesystem::path> droppedFile(const QMimeData* data) {
     return std::nullopt;
 }
 
+// A file dropped on a field is a codes file for the list, as on the rest
+// of the window, not a text for the field.
+class FileDrops final : public QObject {
+public:
+    FileDrops(QObject* parent, std::function<void(const std::filesystem::path&)> open)
+        : QObject(parent), open_(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (droppedFile(drag->mimeData())) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (const std::optional<std::filesystem::path> file = droppedFile(drop->mimeData())) {
+                drop->acceptProposedAction();
+                open_(*file);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const std::filesystem::path&)> open_;
+};
+
 }  // namespace
+
+void TForm1::takeFileDrops() {
+    setAcceptDrops(true);
+    auto* drops = new FileDrops(this, [this](const std::filesystem::path& file) { OpenCodesFile(file); });
+    for (QLineEdit* field : {Edit_HEX, Edit_DEC, Edit_URC}) field->installEventFilter(drops);
+}
 
 void TForm1::OpenCodes() {
     QWidget* active = QApplication::activeWindow();

@@ -63,6 +63,7 @@ public:
     // order they came.
     const QStringList& remotes() const { return remotes_; }
     QStringList devices() const;
+    qsizetype deviceCount() const { return static_cast<qsizetype>(deviceKeys_.size()); }
     // Shows only the codes of one remote, or of one device; none: all.
     enum class Narrow { None, Remote, Device };
     void narrow(Narrow to, int which);

@@ -34,6 +34,8 @@ namespace {
 
 // The first lines of a pasted text that tell whether it is codes.
 constexpr int KindLines = 64;
+// The most devices the switch above the rows offers one by one.
+constexpr qsizetype MostDevices = 256;
 
 // A kind of codes file as a person knows it, in their language.
 QString kindName(frames::FileKind kind) {
@@ -182,6 +184,7 @@ void ListWindow::showModel(bool codes) {
 }
 
 void ListWindow::showCodesOf(const QString& text) {
+    pastedCodes_ = text;
     model_->clear();
     showModel(true);
     codes_->clear();
@@ -199,6 +202,7 @@ void ListWindow::showCodesOf(const QString& text) {
 }
 
 void ListWindow::openCodes(const std::filesystem::path& file) {
+    pastedCodes_.clear();
     model_->clear();
     showModel(true);
     codes_->clear();
@@ -227,7 +231,12 @@ void ListWindow::readCodesAgain() {
 // The direction switched while codes are shown: URC to IR reads the pasted
 // lines as a list of URC codes; back to IR to URC decodes them again.
 bool ListWindow::codesSwitched() {
-    if (!showsCodes()) return false;
+    if (!showsCodes()) {
+        // frames pasted, read as URC codes for a while, decoded again
+        if (!IrToUrc->isChecked() || pastedCodes_.isEmpty()) return false;
+        showCodesOf(QString(pastedCodes_));
+        return true;
+    }
     if (IrToUrc->isChecked()) return true;
     if (!codesFile_.empty()) {
         // a file's codes are IR codes: they have no URC reading
@@ -281,7 +290,7 @@ void ListWindow::showCodesSummary() {
                        : tr("%Ln code(s) of %1 shown: %2 converted, %3 not", nullptr, rows)
                              .arg(locale.toString(codes_->allRows()), converted, unconverted);
     const auto remotes = static_cast<int>(codes_->remotes().size());
-    const auto devices = static_cast<int>(codes_->devices().size());
+    const auto devices = static_cast<int>(codes_->deviceCount());
     if (remotes > 1 || devices > 1) {
         QStringList many;
         if (remotes > 1) many << tr("%n remote(s)", nullptr, remotes);
@@ -297,11 +306,12 @@ void ListWindow::showCodesSummary() {
 // file has more than one of either.
 void ListWindow::showNarrowChoices() {
     const QStringList& remotes = codes_->remotes();
-    const QStringList devices = codes_->devices();
-    const qsizetype choices = remotes.size() + devices.size();
-    narrowBar_->setVisible(showsCodes() && (remotes.size() > 1 || devices.size() > 1));
+    const qsizetype choices = remotes.size() + codes_->deviceCount();
+    narrowBar_->setVisible(showsCodes() && (remotes.size() > 1 || codes_->deviceCount() > 1));
     if (choices == narrowChoices_ && Narrow->count() > 0) return;
     narrowChoices_ = choices;
+    // a file of junk may have a device a code: those are not offered
+    const QStringList devices = codes_->deviceCount() <= MostDevices ? codes_->devices() : QStringList();
     const QSignalBlocker blocked(Narrow);
     const QVariant current = Narrow->currentData();
     Narrow->clear();

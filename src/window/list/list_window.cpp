@@ -245,6 +245,7 @@ void ListWindow::setText(const QString& text, Direction direction, CodeForm irFo
         return;
     }
     showModel(false);
+    pastedCodes_.clear();
     model_->setText(text, direction, irForm);
     model_->readFirstSlice();
     showSwitches();

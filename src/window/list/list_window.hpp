@@ -141,6 +141,7 @@ private:
     QWidget* narrowBar_ = nullptr;
     std::filesystem::path codesFile_;  // the codes shown came from it (empty: pasted)
     QString codesText_;                // or from this text, pasted
+    QString pastedCodes_;              // frames pasted, while they are the list's
     QString codesProblem_;             // why the file gave no codes
     int codesKind_ = 0;
     qsizetype narrowChoices_ = 0;
