@@ -267,7 +267,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
         QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text", "Codes", "Name", "Protocol", "Pronto",
-                                                   "Bit", "Word"};
+                                                   "Bit", "Word", "Little", "Endian"};
         QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table", "Pronto", "bits"};
     }
     void codesListHasNoEnglishLeft() {

@@ -36,8 +36,9 @@ namespace {
 // IR code 8 pairs with URC 100, 2 with 102; no other code has a pair.
 const QByteArray Table = "100>8\r\n102>2\r\n";
 
-// Two remotes of NEC codes: a TV's (device 4) with two keys, an
-// amplifier's (device 1) with one.
+// Two remotes of NEC codes: a TV's (device 4) with two keys, and an
+// amplifier's (device 1) with one, whose frame is sent again whole while
+// the key is held (no repeat burst): NEC2.
 const QByteArray Lircd =
     "# two remotes\n"
     "begin remote\n"
@@ -75,7 +76,8 @@ const QByteArray Lircd =
     "  end codes\n"
     "end remote\n";
 
-// A parsed NEC code, a NECext one with its subdevice, and one of junk.
+// A parsed NEC code, a NECext one whose subdevice is no complement of its
+// device, and one without a protocol.
 const QByteArray SignalFile =
     "Filetype: IR signals file\n"
     "Version: 1\n"
@@ -89,7 +91,7 @@ const QByteArray SignalFile =
     "name: Vol_up\n"
     "type: parsed\n"
     "protocol: NECext\n"
-    "address: 04 FB 00 00\n"
+    "address: 04 10 00 00\n"
     "command: 02 00 00 00\n"
     "#\n"
     "name: Broken\n"
@@ -174,7 +176,7 @@ private slots:
         QTest::addColumn<QString>("summary");
         const QStringList lircd{"Name|Protocol|Device|IR / Hex|IR / Dec|URC / Dec|Reason",
                                 "KEY_POWER|NEC1|4|08|8|100|", "KEY_VOLUMEUP|NEC1|4|02|2|102|",
-                                "KEY_MUTE|NEC1|1|12|18||has no pair"};
+                                "KEY_MUTE|NEC2|1|12|18||has no pair"};
         const QString twoRemotes = "lircd.conf: 3 codes: 2 converted, 1 not; 2 remotes, 2 devices";
         QTest::newRow("lircd.conf by the menu") << "menu" << "remote.conf" << Lircd << lircd << twoRemotes;
         QTest::newRow("lircd.conf dropped on the converter") << "drop converter" << "remote" << Lircd << lircd
@@ -186,9 +188,9 @@ private slots:
         QTest::newRow("signal file by the menu")
             << "menu" << "tv.ir" << SignalFile
             << QStringList{"Name|Protocol|Device|Subdevice|IR / Hex|IR / Dec|URC / Dec|Reason",
-                           "Power|NEC1|4||08|8|100|", "Vol_up|NEC1|4|251|02|2|102|",
+                           "Power|NEC1|4||08|8|100|", "Vol_up|NEC1|4|16|02|2|102|",
                            "Broken||||||" + QString()}
-            << "IR signal file: 3 codes: 2 converted, 1 not";
+            << "IR signal file: 3 codes: 2 converted, 1 not; 2 devices";
         QTest::newRow("words pasted")
             << "paste" << "" << QByteArray("Power 0x20DF10EF\nMute 0x20DF48B7\n")
             << QStringList{"Name|Protocol|Device|IR / Hex|IR / Dec|URC / Dec|Reason",
@@ -250,10 +252,10 @@ private slots:
         QVERIFY(window.Narrow->isVisible());
         QCOMPARE(window.Narrow->count(), 5);
         const QStringList choices{"Every code", "Remote TV", "Remote AMP", "Device: NEC1, device 4",
-                                  "Device: NEC1, device 1"};
+                                  "Device: NEC2, device 1"};
         for (int i = 0; i < choices.size(); ++i) QCOMPARE(window.Narrow->itemText(i), choices[i]);
         window.narrowTo(2);
-        QCOMPARE(rowsOf(window).mid(1), QStringList{"KEY_MUTE|NEC1|1|12|18||has no pair"});
+        QCOMPARE(rowsOf(window).mid(1), QStringList{"KEY_MUTE|NEC2|1|12|18||has no pair"});
         QCOMPARE(window.Summary->text(), "lircd.conf: 1 code of 3 shown: 0 converted, 1 not; 2 remotes, 2 devices");
         window.narrowTo(3);
         QCOMPARE(rowsOf(window).size(), 3);
@@ -323,7 +325,7 @@ private slots:
         QTRY_COMPARE(form_->Edit_HEX->text(), "08");
 
         window.List->setCurrentIndex(window.List->model()->index(1, 0));
-        QCOMPARE(forms.DeviceText->text(), "NEC1, device 4, subdevice 251");
+        QCOMPARE(forms.DeviceText->text(), "NEC1, device 4, subdevice 16");
         QCOMPARE(forms.CommandHex->text(), "02");
         window.List->setCurrentIndex(window.List->model()->index(2, 0));
         QCOMPARE(forms.CommandHex->text(), QString());
@@ -342,9 +344,10 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n');
         QCOMPARE(lines.mid(0, 3), QStringList({"Name,Protocol,Device,Subdevice,IR / Hex,IR / Dec,URC / Dec,Reason",
-                                               "Power,NEC1,4,,08,8,100,", "Vol_up,NEC1,4,251,02,2,102,"}));
+                                               "Power,NEC1,4,,08,8,100,", "Vol_up,NEC1,4,16,02,2,102,"}));
         QVERIFY2(lines.at(3).startsWith("Broken,,,,,,,"), qPrintable(lines.at(3)));
-        window.List->selectRow(0);
+        window.List->selectionModel()->select(window.List->model()->index(0, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTest::keyClick(window.List, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  "Name\tProtocol\tDevice\tSubdevice\tIR / Hex\tIR / Dec\tURC / Dec\tReason\n"
@@ -398,7 +401,7 @@ private slots:
         QTest::newRow("Pronto into dec") << "dec" << ProntoFrame << "8" << nec + "8";
         QTest::newRow("word into hex") << "hex" << "0x20DF10EF" << "08" << nec + "08";
         QTest::newRow("word into dec, blanks around") << "dec" << " 20DF10EF \n" << "8" << nec + "8";
-        QTest::newRow("word whose complement fails") << "hex" << "0x20DF10EE" << "1A" << "!";
+        QTest::newRow("word whose complement fails") << "hex" << "0x12345678" << "1A" << "!";
         QTest::newRow("frame cut short") << "dec" << ProntoFrame.left(59) << "7" << "!";
         QTest::newRow("a code stays a code") << "hex" << "0x1F" << "1F" << "";
         QTest::newRow("a number stays a number") << "dec" << "$1F" << "$1F" << "";

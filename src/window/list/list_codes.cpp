@@ -255,13 +255,15 @@ bool ListWindow::codesSwitched() {
     return true;
 }
 
-void ListWindow::codesEnded(const CodesReading*, int kind, const std::error_code& error, std::uint64_t count) {
+void ListWindow::codesEnded(const CodesReading*, int kind, const std::error_code& error, std::uint64_t) {
     codesKind_ = kind;
     const QString name = codesFile_.empty() ? tr("The pasted text") : shownPath(codesFile_.filename());
     if (error) {
         codesProblem_ = tr("%1 could not be read: %2").arg(name, QString::fromStdString(error.message()));
         host_.showMessage(this, tr("%1 could not be read").arg(name), QString::fromStdString(error.message()));
-    } else if (count == 0 && static_cast<frames::FileKind>(kind) == frames::FileKind::Unknown) {
+    } else if (static_cast<frames::FileKind>(kind) == frames::FileKind::Unknown) {
+        // what the reader said of it is said here, with the kinds tried
+        codes_->clear();
         QStringList tried;
         for (const frames::FileKind each : frames::FileKinds()) tried << kindName(each);
         codesProblem_ = tr("%1 holds no codes of a kind read here").arg(name);
