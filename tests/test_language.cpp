@@ -27,7 +27,6 @@
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
 #include "codes/table_reading.hpp"
-#include "frames/frame.hpp"
 #include "window/list/list_window.hpp"
 #include "window/shared/code_words.hpp"
 #include "window/shared/command_line.hpp"
@@ -271,7 +270,6 @@ private slots:
         QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table", "Pronto", "bits"};
     }
     void codesListHasNoEnglishLeft() {
-        if (irurc::frames::Protocols().empty()) QSKIP("no decoders in this build");
         QFETCH(QString, language);
         QFETCH(QStringList, sameWords);
         const auto codesList = [] {

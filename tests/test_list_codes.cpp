@@ -22,7 +22,7 @@
 
 #include <memory>
 
-#include "frames/frame.hpp"
+#include "frames/nec_word.hpp"
 #include "window/list/code_forms_pane.hpp"
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
@@ -112,9 +112,6 @@ class ListCodesTest : public QObject, private ConverterAtHand {
     Q_OBJECT
 
 private:
-    // The decoders are in the core; without them there is nothing to show.
-    static bool decoders() { return !irurc::frames::Protocols().empty(); }
-
     QString fixture(const QString& name, const QByteArray& bytes) {
         const QString path = folder_.filePath(name);
         writeFile(path, bytes);
@@ -198,7 +195,6 @@ private slots:
             << "32-bit words: 2 codes: 1 converted, 1 not";
     }
     void opensACodesFile() {
-        if (!decoders()) QSKIP("no decoders in this build");
         QFETCH(QString, way);
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
@@ -246,7 +242,6 @@ private slots:
     // The switch above the rows narrows them to one remote or device, and
     // back to every code; the summary counts the codes shown.
     void narrowsToOneRemoteOrDevice() {
-        if (!decoders()) QSKIP("no decoders in this build");
         form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
         ListWindow& window = listOf();
         QVERIFY(window.Narrow->isVisible());
@@ -268,7 +263,6 @@ private slots:
     // shows the reading taken, its menu offers the others, and List > 32-bit
     // words takes one order for every row.
     void takesTheOtherReading() {
-        if (!decoders()) QSKIP("no decoders in this build");
         form_->OpenCodesFile(pathOf(fixture("words.txt", "Power 0x20DF10EF\nVolume 0x20DF40BF\n")));
         ListWindow& window = listOf();
         QCOMPARE(rowsOf(window).at(1), "Power|NEC1|4|08|8|100|");
@@ -301,7 +295,6 @@ private slots:
     // The selected code's every form below the rows, and none for a code
     // that did not decode.
     void showsEveryFormOfTheSelectedCode() {
-        if (!decoders()) QSKIP("no decoders in this build");
         form_->OpenCodesFile(pathOf(fixture("tv.ir", SignalFile)));
         ListWindow& window = listOf();
         window.List->setCurrentIndex(window.List->model()->index(0, 0));
@@ -334,7 +327,6 @@ private slots:
 
     // Ctrl+S writes the columns shown, Ctrl+C copies them.
     void savesAndCopiesTheColumnsShown() {
-        if (!decoders()) QSKIP("no decoders in this build");
         form_->OpenCodesFile(pathOf(fixture("tv.ir", SignalFile)));
         ListWindow& window = listOf();
         QTemporaryDir out;
@@ -411,7 +403,6 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        if (!decoders() && !message.isEmpty() && message != "!") QSKIP("no decoders in this build");
         QLineEdit* edit = field == "hex" ? form_->Edit_HEX : form_->Edit_DEC;
         form_->ChkHD->setChecked(field == "hex");
         const QString before = message == "!" ? text : QString();

@@ -507,32 +507,12 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Befehl:</translation>
     </message>
     <message>
-        <source>bit-reversed:</source>
-        <translation>Bits umgekehrt:</translation>
-    </message>
-    <message>
-        <source>complemented:</source>
-        <translation>invertiert:</translation>
-    </message>
-    <message>
         <source>Device:</source>
         <translation>Gerät:</translation>
     </message>
     <message>
         <source>32-bit word:</source>
         <translation>32-Bit-Wort:</translation>
-    </message>
-    <message>
-        <source>as sent:</source>
-        <translation>gesendet:</translation>
-    </message>
-    <message>
-        <source>as byte values:</source>
-        <translation>Bytewerte:</translation>
-    </message>
-    <message>
-        <source>little-endian:</source>
-        <translation>Little-Endian:</translation>
     </message>
     <message>
         <source>Pronto hex:</source>
@@ -545,6 +525,34 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>%1, device %2</source>
         <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dezimal</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>in Senderichtung</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>als Bytewerte</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>Little-Endian</translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation>Bits umgekehrt:</translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
+        <translation>Invertiert:</translation>
     </message>
 </context>
 <context>

@@ -505,31 +505,11 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>bit-reversed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>complemented:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>32-bit word:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as sent:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as byte values:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>little-endian:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -542,6 +522,34 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>%1, device %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -507,32 +507,12 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>Commande :</translation>
     </message>
     <message>
-        <source>bit-reversed:</source>
-        <translation>bits inversés :</translation>
-    </message>
-    <message>
-        <source>complemented:</source>
-        <translation>complément :</translation>
-    </message>
-    <message>
         <source>Device:</source>
         <translation>Appareil :</translation>
     </message>
     <message>
         <source>32-bit word:</source>
         <translation>Mot de 32 bits :</translation>
-    </message>
-    <message>
-        <source>as sent:</source>
-        <translation>envoyé :</translation>
-    </message>
-    <message>
-        <source>as byte values:</source>
-        <translation>octets :</translation>
-    </message>
-    <message>
-        <source>little-endian:</source>
-        <translation>petit-boutiste :</translation>
     </message>
     <message>
         <source>Pronto hex:</source>
@@ -545,6 +525,34 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>%1, device %2</source>
         <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexa</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>décimal</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>dans l’ordre d’envoi</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>en valeurs d’octets</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>petit-boutiste</translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation>Bits inversés :</translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
+        <translation>Complément :</translation>
     </message>
 </context>
 <context>

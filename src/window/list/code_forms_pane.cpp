@@ -1,7 +1,8 @@
 #include "window/list/code_forms_pane.hpp"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <array>
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,33 +44,43 @@ CodeFormsPane::CodeFormsPane(QWidget* parent) : QWidget(parent) {
              formField(this, "WordLittleEndian", tr("32-bit word little-endian"), 11)};
     Pronto = formField(this, "Pronto", tr("Frame as Pronto hex"), 0);
 
-    const auto row = [this](std::initializer_list<std::pair<QString, QLineEdit*>> parts) {
-        auto* line = new QHBoxLayout;
-        for (const auto& [label, field] : parts) {
-            if (!label.isEmpty()) {
-                auto* text = new QLabel(label, this);
-                text->setBuddy(field);
-                line->addWidget(text);
-            }
-            line->addWidget(field);
-        }
-        if (parts.size() > 1) line->addStretch(1);
-        return line;
+    // the command's three forms down the left, the word's three orders and
+    // the device on the right, each column headed once; the frame below
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    const auto label = [this](const QString& text, QLineEdit* field = nullptr) {
+        auto* shown = new QLabel(text, this);
+        if (field) shown->setBuddy(field);
+        return shown;
     };
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(tr("Command:"), row({{QString(), CommandHex},
-                                      {QString(), CommandDec},
-                                      {tr("bit-reversed:"), ReversedHex},
-                                      {QString(), ReversedDec},
-                                      {tr("complemented:"), ComplementHex},
-                                      {QString(), ComplementDec}}));
-    form->addRow(tr("Device:"), DeviceText);
-    form->addRow(tr("32-bit word:"), row({{tr("as sent:"), Words[0]},
-                                          {tr("as byte values:"), Words[1]},
-                                          {tr("little-endian:"), Words[2]}}));
-    form->addRow(tr("Pronto hex:"), Pronto);
+    const auto heading = [&](const QString& text) {
+        QLabel* shown = label(text);
+        shown->setForegroundRole(QPalette::PlaceholderText);
+        return shown;
+    };
+    grid->addWidget(heading(tr("hex")), 0, 1);
+    grid->addWidget(heading(tr("decimal")), 0, 2);
+    grid->addWidget(heading(tr("as sent")), 0, 5);
+    grid->addWidget(heading(tr("as byte values")), 0, 6);
+    grid->addWidget(heading(tr("little-endian")), 0, 7);
+    const std::array<std::array<QLineEdit*, 2>, 3> command{
+        {{CommandHex, CommandDec}, {ReversedHex, ReversedDec}, {ComplementHex, ComplementDec}}};
+    const std::array<QString, 3> names{tr("Command:"), tr("Bit-reversed:"), tr("Complemented:")};
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(label(names[i], command[i][0]), row, 0);
+        grid->addWidget(command[i][0], row, 1);
+        grid->addWidget(command[i][1], row, 2);
+    }
+    grid->setColumnMinimumWidth(3, fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    grid->addWidget(label(tr("32-bit word:"), Words[0]), 1, 4);
+    for (std::size_t order = 0; order < Words.size(); ++order) grid->addWidget(Words[order], 1, 5 + static_cast<int>(order));
+    grid->addWidget(label(tr("Device:"), DeviceText), 2, 4);
+    grid->addWidget(DeviceText, 2, 5, 1, 3);
+    grid->addWidget(label(tr("Pronto hex:"), Pronto), 4, 0);
+    grid->addWidget(Pronto, 4, 1, 1, 8);
+    grid->setColumnStretch(8, 1);
     showCode(std::nullopt);
 }
 

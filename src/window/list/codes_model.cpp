@@ -20,6 +20,7 @@ void CodesModel::clear() {
     std::vector<Row>().swap(rows_);
     std::vector<Held>().swap(held_);
     names_ = {QString()};
+    orders_ = {std::nullopt};
     nameIndices_.clear();
     problems_ = {QString()};
     remotes_.clear();
@@ -43,12 +44,25 @@ std::uint16_t CodesModel::nameIndex(const std::string& name) {
             return 0;
         }
         names_.push_back(QString::fromStdString(name));
+        orders_.push_back(frames::OrderOf(name));
     }
     return at->second;
 }
 
-const CodesModel::Held* CodesModel::takenOf(const Row& row) const {
-    return row.count == 0 ? nullptr : &held_[row.first + row.taken];
+std::optional<CodesModel::Held> CodesModel::choiceOf(const Row& row, int choice) const {
+    if (choice < 0 || choice >= row.count) return std::nullopt;
+    for (std::uint32_t i = row.first; i < row.first + row.held; ++i) {
+        Held held = held_[i];
+        if (choice == 0) return held;
+        --choice;
+        if (held.also == 0) continue;
+        if (choice == 0) {
+            std::swap(held.protocol, held.also);
+            return held;
+        }
+        --choice;
+    }
+    return std::nullopt;
 }
 
 bool CodesModel::matches(const Row& row) const {
@@ -56,7 +70,7 @@ bool CodesModel::matches(const Row& row) const {
     case Narrow::None: return true;
     case Narrow::Remote: return row.remote == which_ + 1;
     case Narrow::Device: {
-        const Held* held = takenOf(row);
+        const std::optional<Held> held = takenOf(row);
         if (!held) return false;
         const auto found = deviceIndices_.find({held->protocol, held->device, held->subdevice});
         return found != deviceIndices_.end() && found->second == which_;
@@ -67,7 +81,7 @@ bool CodesModel::matches(const Row& row) const {
 
 // A row's device and command counted in (by 1) or out (by -1).
 void CodesModel::count(const Row& row, int by) {
-    const Held* held = takenOf(row);
+    const std::optional<Held> held = takenOf(row);
     if (!held) return;
     if (held->subdevice >= 0) subdevices_ += by;
     const DeviceKey key{held->protocol, held->device, held->subdevice};
@@ -85,8 +99,8 @@ void CodesModel::count(const Row& row, int by) {
 void CodesModel::orderTaken(Row& row) {
     if (!order_) return;
     for (std::uint8_t i = 0; i < row.count; ++i) {
-        const Held& held = held_[row.first + i];
-        if (held.how != 0 && frames::OrderOf(names_[held.how].toStdString()) == order_) {
+        const std::optional<Held> held = choiceOf(row, i);
+        if (orders_[held->how] == order_) {
             row.taken = i;
             return;
         }
@@ -121,18 +135,15 @@ void CodesModel::add(std::vector<frames::CodeEntry>&& entries) {
             Held held;
             held.device = d.device;
             held.command = d.command;
-            held.subdevice = d.subdevice ? static_cast<std::int64_t>(*d.subdevice) : -1;
+            held.subdevice = d.subdevice && *d.subdevice <= 0x7FFFFFFF ? static_cast<std::int32_t>(*d.subdevice) : -1;
             held.toggle = d.toggle ? static_cast<std::int16_t>(*d.toggle) : std::int16_t{-1};
             held.how = nameIndex(reading.how);
             held.protocol = nameIndex(d.protocol);
             held.also = nameIndex(d.alsoProtocol);
-            for (const bool other : {false, true}) {
-                if ((other && held.also == 0) || row.count >= MostReadings) break;
-                Held one = held;
-                if (other) std::swap(one.protocol, one.also);
-                held_.push_back(one);
-                ++row.count;
-            }
+            if (row.count + 2u > MostReadings) break;
+            held_.push_back(held);
+            ++row.held;
+            row.count = static_cast<std::uint8_t>(row.count + (held.also == 0 ? 1 : 2));
         }
         if (row.count == 0) {
             problems_.push_back(QString::fromStdString(entry.problem));
@@ -180,7 +191,7 @@ std::vector<CodesModel::Choice> CodesModel::choicesOf(int row) const {
     if (row < 0 || row >= rowCount()) return choices;
     const Row& r = shown(row);
     for (std::uint8_t i = 0; i < r.count; ++i) {
-        const Held& held = held_[r.first + i];
+        const Held held = *choiceOf(r, i);
         frames::Decoding d;
         d.protocol = names_[held.protocol].toStdString();
         d.alsoProtocol = names_[held.also].toStdString();
@@ -240,7 +251,7 @@ void CodesModel::takeWordOrder(frames::WordOrder order) {
 
 std::optional<Code> CodesModel::codeOf(int row) const {
     if (row < 0 || row >= rowCount()) return std::nullopt;
-    const Held* held = takenOf(shown(row));
+    const std::optional<Held> held = takenOf(shown(row));
     if (!held || held->command > 0xFF) return std::nullopt;
     return static_cast<Code>(held->command);
 }
@@ -264,7 +275,7 @@ void CodesModel::narrow(Narrow to, int which) {
         const Row& row = rows_[i];
         if (!matches(row)) continue;
         if (to != Narrow::None) shown_.push_back(static_cast<std::uint32_t>(i));
-        if (const Held* held = takenOf(row); held && held->command <= 0xFF) ++counts_[held->command];
+        if (const std::optional<Held> held = takenOf(row); held && held->command <= 0xFF) ++counts_[held->command];
     }
     endResetModel();
 }
@@ -304,7 +315,7 @@ QString CodesModel::heading(int column) const {
 QString CodesModel::protocolText(const Held& held) const { return names_[held.protocol]; }
 
 QString CodesModel::reason(const Row& row) const {
-    const Held* held = takenOf(row);
+    const std::optional<Held> held = takenOf(row);
     if (!held) {
         const QString& problem = problems_[row.problem];
         return problem.isEmpty() ? tr("not decoded") : tr("not decoded: %1").arg(problem);
@@ -315,7 +326,7 @@ QString CodesModel::reason(const Row& row) const {
 
 QString CodesModel::cell(int row, int column) const {
     const Row& r = shown(row);
-    const Held* held = takenOf(r);
+    const std::optional<Held> held = takenOf(r);
     const Column which = columnAt(column);
     if (which == Name) {
         QString name = QString::fromStdString(r.name);

@@ -89,10 +89,12 @@ public:
 
 private:
     // A reading as held: a few numbers, the names once for the whole list.
+    // It stands for two choices where it is just as well another protocol
+    // (NEC1 or NEC2).
     struct Held {
         std::uint32_t device = 0;
         std::uint32_t command = 0;
-        std::int64_t subdevice = -1;
+        std::int32_t subdevice = -1;
         std::uint16_t protocol = 0;  // in names_
         std::uint16_t also = 0;      // the protocol it is just as well, in names_ (0: none)
         std::uint16_t how = 0;       // in names_ (0: none)
@@ -101,18 +103,22 @@ private:
     struct Row {
         std::string name;
         std::uint64_t line = 0;
-        std::uint32_t first = 0;  // its readings in held_
+        std::uint32_t first = 0;    // its readings in held_
         std::uint32_t problem = 0;  // in problems_, from 1 (0: none)
         std::uint16_t remote = 0;   // in remotes_, from 1 (0: none)
-        std::uint8_t count = 0;
-        std::uint8_t taken = 0;
+        std::uint8_t held = 0;      // readings held
+        std::uint8_t count = 0;     // choices they make
+        std::uint8_t taken = 0;     // the choice taken
     };
-    using DeviceKey = std::tuple<std::uint16_t, std::uint32_t, std::int64_t>;
+    using DeviceKey = std::tuple<std::uint16_t, std::uint32_t, std::int32_t>;
 
     std::uint16_t nameIndex(const std::string& name);
     const Row& shown(int row) const;
     std::size_t rowIndex(int row) const;
-    const Held* takenOf(const Row& row) const;
+    // A row's choice as a reading: its other protocol in the place of its
+    // own where it is the other choice.
+    std::optional<Held> choiceOf(const Row& row, int choice) const;
+    std::optional<Held> takenOf(const Row& row) const { return choiceOf(row, row.taken); }
     bool matches(const Row& row) const;
     void count(const Row& row, int by);
     void orderTaken(Row& row);
@@ -123,6 +129,7 @@ private:
     std::vector<Row> rows_;
     std::vector<Held> held_;
     std::vector<QString> names_{QString()};
+    std::vector<std::optional<frames::WordOrder>> orders_{std::nullopt};  // the order each name says, if any
     std::map<std::string, std::uint16_t> nameIndices_;
     std::vector<QString> problems_{QString()};
     QStringList remotes_;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QCheckBox>
 #include <QUrl>
@@ -34,6 +35,10 @@ namespace {
 
 // The first lines of a pasted text that tell whether it is codes.
 constexpr int KindLines = 64;
+// A name column at first no wider than so many characters, measured by
+// so many rows, as a list's are.
+constexpr int NameCharacters = 28;
+constexpr int MeasuredRows = 200;
 // The most devices the switch above the rows offers one by one.
 constexpr qsizetype MostDevices = 256;
 
@@ -76,7 +81,9 @@ std::optional<std::filesystem::path> droppedFile(const QMimeData* data) {
 void ListWindow::makeCodesParts(QBoxLayout* layout) {
     codesReading_ = new CodesReading(
         this, [this](CodesReading::Batch&& batch) {
+            const bool first = codes_->rowCount() == 0;
             codes_->add(std::move(batch));
+            if (first) sizeCodesColumns();
             showNarrowChoices();
             showCodesSummary();
             if (!List->currentIndex().isValid() && codes_->rowCount() > 0) {
@@ -168,18 +175,57 @@ void ListWindow::showModel(bool codes) {
     }
     narrowBar_->setVisible(false);
     Forms->setVisible(codes);
+    // the forms below the rows are never squeezed
+    if (plainMinimumWidth_ < 0) plainMinimumWidth_ = minimumWidth();
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(codes ? std::max(plainMinimumWidth_, Forms->minimumSizeHint().width() + margins.left() +
+                                                             margins.right())
+                          : plainMinimumWidth_);
     InHex->setEnabled(!codes && model_->direction() == Direction::IrToUrc);
     QAbstractItemModel* wanted = codes ? static_cast<QAbstractItemModel*>(codes_) : model_;
     if (List->model() == wanted) return;
     List->setModel(wanted);
     connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListWindow::showCurrentForms);
     if (codes) {
-        QHeaderView* header = List->horizontalHeader();
-        const QFontMetrics metrics = List->fontMetrics();
-        header->resizeSection(CodesModel::Name, metrics.horizontalAdvance(QString(20, QLatin1Char('x'))));
+        connect(codes_, &QAbstractItemModel::modelReset, this, &ListWindow::sizeCodesColumns, Qt::UniqueConnection);
+        sizeCodesColumns();
     } else {
         sizeNameColumns(0, model_->names() - 1);
         sizeCodeColumns();
+    }
+}
+
+// The names and protocols as wide as their first rows want, up to a few
+// words; the codes and the reason as a list's are. Before the window
+// shows, it is made as wide as they and the forms below want.
+void ListWindow::sizeCodesColumns() {
+    if (!showsCodes()) return;
+    QHeaderView* header = List->horizontalHeader();
+    const QFontMetrics metrics = List->fontMetrics();
+    const int most = metrics.horizontalAdvance(QString(NameCharacters, QLatin1Char('x'))) + padding_;
+    const int rows = std::min(codes_->rowCount(), MeasuredRows);
+    for (int column = 0; column < codes_->columnCount(); ++column) {
+        const CodesModel::Column which = codes_->columnAt(column);
+        int width = header->fontMetrics().horizontalAdvance(codes_->heading(column)) + padding_;
+        switch (which) {
+        case CodesModel::IrHex: width = std::max(width, codeWidths_[ListModel::IrHex]); break;
+        case CodesModel::IrDec: width = std::max(width, codeWidths_[ListModel::IrDec]); break;
+        case CodesModel::Urc: width = std::max(width, codeWidths_[ListModel::Urc]); break;
+        case CodesModel::Reason: width = std::max(width, codeWidths_[ListModel::Reason]); break;
+        default:
+            for (int row = 0; row < rows; ++row) {
+                width = std::max(width, metrics.horizontalAdvance(codes_->cell(row, column)) + padding_);
+            }
+            width = std::min(width, most);
+        }
+        header->resizeSection(column, width);
+    }
+    if (!isVisible()) {
+        fitColumns();
+        const QScreen* shown = screen();
+        const int room = shown ? shown->availableGeometry().height() * 3 / 4 : height();
+        resize(std::max(width(), Forms->minimumSizeHint().width() + layout()->contentsMargins().left() * 2),
+               std::max(height(), std::min(room, 560)));
     }
 }
 

@@ -122,6 +122,7 @@ private:
     void showModel(bool codes);
     void codesEnded(const CodesReading* reading, int kind, const std::error_code& error, std::uint64_t count);
     void showCodesSummary();
+    void sizeCodesColumns();
     void showNarrowChoices();
     void showCurrentForms();
     void readCodesAgain();
@@ -145,6 +146,7 @@ private:
     QString codesProblem_;             // why the file gave no codes
     int codesKind_ = 0;
     qsizetype narrowChoices_ = 0;
+    int plainMinimumWidth_ = -1;  // the window's least width for a list of lines
 };
 
 }  // namespace irurc
