@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "frames/nec_word.hpp"
+#include "system/system.hpp"
 #include "window/list/code_forms_pane.hpp"
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
@@ -346,6 +348,44 @@ private slots:
                  "Power\tNEC1\t4\t\t08\t8\t100\t\n");
     }
 
+    // URC to IR needs no decoding: frames pasted read as URC codes there,
+    // and are decoded again back in IR to URC; a file's codes stay IR codes.
+    void switchesDirectionOverCodes() {
+        QGuiApplication::clipboard()->setText("Power 0x20DF10EF\n");
+        QTest::keyClick(form_->Edit_HEX, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ListWindow& window = listOf();
+        QVERIFY(window.showsCodes());
+        window.UrcToIr->click();
+        QVERIFY(!window.showsCodes());
+        QTRY_VERIFY(!window.model()->reading());
+        QCOMPARE(window.List->model()->rowCount(), 1);
+        QVERIFY(window.Forms->isHidden());
+        window.IrToUrc->click();
+        QVERIFY(window.showsCodes());
+        QTRY_VERIFY(!window.readingCodes());
+        QCOMPARE(rowsOf(window).at(1), "Power|NEC1|4|08|8|100|");
+
+        form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
+        listOf().UrcToIr->click();
+        QVERIFY(window.showsCodes() && window.IrToUrc->isChecked());
+        QCOMPARE(host_.messages, QStringList{"The codes of a file are IR codes"});
+    }
+
+    // Help > Keys names the new command and its key, and the list window's
+    // menu has it too.
+    void namesItsKeys() {
+        QTest::keyClick(form_.get(), Qt::Key_F1);
+        QCOMPARE(host_.texts.size(), 1);
+        const QString keys = host_.texts.front();
+        QVERIFY2(keys.contains("Ctrl+Shift+O") && keys.contains("Open codes"), qPrintable(keys));
+        form_->ConvertAsList("1F");
+        QMenu* list = form_->listWindow()->findChild<QMenuBar*>()->actions().front()->menu();
+        QCOMPARE(list->actions().front()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        QStringList words;
+        for (const QAction* action : list->findChild<QMenu*>("Words")->actions()) words << action->text();
+        QCOMPARE(words, QStringList({"As &sent", "As &byte values", "&Little-endian"}));
+    }
+
     // A file that is not there, one that is a folder, one of no kind: each
     // said, with its reason or the kinds tried; nothing is written.
     void saysWhyAFileGivesNoCodes_data() {
@@ -355,6 +395,8 @@ private slots:
         QTest::addColumn<QString>("detail");
         QTest::newRow("gone") << "gone.conf" << QByteArray() << "gone.conf could not be read"
                               << QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+        QTest::newRow("folder") << "codes.d/" << QByteArray() << "codes.d could not be read"
+                                << QString::fromStdString(make_error_code(irurc::sys::FileError::NotRegular).message());
         QTest::newRow("junk") << "junk.bin" << QByteArray("\x01\x02\xff\xfe junk\n\x7f\n", 13)
                               << "junk.bin holds no codes of a kind read here"
                               << "Kinds tried: Pronto hex, lircd.conf, IR signal file, 32-bit words, CSV of an IR tool.";
@@ -364,6 +406,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(QString, detail);
+        const bool isFolder = name.endsWith('/');
+        if (isFolder) {
+            name.chop(1);
+            QVERIFY(QDir(folder_.path()).mkdir(name));
+        }
         const QString path = bytes.isNull() ? folder_.filePath(name) : fixture(name, bytes);
         form_->OpenCodesFile(pathOf(path));
         ListWindow& window = listOf();
@@ -371,7 +418,7 @@ private slots:
         QCOMPARE(host_.details, QStringList{detail});
         QCOMPARE(window.List->model()->rowCount(), 0);
         QVERIFY(window.Summary->text().startsWith(message));
-        QCOMPARE(QFile::exists(path), !bytes.isNull());
+        QCOMPARE(QFile::exists(path), isFolder || !bytes.isNull());
         if (!bytes.isNull()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
