@@ -2,6 +2,8 @@
 // name before it.
 #include "frames/code_lines.hpp"
 
+#include <algorithm>
+
 #include "frames/scan.hpp"
 
 namespace irurc::frames::detail {
@@ -30,16 +32,28 @@ std::string_view WithoutEnd(std::string_view line) {
 
 }  // namespace
 
-bool SplitPronto(std::string_view line, NamedCode& into) {
+bool IsProntoForm(std::uint16_t word) {
+    return word == 0x0000 || word == 0x0100 || word == 0x5000 || word == 0x5001 || word == 0x6000 || word == 0x900A;
+}
+
+bool SplitPronto(std::string_view line, NamedCode& into, std::vector<std::uint16_t>* words) {
     line = WithoutEnd(scan::Clean(line));
-    // Back from the end over words of four hex digits; `start` is where the
-    // earliest form word of the run begins, `words` the words from there.
+    // Back from the end over words of four hex digits. The frame starts at
+    // the earliest of them that is a form whose counts fit the words after
+    // it; else at the earliest word whose counts fit (a form not read here,
+    // said so by the reader); else at the earliest form (a malformed frame).
     std::size_t end = line.size();
-    std::size_t start = std::string_view::npos;
-    std::size_t run = 0, fromStart = 0;
+    std::size_t fitting = std::string_view::npos, form = std::string_view::npos, counted = std::string_view::npos;
+    std::size_t run = 0, fittingRun = 0, formRun = 0, countedRun = 0;
+    std::uint16_t after[3] = {0, 0, 0};  // the words 1, 2 and 3 places after this one
+    if (words) words->clear();  // the run's words, the last first
     while (end > 0) {
         std::size_t begin = end;
-        while (begin > 0 && !scan::IsSpace(line[begin - 1])) --begin;
+        if (end >= 4 && (end == 4 || line[end - 5] == ' ')) {
+            begin = end - 4;  // the common shape: a word after a single blank
+        } else {
+            while (begin > 0 && !scan::IsSpace(line[begin - 1])) --begin;
+        }
         std::string_view token = line.substr(begin, end - begin);
         bool glued = false;
         if (token.size() > 4 && IsSeparator(token[token.size() - 5])) {
@@ -51,18 +65,40 @@ bool SplitPronto(std::string_view line, NamedCode& into) {
         const auto word = scan::HexWord(token);
         if (!word) break;
         ++run;
-        if (*word == 0x0000 || *word == 0x0100 || *word == 0x5000 || *word == 0x5001 || *word == 0x6000 ||
-            *word == 0x900A) {
-            start = begin;
-            fromStart = run;
+        if (words) words->push_back(*word);
+        if (run >= 4) {
+            const bool fits = 4 + 2 * (static_cast<std::size_t>(after[1]) + after[2]) == run;
+            const bool isForm = IsProntoForm(*word);
+            if (isForm && fits) {
+                fitting = begin;
+                fittingRun = run;
+            }
+            if (isForm) {
+                form = begin;
+                formRun = run;
+            }
+            if (fits) {
+                counted = begin;
+                countedRun = run;
+            }
         }
+        after[2] = after[1];
+        after[1] = after[0];
+        after[0] = *word;
         if (glued) break;
         end = begin;
         while (end > 0 && scan::IsSpace(line[end - 1])) --end;
     }
-    if (start == std::string_view::npos || fromStart < 4) return false;
+    const bool fit = fitting != std::string_view::npos, count = counted != std::string_view::npos;
+    const std::size_t start = fit ? fitting : count ? counted : form;
+    if (start == std::string_view::npos) return false;
     into.name = NameBefore(line, start);
     into.code = line.substr(start);
+    if (words) {
+        // the frame's words in their order
+        words->resize(fit ? fittingRun : count ? countedRun : formRun);
+        std::reverse(words->begin(), words->end());
+    }
     return true;
 }
 

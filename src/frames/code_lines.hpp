@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "frames/codes_file.hpp"
 #include "frames/frame.hpp"
@@ -24,16 +25,21 @@ struct NamedCode {
     std::string_view code;
 };
 
+// Whether a Pronto frame's first word is a form read here: 0000 and 0100
+// learned, 5000, 5001, 6000 and 900A predefined.
+bool IsProntoForm(std::uint16_t word);
+
 // The line's trailing Pronto words (at least four of four hex digits, the
 // first of them a form: 0000, 0100, 5000, ...); none where it has none.
-bool SplitPronto(std::string_view line, NamedCode& into);
+// `words`, where given, gets the frame's words read.
+bool SplitPronto(std::string_view line, NamedCode& into, std::vector<std::uint16_t>* words = nullptr);
 // The line's trailing 32-bit word (0x20DF10EF or 20DF10EF); none where it has none.
 bool SplitWord(std::string_view line, NamedCode& into, std::uint32_t& word);
 
 // A Pronto frame read into `entry` (its readings or its problem), `frame`
 // the scratch space its durations are read into (kept between calls, so
 // that a file of frames allocates none per frame).
-void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry);
+void ReadProntoWords(const std::vector<std::uint16_t>& words, Frame& frame, CodeEntry& entry);
 
 // The entry for a frame: its decoding, or why there is none.
 void DecodeInto(const Frame& frame, CodeEntry& entry);

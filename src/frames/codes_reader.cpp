@@ -79,9 +79,9 @@ public:
         entry_.problem.clear();
         detail::NamedCode split;
         std::uint32_t word = 0;
-        if (detail::SplitPronto(trimmed, split)) {
+        if (detail::SplitPronto(trimmed, split, &words_)) {
             entry_.name.assign(split.name);
-            detail::ReadProntoInto(split.code, frame_, entry_);
+            detail::ReadProntoWords(words_, frame_, entry_);
         } else if (detail::SplitWord(trimmed, split, word)) {
             entry_.name.assign(split.name);
             entry_.readings = ReadNecWord(word);
@@ -99,6 +99,7 @@ public:
 
 private:
     const CodesReader::Sink& sink_;
+    std::vector<std::uint16_t> words_;
     Frame frame_;
     CodeEntry entry_;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frames/code_lines.hpp"
 #include "frames/scan.hpp"
@@ -17,11 +18,6 @@ namespace {
 
 // One carrier period of the word W lasts W times this, in microseconds.
 constexpr double kPeriodUnit = 0.241246;
-
-bool IsForm(std::uint16_t word) {
-    return word == 0x0000 || word == 0x0100 || word == 0x5000 || word == 0x5001 || word == 0x6000 ||
-           word == 0x900A;
-}
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
 
@@ -88,64 +84,11 @@ void DecodeInto(const Frame& frame, CodeEntry& entry) {
         entry.problem = reading.why.empty() ? "no protocol known here decodes it" : std::move(reading.why);
 }
 
-void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry) {
+void ReadProntoWords(const std::vector<std::uint16_t>& words, Frame& frame, CodeEntry& entry) {
     frame.carrier = 0;
     frame.once.clear();
     frame.repeat.clear();
-    std::array<std::uint16_t, 4> header{};
-    std::array<std::uint16_t, 4> data{};
-    std::size_t total = 0;
-    double period = 0;  // µs, for a learned frame
-    bool learned = false;
-    std::size_t oncePairs = 0, allPairs = 0;
-    for (std::string_view rest = words;;) {
-        const std::string_view token = scan::NextToken(rest);
-        if (token.empty()) break;
-        const auto word = scan::HexWord(token);
-        if (!word) {
-            entry.problem = "\"" + scan::Shown(token, 12) + "\" is no Pronto word (four hex digits)";
-            return;
-        }
-        if (total < 4) {
-            header[total] = *word;
-            if (total == 3) {
-                learned = header[0] == 0x0000 || header[0] == 0x0100;
-                oncePairs = header[2];
-                allPairs = oncePairs + header[3];
-                if (learned) {
-                    if (header[1] == 0) {
-                        entry.problem = "a Pronto frame with the carrier word 0000: it has no carrier";
-                        return;
-                    }
-                    if (allPairs * 2 > scan::MaxDurations) {
-                        entry.problem = "a Pronto frame of " + Number(allPairs * 2) +
-                                        " durations: longer than any remote sends; left out";
-                        return;
-                    }
-                    period = header[1] * kPeriodUnit;
-                    if (header[0] == 0x0000) frame.carrier = static_cast<std::uint32_t>(std::lround(1e6 / period));
-                }
-            }
-        } else {
-            const std::size_t index = total - 4;
-            if (learned) {
-                if (index < allPairs * 2) {
-                    const auto us = static_cast<std::uint32_t>(std::lround(*word * period));
-                    (index < oncePairs * 2 ? frame.once : frame.repeat).push_back(us);
-                }
-            } else if (index < data.size()) {
-                data[index] = *word;
-            }
-        }
-        ++total;
-        if (total > 4 + 2 * scan::MaxDurations + 2) {
-            entry.problem = "a Pronto frame of more than " + Number(total - 1) +
-                            " words: longer than any remote sends; left out";
-            frame.once.clear();
-            frame.repeat.clear();
-            return;
-        }
-    }
+    const std::size_t total = words.size();
     if (total < 4) {
         entry.problem = "a Pronto frame of " + Number(total) + " words: too short for its four header words";
         return;
@@ -154,15 +97,17 @@ void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry) {
         entry.problem = "a Pronto frame of " + Number(total) + " words: its words come in pairs";
         return;
     }
-    if (!IsForm(header[0])) {
-        entry.problem = "Pronto " + scan::Hex(header[0], 4) +
+    const std::uint16_t form = words[0], carrier = words[1];
+    if (!IsProntoForm(form)) {
+        entry.problem = "Pronto " + scan::Hex(form, 4) +
                         " is a form not read here (0000 learned, 0100, 5000 RC5, 5001 RC5x, 6000 RC6, 900A NEC)";
         return;
     }
+    const std::size_t oncePairs = words[2], allPairs = oncePairs + words[3];
     const std::size_t expected = 4 + 2 * allPairs;
     if (total != expected) {
-        entry.problem = "a Pronto frame of " + Number(total) + " words whose counts (" + Number(header[2]) +
-                        " once, " + Number(header[3]) + " repeated pairs) " +
+        entry.problem = "a Pronto frame of " + Number(total) + " words whose counts (" + Number(words[2]) +
+                        " once, " + Number(words[3]) + " repeated pairs) " +
                         (total < expected ? "run past its end" : "leave words over") + ": " +
                         Number(expected) + " words expected";
         return;
@@ -171,10 +116,29 @@ void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry) {
         entry.problem = "a Pronto frame of no durations";
         return;
     }
-    if (learned)
-        DecodeInto(frame, entry);
-    else
-        ReadPredefined(header[0], data, total - 4, entry);
+    if (form != 0x0000 && form != 0x0100) {
+        std::array<std::uint16_t, 4> data{};
+        for (std::size_t i = 0; i < data.size() && 4 + i < total; ++i) data[i] = words[4 + i];
+        ReadPredefined(form, data, total - 4, entry);
+        return;
+    }
+    if (carrier == 0) {
+        entry.problem = "a Pronto frame with the carrier word 0000: it has no carrier";
+        return;
+    }
+    if (allPairs * 2 > scan::MaxDurations) {
+        entry.problem = "a Pronto frame of " + Number(allPairs * 2) +
+                        " durations: longer than any remote sends; left out";
+        return;
+    }
+    const double period = carrier * kPeriodUnit;
+    if (form == 0x0000) frame.carrier = static_cast<std::uint32_t>(1e6 / period + 0.5);
+    frame.once.resize(2 * oncePairs);
+    frame.repeat.resize(2 * (allPairs - oncePairs));
+    const std::uint16_t* durations = words.data() + 4;
+    for (std::uint32_t& us : frame.once) us = static_cast<std::uint32_t>(*durations++ * period + 0.5);
+    for (std::uint32_t& us : frame.repeat) us = static_cast<std::uint32_t>(*durations++ * period + 0.5);
+    DecodeInto(frame, entry);
 }
 
 }  // namespace detail
@@ -182,15 +146,27 @@ void ReadProntoInto(std::string_view words, Frame& frame, CodeEntry& entry) {
 CodeEntry ReadPronto(std::string_view words) {
     CodeEntry entry;
     detail::NamedCode split;
+    std::vector<std::uint16_t> read;
     const std::string_view line = scan::Clean(words);
-    if (detail::SplitPronto(line, split)) {
+    if (detail::SplitPronto(line, split, &read)) {
         entry.name = std::string(split.name);
-        words = split.code;
     } else {
-        words = line;
+        // no run of words: said by the first that is none
+        read.clear();
+        for (std::string_view rest = line;;) {
+            const std::string_view token = scan::NextToken(rest);
+            if (token.empty()) break;
+            const auto word = scan::HexWord(token);
+            if (!word) {
+                entry.problem = "\"" + scan::Shown(token, 12) + "\" is no Pronto word (four hex digits)";
+                return entry;
+            }
+            read.push_back(*word);
+            if (read.size() > 4 + 2 * scan::MaxDurations + 2) break;
+        }
     }
     Frame frame;
-    detail::ReadProntoInto(words, frame, entry);
+    detail::ReadProntoWords(read, frame, entry);
     return entry;
 }
 

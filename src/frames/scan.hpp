@@ -2,6 +2,7 @@
 // locale, a number read the way the file's own tools read it.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -54,16 +55,23 @@ inline int HexDigit(char c) {
     return -1;
 }
 
+// Each byte's value as a hex digit; -1 for a byte that is none.
+inline constexpr auto kHexValue = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c) {
+        values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(
+            c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1);
+    }
+    return values;
+}();
+
 // Four hex digits as one word; none for anything else.
 inline std::optional<std::uint16_t> HexWord(std::string_view text) {
     if (text.size() != 4) return std::nullopt;
-    unsigned value = 0;
-    for (char c : text) {
-        const int digit = HexDigit(c);
-        if (digit < 0) return std::nullopt;
-        value = value << 4 | static_cast<unsigned>(digit);
-    }
-    return static_cast<std::uint16_t>(value);
+    const auto at = [&](std::size_t i) { return static_cast<int>(kHexValue[static_cast<unsigned char>(text[i])]); };
+    const int a = at(0), b = at(1), c = at(2), d = at(3);
+    if ((a | b | c | d) < 0) return std::nullopt;
+    return static_cast<std::uint16_t>(a << 12 | b << 8 | c << 4 | d);
 }
 
 // The next token of `text` (runs of characters that are not blanks), moved past.

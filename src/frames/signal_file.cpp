@@ -113,7 +113,9 @@ std::optional<Decoding> FieldsOf(const Parsed& p, Frame& frame, std::string& why
         return plain("Aiwa", device, subdevice, Low(p.command));
     }
     // The multi-tool's RC5X is RC5 with the 7-bit command (its field bit
-    // the command's inverted bit 6), which RC5's command already spans.
+    // the command's inverted bit 6), which RC5's command already spans; its
+    // RC5 keeps to 6 bits, but a file that gives RC5 a 7-bit command means
+    // the same frame.
     if (is("RC5") || is("RC5X")) {
         if (!widths(31, 127)) return std::nullopt;
         return plain("RC5", p.address, std::nullopt, p.command);
@@ -134,9 +136,9 @@ std::optional<Decoding> FieldsOf(const Parsed& p, Frame& frame, std::string& why
         if (!widths(0x1FFF, 127)) return std::nullopt;
         return plain("Sony20", p.address & 0x1F, p.address >> 5, p.command);
     }
-    if (is("RCA")) {
+    if (is("RCA")) {  // the tool's RCA is sent at 38 kHz: RCA-38
         if (!widths(15, 0xFF)) return std::nullopt;
-        return plain("RCA", p.address, std::nullopt, p.command);
+        return plain("RCA-38", p.address, std::nullopt, p.command);
     }
     if (is("Pioneer")) {
         if (!widths(0xFFFF, 0xFF)) return std::nullopt;
