@@ -13,7 +13,7 @@ namespace {
 
 using table::Protocol;
 using table::Run;
-using table::Special;
+using table::Rule;
 using table::Values;
 using table::Var;
 
@@ -36,7 +36,11 @@ bool CarrierFits(const Protocol& p, std::uint32_t carrier) {
 
 bool SameFields(const Values& a, const Values& b) { return a.value == b.value && a.known == b.known; }
 
-std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& v, std::size_t end) {
+// The decoding a frame read gives, by the protocol's rules; none where
+// they fail, and `contradicted` where the frame disagrees with itself (two
+// halves of other commands), which no other reading may then mend.
+std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& v, std::size_t end,
+                               bool& contradicted) {
     Decoding d;
     d.protocol = std::string(p.name);
     d.alsoProtocol = std::string(p.also);
@@ -53,10 +57,10 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             if (v[Var::S] != (~v[Var::D] & 0xFFu)) d.subdevice = v[Var::S];
             break;
     }
-    switch (p.special) {
-        case Special::None:
+    switch (p.rule) {
+        case Rule::None:
             break;
-        case Special::Nec: {
+        case Rule::Nec: {
             // what follows tells NEC1 (a ditto) from NEC2 (the frame again)
             Values next;
             std::size_t after = 0;
@@ -68,7 +72,7 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             }
             break;
         }
-        case Special::SharpDenon: {
+        case Rule::SharpDenon: {
             // the extension bits: Sharp 1 then 2, Denon 0 then 3; the second
             // half carries ~F
             const bool sharp = p.name == "Sharp";
@@ -80,11 +84,14 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
             std::size_t after = 0;
             if (table::ReadFrame(p, run, end, other, after) && other[Var::E] == (e == first ? second : first)) {
                 const std::uint32_t command = other[Var::E] == second ? ~other[Var::F] & 0xFFu : other[Var::F];
-                if (other[Var::D] != d.device || command != d.command) return std::nullopt;
+                if (other[Var::D] != d.device || command != d.command) {
+                    contradicted = true;
+                    return std::nullopt;
+                }
             }
             break;
         }
-        case Special::Kaseikyo: {
+        case Rule::Kaseikyo: {
             // the vendors with a row of their own are read by it alone
             const std::uint32_t m = v[Var::M], n = v[Var::N];
             if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
@@ -97,13 +104,14 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
     return d;
 }
 
-std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, std::size_t start) {
+std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, std::size_t start, bool& contradicted) {
     Values values;
     for (const Protocol& p : table::Protocols()) {
         if (!CarrierFits(p, carrier)) continue;
         std::size_t end = 0;
         if (!table::ReadFrame(p, run, start, values, end)) continue;
-        if (auto d = Fields(p, run, values, end)) return d;
+        if (auto d = Fields(p, run, values, end, contradicted)) return d;
+        if (contradicted) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -111,7 +119,7 @@ std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, std::siz
 std::string Why(const Frame& frame) {
     const std::size_t count = frame.once.size() + frame.repeat.size();
     std::string why = frame.carrier == 0 ? std::string("no carrier")
-                                         : std::to_string((frame.carrier + 500) / 1000) + " kHz";
+                                         : std::to_string((frame.carrier + 500ull) / 1000) + " kHz";
     why += ", " + std::to_string(count) + (count == 1 ? " duration" : " durations");
     return why + ": no protocol known here decodes it";
 }
@@ -131,7 +139,9 @@ FrameReading Decode(const Frame& frame) {
     for (int r = 0; r < count; ++r) {
         std::size_t start = 0;
         for (int attempt = 0; attempt < kStarts && start < runs[r].size(); ++attempt) {
-            if (auto d = DecodeAt(frame.carrier, runs[r], start)) return {std::move(d), {}};
+            bool contradicted = false;
+            if (auto d = DecodeAt(frame.carrier, runs[r], start, contradicted)) return {std::move(d), {}};
+            if (contradicted) return {std::nullopt, Why(frame)};
             start = NextStart(runs[r], start);
         }
     }

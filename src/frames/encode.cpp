@@ -135,7 +135,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
     if (name == "NEC2") name = "NEC1", repeatWhole = true;
     if (name == "NECx2") name = "NECx1", repeatWhole = true;
     const Protocol* p = table::Find(name);
-    if (p == nullptr || p->special == table::Special::Kaseikyo) {
+    if (p == nullptr || p->rule == table::Rule::Kaseikyo) {
         p = table::Find("Kaseikyo");
         if (!KaseikyoName(name, vars)) return std::nullopt;
         const std::uint32_t m = At(vars, Var::M), n = At(vars, Var::N);
@@ -169,7 +169,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
 
     Frame frame;
     frame.carrier = p->carrier;
-    if (p->special == table::Special::SharpDenon) {
+    if (p->rule == table::Rule::SharpDenon) {
         // both halves: the second with the command's complement
         const bool sharp = p->name == "Sharp";
         if (fields.command > 0xFF) return std::nullopt;
@@ -199,7 +199,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
             frame.repeat = {static_cast<std::uint32_t>(8 * unit), static_cast<std::uint32_t>(8 * unit),
                             static_cast<std::uint32_t>(unit), static_cast<std::uint32_t>(space),
                             static_cast<std::uint32_t>(unit),
-                            static_cast<std::uint32_t>(108000 - 19 * unit - space)};
+                            static_cast<std::uint32_t>(108000 - 18 * unit - space)};
             break;
         }
         case Repeat::AiwaDitto:

@@ -10,15 +10,22 @@ namespace irurc::frames::table {
 
 namespace {
 
-// Learned frames drift: each duration within ±35 % (±150 µs at least, on
+// Learned frames drift: each duration within ±30 % (±150 µs at least, on
 // the short ones), a lead-in within ±25 %, the space after a frame at
-// least three quarters of the shortest gap.
-constexpr double kData = 0.35;
+// least three quarters of the shortest gap. The longer of a bit's two
+// shapes may run up to half as long again: real remotes draw NEC's 1 as
+// 1,-4 as well as 1,-3.
+constexpr double kData = 0.30;
 constexpr double kLead = 0.25;
+constexpr double kLong = 0.50;
 constexpr double kFloor = 150.0;
 
 bool Fits(std::uint32_t d, double expected, double rel) {
     return std::fabs(static_cast<double>(d) - expected) <= std::max(expected * rel, kFloor);
+}
+
+bool FitsLong(std::uint32_t d, double expected) {
+    return Fits(d, expected, kData) || (d > expected && d <= expected * (1 + kLong));
 }
 
 double Off(std::uint32_t d, double expected) { return std::fabs(static_cast<double>(d) - expected) / expected; }
@@ -63,8 +70,11 @@ void Push(const Item& item, unsigned index, unsigned bit, std::uint32_t& raw, Va
     ++values.count;
 }
 
+// The durations before a frame's first bit.
 bool IsLead(const Protocol& p, std::size_t itemIndex) {
-    return itemIndex < 2 && p.items[itemIndex].kind == Kind::Duration && std::abs(p.items[itemIndex].units) > 2;
+    for (std::size_t k = 0; k <= itemIndex; ++k)
+        if (p.items[k].kind != Kind::Duration) return false;
+    return true;
 }
 
 // Pulse distance and pulse width: every bit a mark and a space of its own.
@@ -93,7 +103,9 @@ bool ReadPulses(const Protocol& p, const Run& run, std::size_t start, Values& va
                 if (i + 1 < n && run[i + 1] < GapMin(p)) return false;
                 const double offZero = Off(m, p.zero[0] * unit), offOne = Off(m, p.one[0] * unit);
                 bit = offOne < offZero ? 1 : 0;
-                if (!Fits(m, (bit ? p.one[0] : p.zero[0]) * unit, kData)) return false;
+                const double expected = (bit ? p.one[0] : p.zero[0]) * unit;
+                const bool longMark = (bit ? p.one[0] : p.zero[0]) > (bit ? p.zero[0] : p.one[0]);
+                if (!(longMark ? FitsLong(m, expected) : Fits(m, expected, kData))) return false;
                 i += 2;
             } else {
                 if (i + 1 >= n) return false;
@@ -102,7 +114,10 @@ bool ReadPulses(const Protocol& p, const Run& run, std::size_t start, Values& va
                 const double offOne = Off(m, p.one[0] * unit) + Off(s, -p.one[1] * unit);
                 bit = offOne < offZero ? 1 : 0;
                 const std::int8_t* shape = bit ? p.one : p.zero;
-                if (!Fits(m, shape[0] * unit, kData) || !Fits(s, -shape[1] * unit, kData)) return false;
+                const std::int8_t* other = bit ? p.zero : p.one;
+                const bool longMark = shape[0] > other[0], longSpace = shape[1] < other[1];
+                if (!(longMark ? FitsLong(m, shape[0] * unit) : Fits(m, shape[0] * unit, kData))) return false;
+                if (!(longSpace ? FitsLong(s, -shape[1] * unit) : Fits(s, -shape[1] * unit, kData))) return false;
                 i += 2;
             }
             Push(item, b, bit, raw, values);
@@ -124,8 +139,15 @@ class Halves {
 public:
     Halves(const Protocol& p, const Run& run, std::size_t start) : p_(p), run_(run), start_(start), i_(start) {}
 
-    // Takes `units` of mark or space.
-    bool take(bool mark, unsigned units) {
+    // Takes `units` of mark or space (of the lead-in: within its tolerance).
+    bool take(bool mark, unsigned units, bool lead = false) {
+        lead_ = lead_ || lead;
+        if (!takeHalf(mark, units)) return false;
+        if (lead) leadIndex_ = i_;
+        return true;
+    }
+
+    bool takeHalf(bool mark, unsigned units) {
         for (;;) {
             if (i_ >= run_.size()) {
                 if (mark) return false;
@@ -176,7 +198,8 @@ public:
 private:
     bool level() const { return (i_ - start_) % 2 == 0; }
     bool close() {
-        const bool ok = Fits(run_[i_], units_ * static_cast<double>(p_.unit), units_ >= 4 ? kLead : kData);
+        const bool lead = lead_ && leadIndex_ == i_;
+        const bool ok = Fits(run_[i_], units_ * static_cast<double>(p_.unit), lead || units_ >= 4 ? kLead : kData);
         ++i_;
         units_ = 0;
         return ok;
@@ -188,14 +211,17 @@ private:
     std::size_t i_;
     unsigned units_ = 0;  // of the duration at i_, taken so far
     bool leading_ = false;
+    bool lead_ = false;
+    std::size_t leadIndex_ = ~std::size_t{0};  // the last duration a lead-in took
 };
 
 bool ReadBiPhase(const Protocol& p, const Run& run, std::size_t start, Values& values, std::size_t& end) {
     Halves halves(p, run, start);
     const bool oneStartsMarked = p.one[0] > 0;
-    for (const Item& item : p.items) {
+    for (std::size_t k = 0; k < p.items.size(); ++k) {
+        const Item& item = p.items[k];
         if (item.kind == Kind::Duration) {
-            if (!halves.take(item.units > 0, static_cast<unsigned>(std::abs(item.units)))) return false;
+            if (!halves.take(item.units > 0, static_cast<unsigned>(std::abs(item.units)), IsLead(p, k))) return false;
             continue;
         }
         std::uint32_t raw = 0;

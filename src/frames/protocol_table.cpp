@@ -93,17 +93,18 @@ constexpr Item dish[] = {Dur(1), Dur(-15), Bits(V::F, 6, msb), Bits(V::S, 5), Bi
 // RCA-38 {38.7k,460,msb}<1,-2|1,-4>(8,-8,D:4,F:8,~D:4,~F:8,1,-16)+
 constexpr Item rca[] = {Dur(8),            Dur(-8),           Bits(V::D, 4, msb), Bits(V::F, 8, msb),
                         Not(V::D, 4, msb), Not(V::F, 8, msb), Dur(1)};
-// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,D:1:5,F:6,1,^80m)+
-constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::D, 1, false, 4), Bits(V::F, 6), Dur(1)};
+// Thomson {33k,500}<1,-4|1,-9>(D:4,T:1,F:7,1,^80m)+: the split of its
+// last seven bits that the lists now give (older lists: D:1:5,F:6)
+constexpr Item thomson[] = {Bits(V::D, 4), Bits(V::T, 1), Bits(V::F, 7), Dur(1)};
 
 using D = Drawing;
 constexpr Protocol row(std::string_view name, std::string_view also, std::uint32_t carrier, std::uint32_t lo,
                        std::uint32_t hi, std::uint16_t unit, Drawing drawing, std::int8_t z0, std::int8_t z1,
                        std::int8_t o0, std::int8_t o1, std::span<const Item> items, std::uint16_t gap,
                        std::uint32_t extent, std::uint16_t trail, Sub sub, Repeat repeat = Repeat::Frame,
-                       Special special = Special::None) {
+                       Rule rule = Rule::None) {
     return Protocol{name, also, carrier, lo, hi, unit, drawing, {z0, z1}, {o0, o1}, items, gap, extent, trail, sub,
-                    0, repeat, special};
+                    0, repeat, rule};
 }
 constexpr Protocol subIsDevice(Protocol p) {
     p.subDefaultIsDevice = true;
@@ -128,9 +129,9 @@ constexpr std::array rows{
     carrierKnown(subIsComplement(row("Pioneer", "", 40000, 39000, 41500, 564, D::PulseDistance, 1, -1, 1, -3, nec, 10,
                                      108000, 0, Sub::UnlessDeviceComplement))),
     subIsComplement(row("NEC1", "NEC2", 38000, k36, k41, 564, D::PulseDistance, 1, -1, 1, -3, nec, 10, 108000, 0,
-                        Sub::UnlessDeviceComplement, Repeat::NecDitto, Special::Nec)),
+                        Sub::UnlessDeviceComplement, Repeat::NecDitto, Rule::Nec)),
     subIsDevice(row("NECx1", "NECx2", 38000, k36, k41, 564, D::PulseDistance, 1, -1, 1, -3, necx, 10, 108000, 0,
-                    Sub::Always, Repeat::NecxDitto, Special::Nec)),
+                    Sub::Always, Repeat::NecxDitto, Rule::Nec)),
     row("Aiwa", "", 38000, k36, k41, 550, D::PulseDistance, 1, -1, 1, -3, aiwa, 10, 0, 42, Sub::Always,
         Repeat::AiwaDitto),
     row("JVC", "", 38000, k36, k41, 525, D::PulseDistance, 1, -1, 1, -3, jvc, 10, 0, 45, Sub::None,
@@ -140,7 +141,7 @@ constexpr std::array rows{
     row("JVC-48", "", 37000, k36, k41, 432, D::PulseDistance, 1, -1, 1, -3, jvc48, 10, 0, 173, Sub::Always),
     row("SharpDVD", "", 38000, k36, k41, 400, D::PulseDistance, 1, -1, 1, -3, sharpDvd, 10, 0, 48, Sub::Always),
     row("Kaseikyo", "", 37000, k36, k41, 432, D::PulseDistance, 1, -1, 1, -3, kaseikyo, 10, 0, 173, Sub::Always,
-        Repeat::Frame, Special::Kaseikyo),
+        Repeat::Frame, Rule::Kaseikyo),
     row("Sony12", "", 40000, k36, k41, 600, D::PulseWidth, 1, -1, 2, -1, sony12, 3, 45000, 0, Sub::None),
     row("Sony15", "", 40000, k36, k41, 600, D::PulseWidth, 1, -1, 2, -1, sony15, 3, 45000, 0, Sub::None),
     row("Sony20", "", 40000, k36, k41, 600, D::PulseWidth, 1, -1, 2, -1, sony20, 3, 45000, 0, Sub::Always),
@@ -150,13 +151,13 @@ constexpr std::array rows{
     subDefault(row("MCE", "", 36000, 33000, 40000, 444, D::BiPhase, -1, 1, 1, -1, mce, 6, 107000, 0, Sub::Always),
                15),
     row("RC6-6-20", "", 36000, 33000, 40000, 444, D::BiPhase, -1, 1, 1, -1, rc6620, 6, 107000, 0, Sub::Always),
-    row("Sharp", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 14, 0, 165, Sub::None,
-        Repeat::Frame, Special::SharpDenon),
-    row("Denon", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 14, 0, 165, Sub::None,
-        Repeat::Frame, Special::SharpDenon),
-    row("Dish_Network", "", 57600, 54000, 61000, 400, D::PulseDistance, 1, -7, 1, -4, dish, 13, 0, 15, Sub::Always),
-    row("RCA-38", "", 38700, k36, k41, 460, D::PulseDistance, 1, -2, 1, -4, rca, 8, 0, 16, Sub::None),
-    row("Thomson", "", 33000, 30000, 36000, 500, D::PulseDistance, 1, -4, 1, -9, thomson, 17, 80000, 0, Sub::None),
+    row("Sharp", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 16, 0, 165, Sub::None,
+        Repeat::Frame, Rule::SharpDenon),
+    row("Denon", "", 38000, k36, k41, 264, D::PulseDistance, 1, -3, 1, -7, sharpHalf, 16, 0, 165, Sub::None,
+        Repeat::Frame, Rule::SharpDenon),
+    row("Dish_Network", "", 57600, 54000, 61000, 400, D::PulseDistance, 1, -7, 1, -4, dish, 15, 0, 15, Sub::Always),
+    row("RCA-38", "", 38700, k36, k41, 460, D::PulseDistance, 1, -2, 1, -4, rca, 10, 0, 16, Sub::None),
+    row("Thomson", "", 33000, 30000, 36000, 500, D::PulseDistance, 1, -4, 1, -9, thomson, 20, 80000, 0, Sub::None),
 };
 
 }  // namespace

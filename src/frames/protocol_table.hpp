@@ -88,7 +88,7 @@ enum class Sub : std::uint8_t {
 enum class Repeat : std::uint8_t { Frame, NecDitto, NecxDitto, AiwaDitto, WithoutLead };
 
 // The few rules a row of data does not say.
-enum class Special : std::uint8_t {
+enum class Rule : std::uint8_t {
     None,
     Nec,         // a ditto or a second frame after it tells NEC1 from NEC2
     SharpDenon,  // two halves, the second with ~F; the extension bits name the protocol
@@ -110,7 +110,7 @@ struct Protocol {
     Sub sub;
     std::uint32_t subDefault;  // the subdevice when none is given (NEC: ~D, NECx: D, below)
     Repeat repeat;
-    Special special;
+    Rule rule;
     bool subDefaultIsDevice = false;
     bool subDefaultIsComplement = false;
     bool carrierKnown = false;  // only a frame whose carrier is given (Pioneer, told from NEC1 by it)
