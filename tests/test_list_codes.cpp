@@ -246,6 +246,7 @@ private slots:
     void narrowsToOneRemoteOrDevice() {
         form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
         ListWindow& window = listOf();
+        QCOMPARE(window.windowTitle(), "remote.conf \u2013 List \u2013 IR to URC \u2013 _urc.dat");
         QVERIFY(window.Narrow->isVisible());
         QCOMPARE(window.Narrow->count(), 5);
         const QStringList choices{"Every code", "Remote TV", "Remote AMP", "Device: NEC1, device 4",

@@ -917,6 +917,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>Read as %1, %2</source>
         <translation>Als %1 lesen, %2</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

@@ -915,6 +915,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>Read as %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

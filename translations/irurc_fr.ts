@@ -917,6 +917,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>Read as %1, %2</source>
         <translation>Lire comme %1, %2</translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

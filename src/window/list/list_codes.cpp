@@ -146,6 +146,12 @@ void ListWindow::offerOpenCodes(QAction* open) {
     list->insertSeparator(list->actions().at(1));
 }
 
+// A codes file's name before the list's title.
+QString ListWindow::codesTitle(const QString& title) const {
+    if (!showsCodes() || codesFile_.empty()) return title;
+    return tr("%1 \u2013 %2").arg(shownPath(codesFile_.filename()), title);
+}
+
 bool ListWindow::showsCodes() const { return List->model() == codes_; }
 
 bool ListWindow::readingCodes() const { return codesReading_->reading(); }

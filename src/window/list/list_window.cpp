@@ -297,8 +297,10 @@ void ListWindow::switched() {
 }
 
 void ListWindow::showTitle() {
-    const QString direction = model_->direction() == Direction::IrToUrc ? tr("IR to URC") : tr("URC to IR");
-    setWindowTitle(tr("List \u2013 %1 \u2013 %2").arg(direction, tableName_));
+    const bool irToUrc = showsCodes() || model_->direction() == Direction::IrToUrc;
+    const QString direction = irToUrc ? tr("IR to URC") : tr("URC to IR");
+    const QString title = tr("List \u2013 %1 \u2013 %2").arg(direction, tableName_);
+    setWindowTitle(codesTitle(title));
 }
 
 void ListWindow::showSummary() {

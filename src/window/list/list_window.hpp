@@ -123,6 +123,7 @@ private:
     void codesEnded(const CodesReading* reading, int kind, const std::error_code& error, std::uint64_t count);
     void showCodesSummary();
     void sizeCodesColumns();
+    QString codesTitle(const QString& title) const;
     void showNarrowChoices();
     void showCurrentForms();
     void readCodesAgain();
