@@ -190,7 +190,11 @@ void ListWindow::showModel(bool codes) {
     InHex->setEnabled(!codes && model_->direction() == Direction::IrToUrc);
     QAbstractItemModel* wanted = codes ? static_cast<QAbstractItemModel*>(codes_) : model_;
     if (List->model() == wanted) return;
+    // the view makes a selection model for the model it is given, and
+    // leaves the one before to its maker
+    QItemSelectionModel* before = List->selectionModel();
     List->setModel(wanted);
+    delete before;
     connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListWindow::showCurrentForms);
     if (codes) {
         connect(codes_, &QAbstractItemModel::modelReset, this, &ListWindow::sizeCodesColumns, Qt::UniqueConnection);
