@@ -183,8 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1 : ! none of the kinds"}},
         LinesCase{"ByteOrderMarkAndCarriageReturns", "\xEF\xBB\xBFPower: 0x20DF10EF\r\nMute 0x20DF906F\r\n",
                   FileKind::Words, {"1 Power: NEC1 4 8", "2 Mute: NEC1 4 9"}},
+        LinesCase{"WordsPrintedWithoutLeadingZeros", "CH- 0xFFA25D\nCH 0xFF629D\n", FileKind::Words,
+                  {"1 CH-: NEC1 0 69", "2 CH: NEC1 0 70"}},
         LinesCase{"ProntoNotAWordAmongFrames", "5000 0073 0000 0001 0014 003A\nx 0000 006D 00ZZ\n",
                   FileKind::Pronto, {"1 : RC5 20 58", "2 : ! neither a Pronto frame nor a 32-bit word"}},
+        LinesCase{"ProntoWithoutBlanks", "Standby: 5000000000000001000D000D\n900A006D0000000110EF0DF2\n",
+                  FileKind::Pronto, {"1 Standby: RC5 13 13", "2 : NEC1 16 13"}},
         LinesCase{"ProntoPredefinedPastItsField", "5000 0073 0000 0001 0020 0001\n6000 0000 0000 0001 0100 0001\n",
                   FileKind::Pronto, {"1 : ! system 32 is past 31", "2 : ! system 256 is past 255"}},
         LinesCase{"LircdCodeNoNumber", NecRemote(" begin codes\n KEY_A 0xZZ\n KEY_B 0x10EF\n end codes\n"),
@@ -201,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "begin remote\n name r\n flags RAW_CODES\n begin raw_codes\n name KEY_A\n 100 200 300\n",
                   FileKind::Lircd,
                   {"r 5 KEY_A: ! no protocol known here decodes it", "r 4 : ! \"begin raw_codes\" has no"}},
+        LinesCase{"LircdCodesEndedByTheRemotesEnd",
+                  NecRemote(" begin codes\n KEY_A 0x10EF\n") + NecRemote(" begin codes\n KEY_B 0x10EF\n end codes\n"),
+                  FileKind::Lircd,
+                  {"tv 13 KEY_A: NEC2 4 8", "tv 12 : ! \"begin codes\" has no \"end codes\"", "tv 27 KEY_B: NEC2 4 8"}},
         LinesCase{"LircdRawCodeOfAHundredThousandDurations",
                   "begin remote\n name r\n flags RAW_CODES\n begin raw_codes\n name KEY_LONG\n" +
                       Repeated("560 560 560 560 560 560 560 560 560 560\n", 10000) +

@@ -106,9 +106,9 @@ Frame Draw(const Case& c) {
     const std::uint32_t D = c.device, F = c.command, T = c.toggle.value_or(0);
     const std::uint32_t S = c.subdevice.value_or(Not(D, 8));
     const std::pair<int, int> nec0{1, -1}, nec1{1, -3};
-    if (p == "NEC1" || p == "Pioneer") {
+    if (p == "NEC1" || p == "NEC2" || p == "Pioneer") {
         // {38k,564}<1,-1|1,-3>(16,-8,D:8,S:8,F:8,~F:8,1,^108m); Pioneer at 40k
-        return Air(p == "NEC1" ? 38000 : 40000, 564, nec0, nec1)
+        return Air(p == "Pioneer" ? 40000 : 38000, 564, nec0, nec1)
             .d({16, -8}).bits(D, 8).bits(S, 8).bits(F, 8).bits(Not(F, 8), 8).d({1}).extent(108000).frame();
     }
     if (p == "NECx1") {
@@ -501,8 +501,9 @@ TEST(Undecoded, SaysTheCarrierAndTheDurations) {
 // Learned frames come in every shape: in the repeat part alone, without
 // the space after them, several copies, a broken one first.
 TEST(FrameShapes, TheRepeatPartAloneHoldsTheFrame) {
+    // a NEC frame that is the whole repeat part is sent again and again: NEC2
     for (const Case& c : {Case{"RC5", 5, {}, 53, std::uint8_t{1}}, Case{"Sony20", 26, 226u, 47, {}},
-                          Case{"NEC1", 4, {}, 8, {}}}) {
+                          Case{"NEC2", 4, {}, 8, {}}}) {
         const Frame drawn = Draw(c);
         const auto reading = Decode(Frame{drawn.carrier, {}, drawn.once});
         ASSERT_TRUE(reading.decoding) << c.protocol << ": " << reading.why;
@@ -646,6 +647,7 @@ struct RealFrame {
     std::string name;
     std::string pronto;  // once and repeat counts as given
     Case decoded;
+    bool settled = false;  // what follows the frame says NEC1 or NEC2
 };
 
 class RealFrames : public testing::TestWithParam<RealFrame> {};
@@ -660,7 +662,9 @@ TEST_P(RealFrames, DecodeAsPosted) {
     const Frame frame{carrier, {words.begin(), words.begin() + 2 * once}, {words.begin() + 2 * once, words.end()}};
     const auto reading = Decode(frame);
     ASSERT_TRUE(reading.decoding) << reading.why;
-    EXPECT_EQ(*reading.decoding, Expected(GetParam().decoded, true));
+    Decoding expected = Expected(GetParam().decoded, true);
+    if (GetParam().settled) expected.alsoProtocol.clear();
+    EXPECT_EQ(*reading.decoding, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -695,6 +699,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "0018 0019 0018 0030 0018 0030 0018 0019 0018 0030 0018 0019 0018 0019 0018 0019 0018 0030 0018 "
                   "0030 0018 0030 0019",
                   {"Sony20", 26, 226u, 46, {}}},
+        // hifi-remote.com forum, "NEC1 protocol, device 64, subdevice 64, OBC 168": a ditto repeated
+        RealFrame{"Nec1Device64Subdevice64WithItsDitto",
+                  "0000 006d 0022 0002 0155 00aa 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 "
+                  "0040 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0040 0016 0016 "
+                  "0016 0016 0016 0016 0016 0016 0016 0040 0016 0016 0016 0040 0016 0016 0016 0040 0016 0040 0016 "
+                  "0040 0016 0040 0016 0016 0016 0040 0016 0016 0016 0040 0016 0016 0016 06ef 0155 0055 0016 0e34",
+                  {"NEC1", 64, 64u, 168, {}},
+                  true},
+        // remotecentral.com, a Neuston's Play/Pause, "NEC1 device 1, function 70": two dittos in the once part
+        RealFrame{"Nec1Device1DittosInTheOncePart",
+                  "0000 006D 0026 0000 0155 00AC 0016 0040 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 0016 "
+                  "0016 0016 0016 0016 0016 0016 0040 0016 0040 0016 0040 0016 0040 0016 0040 0016 0040 0016 0040 "
+                  "0016 0016 0016 0040 0016 0040 0016 0016 0016 0016 0016 0016 0016 0040 0016 0016 0016 0040 0016 "
+                  "0016 0016 0016 0016 0040 0016 0040 0016 0040 0016 0016 0016 0040 0016 05EB 0155 0056 0016 0E55 "
+                  "0155 0056 0016 00AC",
+                  {"NEC1", 1, {}, 70, {}},
+                  true},
+        // remotecentral.com, an Epson's discrete off, "NEC1 / NEC2 Device Code: 131.85 Function: 145":
+        // NEC2 is the frame alone in the repeat part
+        RealFrame{"Nec1Device131Subdevice85",
+                  "0000 006D 0022 0002 0157 00AC 0015 0041 0015 0041 0015 0016 0015 0016 0015 0016 0015 0016 0015 "
+                  "0016 0015 0041 0015 0041 0015 0016 0015 0041 0015 0016 0015 0041 0015 0016 0015 0041 0015 0016 "
+                  "0015 0041 0015 0016 0015 0016 0015 0016 0015 0041 0015 0016 0015 0016 0015 0041 0015 0016 0015 "
+                  "0041 0015 0041 0015 0041 0015 0016 0015 0041 0015 0041 0015 0016 0015 0689 0157 0056 0015 0E94",
+                  {"NEC1", 131, 85u, 145, {}},
+                  true},
+        RealFrame{"Nec2Device131Subdevice85",
+                  "0000 006D 0000 0022 0157 00AC 0015 0041 0015 0041 0015 0016 0015 0016 0015 0016 0015 0016 0015 "
+                  "0016 0015 0041 0015 0041 0015 0016 0015 0041 0015 0016 0015 0041 0015 0016 0015 0041 0015 0016 "
+                  "0015 0041 0015 0016 0015 0016 0015 0016 0015 0041 0015 0016 0015 0016 0015 0041 0015 0016 0015 "
+                  "0041 0015 0041 0015 0041 0015 0016 0015 0041 0015 0041 0015 0016 0015 0689",
+                  {"NEC2", 131, 85u, 145, {}},
+                  true},
         // a DVDO manual's "Pioneer IR sequence for the CLD79": NEC at 40 kHz, read bit by bit there
         RealFrame{"PioneerAt40kHz",
                   "0000 0067 0000 0022 0156 00ab 0016 0060 0016 0060 0016 0060 0016 0016 0016 0060 0016 0016 0016 "

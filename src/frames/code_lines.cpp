@@ -36,8 +36,34 @@ bool IsProntoForm(std::uint16_t word) {
     return word == 0x0000 || word == 0x0100 || word == 0x5000 || word == 0x5001 || word == 0x6000 || word == 0x900A;
 }
 
+namespace {
+
+// A frame written without blanks, as forums sometimes quote one
+// ("5000000000000001000D000D"): the line's last token, four words or more
+// of hex digits, the first a form.
+bool SplitCompact(std::string_view line, NamedCode& into, std::vector<std::uint16_t>* words) {
+    std::size_t begin = line.size();
+    while (begin > 0 && !scan::IsSpace(line[begin - 1]) && !IsSeparator(line[begin - 1])) --begin;
+    const std::string_view token = line.substr(begin);
+    if (token.size() < 16 || token.size() % 4 != 0) return false;
+    const auto first = scan::HexWord(token.substr(0, 4));
+    if (!first || !IsProntoForm(*first)) return false;
+    if (words) words->clear();
+    for (std::size_t at = 0; at < token.size(); at += 4) {
+        const auto word = scan::HexWord(token.substr(at, 4));
+        if (!word) return false;
+        if (words) words->push_back(*word);
+    }
+    into.name = NameBefore(line, begin);
+    into.code = token;
+    return true;
+}
+
+}  // namespace
+
 bool SplitPronto(std::string_view line, NamedCode& into, std::vector<std::uint16_t>* words) {
     line = WithoutEnd(scan::Clean(line));
+    if (SplitCompact(line, into, words)) return true;
     // Back from the end over words of four hex digits. The frame starts at
     // the earliest of them that is a form whose counts fit the words after
     // it; else at the earliest word whose counts fit (a form not read here,

@@ -39,7 +39,7 @@ bool SameFields(const Values& a, const Values& b) { return a.value == b.value &&
 // The decoding a frame read gives, by the protocol's rules; none where
 // they fail, and `contradicted` where the frame disagrees with itself (two
 // halves of other commands), which no other reading may then mend.
-std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& v, std::size_t end,
+std::optional<Decoding> Fields(const Protocol& p, const Run& run, bool repeats, const Values& v, std::size_t end,
                                bool& contradicted) {
     Decoding d;
     d.protocol = std::string(p.name);
@@ -61,10 +61,11 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
         case Rule::None:
             break;
         case Rule::Nec: {
-            // what follows tells NEC1 (a ditto) from NEC2 (the frame again)
+            // what follows tells NEC1 (a ditto) from NEC2 (the frame again);
+            // a frame that is the whole repeat part is itself sent again
             Values next;
             std::size_t after = 0;
-            if (table::ReadFrame(p, run, end, next, after) && SameFields(v, next)) {
+            if ((repeats && end >= run.size()) || (table::ReadFrame(p, run, end, next, after) && SameFields(v, next))) {
                 d.protocol = std::move(d.alsoProtocol);
                 d.alsoProtocol.clear();
             } else if (table::IsDitto(p, run, end)) {
@@ -94,8 +95,7 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
         case Rule::Kaseikyo: {
             // the vendors with a row of their own are read by it alone
             const std::uint32_t m = v[Var::M], n = v[Var::N];
-            if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
-                return std::nullopt;
+            if (table::NamedVendor(m, n)) return std::nullopt;
             d.protocol = "Kaseikyo-" + std::to_string(m) + "-" + std::to_string(n);
             if (v[Var::E] != 0) d.protocol += "-" + std::to_string(v[Var::E]);
             break;
@@ -104,13 +104,14 @@ std::optional<Decoding> Fields(const Protocol& p, const Run& run, const Values& 
     return d;
 }
 
-std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, std::size_t start, bool& contradicted) {
+std::optional<Decoding> DecodeAt(std::uint32_t carrier, const Run& run, bool repeats, std::size_t start,
+                                 bool& contradicted) {
     Values values;
     for (const Protocol& p : table::Protocols()) {
         if (!CarrierFits(p, carrier)) continue;
         std::size_t end = 0;
         if (!table::ReadFrame(p, run, start, values, end)) continue;
-        if (auto d = Fields(p, run, values, end, contradicted)) return d;
+        if (auto d = Fields(p, run, repeats && start == 0, values, end, contradicted)) return d;
         if (contradicted) return std::nullopt;
     }
     return std::nullopt;
@@ -140,7 +141,8 @@ FrameReading Decode(const Frame& frame) {
         std::size_t start = 0;
         for (int attempt = 0; attempt < kStarts && start < runs[r].size(); ++attempt) {
             bool contradicted = false;
-            if (auto d = DecodeAt(frame.carrier, runs[r], start, contradicted)) return {std::move(d), {}};
+            const bool repeats = runs[r].first == frame.repeat.data() && runs[r].firstSize == frame.repeat.size();
+            if (auto d = DecodeAt(frame.carrier, runs[r], repeats, start, contradicted)) return {std::move(d), {}};
             if (contradicted) return {std::nullopt, Why(frame)};
             start = NextStart(runs[r], start);
         }

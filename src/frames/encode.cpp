@@ -138,9 +138,7 @@ std::optional<Frame> Encode(const Decoding& fields) {
     if (p == nullptr || p->rule == table::Rule::Kaseikyo) {
         p = table::Find("Kaseikyo");
         if (!KaseikyoName(name, vars)) return std::nullopt;
-        const std::uint32_t m = At(vars, Var::M), n = At(vars, Var::N);
-        if ((m == 2 && n == 32) || (m == 84 && n == 50) || (m == 3 && n == 1) || (m == 170 && n == 90))
-            return std::nullopt;  // those vendors have names of their own
+        if (table::NamedVendor(At(vars, Var::M), At(vars, Var::N))) return std::nullopt;  // named on their own
     }
 
     // what each variable may hold: the bits the frame carries of it

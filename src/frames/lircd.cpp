@@ -136,6 +136,7 @@ public:
                 endRemote();
             } else if (begin && scan::EqualNoCase(first, "remote")) {
                 unterminated("remote", "end remote");
+                endRemote();
                 startRemote(number);
             } else {
                 parameter(key, first, rest);
@@ -144,10 +145,10 @@ public:
         case Place::Codes:
             if (end && scan::EqualNoCase(first, "codes")) {
                 place_ = Place::Remote;
-            } else if (begin && scan::EqualNoCase(first, "remote")) {
+            } else if ((begin || end) && scan::EqualNoCase(first, "remote")) {
                 unterminated("codes", "end codes");
                 endRemote();
-                startRemote(number);
+                if (begin) startRemote(number);
             } else {
                 code(number, key, first);
             }
@@ -156,11 +157,11 @@ public:
             if (end && scan::EqualNoCase(first, "raw_codes")) {
                 flushRaw();
                 place_ = Place::Remote;
-            } else if (begin && scan::EqualNoCase(first, "remote")) {
+            } else if ((begin || end) && scan::EqualNoCase(first, "remote")) {
                 flushRaw();
                 unterminated("raw_codes", "end raw_codes");
                 endRemote();
-                startRemote(number);
+                if (begin) startRemote(number);
             } else if (scan::EqualNoCase(key, "name")) {
                 flushRaw();
                 rawOpen_ = true;
@@ -218,7 +219,7 @@ private:
     CodeEntry entryAt(std::uint64_t number, std::string_view name) const {
         CodeEntry entry;
         entry.line = number;
-        entry.name.assign(name);
+        entry.name.assign(name.substr(0, 200));
         entry.remote = remote_.name;
         return entry;
     }

@@ -170,4 +170,14 @@ const Protocol* Find(std::string_view name) {
     return nullptr;
 }
 
+bool NamedVendor(std::uint32_t m, std::uint32_t n) {
+    for (const Protocol& p : rows) {
+        const auto& i = p.items;
+        if (i.size() > 3 && i[0].units == 8 && i[1].units == -4 && i[2].kind == Kind::Fixed && i[2].width == 8 &&
+            i[3].kind == Kind::Fixed && i[3].width == 8 && i[2].value == m && i[3].value == n)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace irurc::frames::table

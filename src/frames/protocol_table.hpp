@@ -119,4 +119,8 @@ struct Protocol {
 std::span<const Protocol> Protocols();
 const Protocol* Find(std::string_view name);
 
+// Whether a Kaseikyo vendor (its two bytes) has a row of its own, which
+// alone reads and writes its frames.
+bool NamedVendor(std::uint32_t m, std::uint32_t n);
+
 }  // namespace irurc::frames::table
