@@ -314,6 +314,9 @@ private slots:
         QCOMPARE(forms.Words[1]->text(), "0x04FB08F7");
         QCOMPARE(forms.Words[2]->text(), "0xF708FB04");
         QVERIFY2(forms.Pronto->text().startsWith("0000 006D 0022"), qPrintable(forms.Pronto->text()));
+        // a form clicked is selected whole, to be copied
+        QTest::mouseClick(forms.Words[0], Qt::LeftButton);
+        QTRY_COMPARE(forms.Words[0]->selectedText(), "0x20DF10EF");
         // the frame's words decode back to the same code
         QGuiApplication::clipboard()->setText(forms.Pronto->text());
         form_->Edit_HEX->setFocus();

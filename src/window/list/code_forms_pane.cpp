@@ -4,7 +4,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "frames/code_views.hpp"
 #include "numtext/code_forms.hpp"
@@ -12,10 +14,27 @@
 namespace irurc {
 namespace {
 
+// Selects a field's whole text as it takes the focus (once the click that
+// gave it has placed the caret).
+class SelectedOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A form shown to be copied: read-only, its whole text selected as it
 // takes the focus.
 QLineEdit* formField(QWidget* parent, const char* name, const QString& accessible, int characters) {
     auto* field = new QLineEdit(parent);
+    field->installEventFilter(new SelectedOnFocus(field));
     field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
     field->setAccessibleName(accessible);
