@@ -65,17 +65,26 @@ const std::vector<FileKind>& FileKinds() {
 }
 
 std::optional<CodeEntry> ReadPastedFrame(std::string_view text) {
-    const std::vector<std::string_view> words = wordsOf(text);
+    std::vector<std::string_view> words = wordsOf(text);
     if (words.empty()) return std::nullopt;
     if (words.size() == 1) {
         std::string_view word = words.front();
-        if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) word.remove_prefix(2);
-        if (word.size() != 8 || !allHex(word)) return std::nullopt;
-        CodeEntry entry;
-        entry.line = 1;
-        entry.readings = ReadNecWord(static_cast<std::uint32_t>(std::stoul(std::string(word), nullptr, 16)));
-        if (entry.readings.empty()) entry.problem = "the word's complement does not check: it is no NEC-family code";
-        return entry;
+        const bool marked = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+        if (marked) word.remove_prefix(2);
+        if (!allHex(word)) return std::nullopt;
+        // a word printed without its leading zeros is marked as hex, and
+        // longer than any single code
+        if (word.size() == 8 || (marked && word.size() > 4 && word.size() < 8)) {
+            CodeEntry entry;
+            entry.line = 1;
+            entry.readings = ReadNecWord(static_cast<std::uint32_t>(std::stoul(std::string(word), nullptr, 16)));
+            if (entry.readings.empty()) entry.problem = "the word's complement does not check: it is no NEC-family code";
+            return entry;
+        }
+        // a Pronto frame written without blanks, four digits a word
+        if (marked || word.size() < 16 || word.size() % 4 != 0) return std::nullopt;
+        words.clear();
+        for (std::size_t at = 0; at < word.size(); at += 4) words.push_back(word.substr(at, 4));
     }
     // Pronto words: four hex digits each, and more than a heading's four
     if (words.size() < 4) return std::nullopt;

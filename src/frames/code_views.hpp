@@ -50,8 +50,9 @@ std::optional<WordOrder> OrderOf(std::string_view how);
 const std::vector<FileKind>& FileKinds();
 
 // A text pasted where one code goes: a Pronto frame (its words on one line
-// or several) or a 32-bit word (0x20DF10EF, or eight hex digits), read as
-// the formats read them; none for any other text (a code, a number, a
+// or several, or run together without blanks) or a 32-bit word
+// (0x20DF10EF, eight hex digits, or 0xFFA25D without its leading zeros),
+// read as the formats read them; none for any other text (a code, a number, a
 // name), which is the field's own business.
 std::optional<CodeEntry> ReadPastedFrame(std::string_view text);
 
