@@ -242,8 +242,8 @@ private slots:
     void listWindowHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text", "Codes"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text", "Codes", "Pronto", "Little", "Endian"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table", "Pronto"};
     }
     void listWindowHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -257,6 +257,39 @@ private slots:
         QTRY_VERIFY(!window->model()->reading());
         const QStringList left = englishLeft(english, textsOf(*window), sameWords,
                                              {QStringLiteral("remote.dat"), QStringLiteral("zz")});
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // The list window of codes decoded: its columns, the switch above the
+    // rows, the forms of the selected code below them.
+    void codesListHasNoEnglishLeft_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sameWords");
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "Text", "Codes", "Name", "Protocol", "Pronto",
+                                                   "Bit", "Word", "Little", "Endian"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "code", "codes", "Codes", "table", "Pronto", "bits"};
+    }
+    void codesListHasNoEnglishLeft() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameWords);
+        const auto codesList = [] {
+            std::unique_ptr<ListWindow> window = listWindow();
+            window->setText(QStringLiteral("Power 0x20DF10EF\nAmp 0x807F48B7\n"), irurc::Direction::IrToUrc,
+                            irurc::CodeForm::Hex);
+            window->show();
+            [[maybe_unused]] const bool read = QTest::qWaitFor([&] { return !window->readingCodes(); });
+            window->List->setCurrentIndex(window->List->model()->index(0, 0));
+            return window;
+        };
+        QVERIFY(irurc::UseLanguage(QStringLiteral("en")));
+        std::unique_ptr<ListWindow> window = codesList();
+        QVERIFY(window->showsCodes());
+        const std::map<QString, QString> english = textsOf(*window);
+        QVERIFY(irurc::UseLanguage(language));
+        window = codesList();
+        const QStringList left = englishLeft(english, textsOf(*window), sameWords,
+                                             {QStringLiteral("remote.dat"), QStringLiteral("Power"),
+                                              QStringLiteral("Amp")});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 
@@ -367,7 +400,8 @@ private slots:
                 taken[key] = entry->text();
             }
         };
-        for (QWidget* shown : std::initializer_list<QWidget*>{form_.get(), &window}) {
+        form_->ConvertAsList(QStringLiteral("1F"));
+        for (QWidget* shown : std::initializer_list<QWidget*>{form_.get(), &window, form_->listWindow()}) {
             for (const QMenuBar* bar : shown->findChildren<QMenuBar*>()) {
                 if (bar->window() != shown) continue;
                 check(shown->objectName(), bar->actions());

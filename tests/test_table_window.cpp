@@ -131,7 +131,8 @@ private slots:
         QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QStringList menu;
         for (const QAction* action : form_->actions()) menu << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(menu, QStringList({"&Show table Ctrl+T", "&Open table\u2026 Ctrl+O", "&Convert a list Ctrl+Shift+V"}));
+        QCOMPARE(menu, QStringList({"&Show table Ctrl+T", "&Open table\u2026 Ctrl+O", "Open co&des\u2026 Ctrl+Shift+O",
+                                   "&Convert a list Ctrl+Shift+V"}));
         QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(partsOf(window).Message->isHidden());
         QCOMPARE(partsOf(window).Summary->text(), "256 pairs loaded, 0 lines skipped, 0 ignored, 0 duplicate codes, "

@@ -73,7 +73,9 @@ public:
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
     fs::path chooseSaveFile(QWidget*, const fs::path&) override { return savedAs; }
     fs::path chooseListFile(QWidget*, const fs::path&) override { return listSavedAs; }
+    fs::path chooseCodesFile(QWidget*, const fs::path&) override { return codesChosen; }
     fs::path listSavedAs;
+    fs::path codesChosen;
     fs::path chosen;
     fs::path savedAs;
     Unsaved unsaved = Unsaved::Cancel;  // to every question about unsaved edits

@@ -31,6 +31,14 @@
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Open codes</source>
+        <translation>Codes öffnen</translation>
+    </message>
+    <message>
+        <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
+        <translation>Codedateien (*.conf *.lircd *.ir *.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -233,6 +241,23 @@
     <message>
         <source>The code table&apos;s name is empty.</source>
         <translation>Der Name der Codetabelle ist leer.</translation>
+    </message>
+    <message>
+        <source>A file of codes (lircd.conf, an IR signal file, Pronto hex, 32-bit words, a CSV) to decode in the list window.</source>
+        <translation>Eine Datei mit Codes (lircd.conf, eine IR-Signaldatei, Pronto-Hex, 32-Bit-Wörter, eine CSV), die das Listenfenster dekodiert.</translation>
+    </message>
+    <message>
+        <source>CODES</source>
+        <comment>the value of --list, in the help</comment>
+        <translation>CODES</translation>
+    </message>
+    <message>
+        <source>Name one codes file at most.</source>
+        <translation>Nennen Sie höchstens eine Codedatei.</translation>
+    </message>
+    <message>
+        <source>The codes file&apos;s name is empty.</source>
+        <translation>Der Name der Codedatei ist leer.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +500,168 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
 </context>
 <context>
+    <name>irurc::CodeFormsPane</name>
+    <message>
+        <source>Command in hex</source>
+        <translation>Befehl hexadezimal</translation>
+    </message>
+    <message>
+        <source>Command in decimal</source>
+        <translation>Befehl dezimal</translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in hex</source>
+        <translation>Befehl mit umgekehrten Bits, hexadezimal</translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in decimal</source>
+        <translation>Befehl mit umgekehrten Bits, dezimal</translation>
+    </message>
+    <message>
+        <source>Command complemented, in hex</source>
+        <translation>Befehl invertiert, hexadezimal</translation>
+    </message>
+    <message>
+        <source>Command complemented, in decimal</source>
+        <translation>Befehl invertiert, dezimal</translation>
+    </message>
+    <message>
+        <source>Protocol and device</source>
+        <translation>Protokoll und Gerät</translation>
+    </message>
+    <message>
+        <source>32-bit word as sent</source>
+        <translation>32-Bit-Wort in Senderichtung</translation>
+    </message>
+    <message>
+        <source>32-bit word as byte values</source>
+        <translation>32-Bit-Wort als Bytewerte</translation>
+    </message>
+    <message>
+        <source>32-bit word little-endian</source>
+        <translation>32-Bit-Wort Little-Endian</translation>
+    </message>
+    <message>
+        <source>Frame as Pronto hex</source>
+        <translation>Signal als Pronto-Hex</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>32-bit word:</source>
+        <translation>32-Bit-Wort:</translation>
+    </message>
+    <message>
+        <source>Pronto hex:</source>
+        <translation>Pronto-Hex:</translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, Gerät %2, Untergerät %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dezimal</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>in Senderichtung</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>als Bytewerte</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>Little-Endian</translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation>Bits umgekehrt:</translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
+        <translation>Invertiert:</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::CodesModel</name>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, Gerät %2, Untergerät %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Subdevice</source>
+        <translation>Untergerät</translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation>IR / Hex</translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation>IR / Dez</translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation>URC / Dez</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>not decoded</source>
+        <translation>nicht dekodiert</translation>
+    </message>
+    <message>
+        <source>not decoded: %1</source>
+        <translation>nicht dekodiert: %1</translation>
+    </message>
+    <message>
+        <source>its command %1 is past 255, the last IR code</source>
+        <translation>sein Befehl %1 liegt über 255, dem letzten IR-Code</translation>
+    </message>
+    <message>
+        <source>Read as %1; it reads other ways too</source>
+        <translation>Gelesen als %1; er lässt sich auch anders lesen</translation>
+    </message>
+    <message>
+        <source>Read as %1, %2; it reads other ways too</source>
+        <translation>Gelesen als %1, %2; er lässt sich auch anders lesen</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -632,6 +819,150 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Saving %1…</source>
         <translation>%1 wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Pronto hex</source>
+        <translation>Pronto-Hex</translation>
+    </message>
+    <message>
+        <source>lircd.conf</source>
+        <translation>lircd.conf</translation>
+    </message>
+    <message>
+        <source>IR signal file</source>
+        <translation>IR-Signaldatei</translation>
+    </message>
+    <message>
+        <source>32-bit words</source>
+        <translation>32-Bit-Wörter</translation>
+    </message>
+    <message>
+        <source>CSV of an IR tool</source>
+        <translation>CSV eines IR-Werkzeugs</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>in Senderichtung</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>als Bytewerte</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>Little-Endian</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>An&amp;zeigen:</translation>
+    </message>
+    <message>
+        <source>32-bit &amp;words</source>
+        <translation>32-Bit-&amp;Wörter</translation>
+    </message>
+    <message>
+        <source>As &amp;sent</source>
+        <translation>In &amp;Senderichtung</translation>
+    </message>
+    <message>
+        <source>As &amp;byte values</source>
+        <translation>Als &amp;Bytewerte</translation>
+    </message>
+    <message>
+        <source>&amp;Little-endian</source>
+        <translation>&amp;Little-Endian</translation>
+    </message>
+    <message>
+        <source>The codes of a file are IR codes</source>
+        <translation>Die Codes einer Datei sind IR-Codes</translation>
+    </message>
+    <message>
+        <source>They are converted from IR to URC only; paste a list of URC codes to convert them back.</source>
+        <translation>Sie werden nur von IR nach URC umgerechnet; fügen Sie eine Liste von URC-Codes ein, um zurückzurechnen.</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Der eingefügte Text</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 holds no codes of a kind read here</source>
+        <translation>%1 enthält keine Codes einer hier lesbaren Art</translation>
+    </message>
+    <message>
+        <source>Kinds tried: %1.</source>
+        <translation>Versuchte Arten: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the codes: %1 so far…</source>
+        <translation>Codes werden gelesen: bisher %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s): %1 converted, %2 not</source>
+        <translation>
+            <numerusform>%Ln Code: %1 umgerechnet, %2 nicht</numerusform>
+            <numerusform>%Ln Codes: %1 umgerechnet, %2 nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s) of %1 shown: %2 converted, %3 not</source>
+        <translation>
+            <numerusform>%Ln Code von %1 angezeigt: %2 umgerechnet, %3 nicht</numerusform>
+            <numerusform>%Ln Codes von %1 angezeigt: %2 umgerechnet, %3 nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remote(s)</source>
+        <translation>
+            <numerusform>%n Fernbedienung</numerusform>
+            <numerusform>%n Fernbedienungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every code</source>
+        <translation>Alle Codes</translation>
+    </message>
+    <message>
+        <source>Remote %1</source>
+        <translation>Fernbedienung %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>Read as %1</source>
+        <translation>Als %1 lesen</translation>
+    </message>
+    <message>
+        <source>Read as %1, %2</source>
+        <translation>Als %1 lesen, %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1192,30 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Select every cell or row of a grid or list</source>
         <translation>Alle Zellen eines Rasters oder alle Zeilen einer Liste auswählen</translation>
+    </message>
+    <message>
+        <source>Open co&amp;des…</source>
+        <translation>C&amp;odes öffnen…</translation>
+    </message>
+    <message>
+        <source>The pasted frame gives no code: %1</source>
+        <translation>Das eingefügte Signal ergibt keinen Code: %1</translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, Gerät %2, Untergerät %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>%1: command %2 is past 255, the last IR code</source>
+        <translation>%1: Befehl %2 liegt über 255, dem letzten IR-Code</translation>
+    </message>
+    <message>
+        <source>%1: command %2</source>
+        <translation>%1: Befehl %2</translation>
     </message>
 </context>
 <context>

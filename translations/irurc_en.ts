@@ -31,6 +31,14 @@
         <source>CSV files (*.csv);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -232,6 +240,23 @@
     </message>
     <message>
         <source>The code table&apos;s name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of codes (lircd.conf, an IR signal file, Pronto hex, 32-bit words, a CSV) to decode in the list window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODES</source>
+        <comment>the value of --list, in the help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one codes file at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes file&apos;s name is empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,6 +498,168 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
 </context>
 <context>
+    <name>irurc::CodeFormsPane</name>
+    <message>
+        <source>Command in hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command in decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command complemented, in hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command complemented, in decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol and device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit word as sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit word as byte values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit word little-endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame as Pronto hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronto hex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>irurc::CodesModel</name>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdevice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not decoded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its command %1 is past 255, the last IR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1; it reads other ways too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, %2; it reads other ways too</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -629,6 +816,150 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Saving %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronto hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lircd.conf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR signal file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV of an IR tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit &amp;words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As &amp;sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As &amp;byte values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Little-endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes of a file are IR codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are converted from IR to URC only; paste a list of URC codes to convert them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no codes of a kind read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds tried: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the codes: %1 so far…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s): %1 converted, %2 not</source>
+        <translation>
+            <numerusform>%Ln code: %1 converted, %2 not</numerusform>
+            <numerusform>%Ln codes: %1 converted, %2 not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s) of %1 shown: %2 converted, %3 not</source>
+        <translation>
+            <numerusform>%Ln code of %1 shown: %2 converted, %3 not</numerusform>
+            <numerusform>%Ln codes of %1 shown: %2 converted, %3 not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remote(s)</source>
+        <translation>
+            <numerusform>%n remote</numerusform>
+            <numerusform>%n remotes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -858,6 +1189,30 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Select every cell or row of a grid or list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open co&amp;des…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pasted frame gives no code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: command %2 is past 255, the last IR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: command %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,14 @@
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Open codes</source>
+        <translation>Ouvrir des codes</translation>
+    </message>
+    <message>
+        <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
+        <translation>Fichiers de codes (*.conf *.lircd *.ir *.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>CodeWords</name>
@@ -233,6 +241,23 @@
     <message>
         <source>The code table&apos;s name is empty.</source>
         <translation>Le nom de la table de codes est vide.</translation>
+    </message>
+    <message>
+        <source>A file of codes (lircd.conf, an IR signal file, Pronto hex, 32-bit words, a CSV) to decode in the list window.</source>
+        <translation>Un fichier de codes (lircd.conf, un fichier de signaux IR, Pronto hexa, mots de 32 bits, un CSV) à décoder dans la fenêtre de liste.</translation>
+    </message>
+    <message>
+        <source>CODES</source>
+        <comment>the value of --list, in the help</comment>
+        <translation>CODES</translation>
+    </message>
+    <message>
+        <source>Name one codes file at most.</source>
+        <translation>Indiquez au plus un fichier de codes.</translation>
+    </message>
+    <message>
+        <source>The codes file&apos;s name is empty.</source>
+        <translation>Le nom du fichier de codes est vide.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +500,168 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
 </context>
 <context>
+    <name>irurc::CodeFormsPane</name>
+    <message>
+        <source>Command in hex</source>
+        <translation>Commande en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Command in decimal</source>
+        <translation>Commande en décimal</translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in hex</source>
+        <translation>Commande aux bits inversés, en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Command bit-reversed, in decimal</source>
+        <translation>Commande aux bits inversés, en décimal</translation>
+    </message>
+    <message>
+        <source>Command complemented, in hex</source>
+        <translation>Complément de la commande, en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Command complemented, in decimal</source>
+        <translation>Complément de la commande, en décimal</translation>
+    </message>
+    <message>
+        <source>Protocol and device</source>
+        <translation>Protocole et appareil</translation>
+    </message>
+    <message>
+        <source>32-bit word as sent</source>
+        <translation>Mot de 32 bits dans l’ordre d’envoi</translation>
+    </message>
+    <message>
+        <source>32-bit word as byte values</source>
+        <translation>Mot de 32 bits en valeurs d’octets</translation>
+    </message>
+    <message>
+        <source>32-bit word little-endian</source>
+        <translation>Mot de 32 bits petit-boutiste</translation>
+    </message>
+    <message>
+        <source>Frame as Pronto hex</source>
+        <translation>Trame en Pronto hexa</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>32-bit word:</source>
+        <translation>Mot de 32 bits :</translation>
+    </message>
+    <message>
+        <source>Pronto hex:</source>
+        <translation>Pronto hexa :</translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, appareil %2, sous-appareil %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexa</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>décimal</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>dans l’ordre d’envoi</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>en valeurs d’octets</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>petit-boutiste</translation>
+    </message>
+    <message>
+        <source>Bit-reversed:</source>
+        <translation>Bits inversés :</translation>
+    </message>
+    <message>
+        <source>Complemented:</source>
+        <translation>Complément :</translation>
+    </message>
+</context>
+<context>
+    <name>irurc::CodesModel</name>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, appareil %2, sous-appareil %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Subdevice</source>
+        <translation>Sous-appareil</translation>
+    </message>
+    <message>
+        <source>IR / Hex</source>
+        <translation>IR / Hexa</translation>
+    </message>
+    <message>
+        <source>IR / Dec</source>
+        <translation>IR / Déc</translation>
+    </message>
+    <message>
+        <source>URC / Dec</source>
+        <translation>URC / Déc</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>not decoded</source>
+        <translation>non décodé</translation>
+    </message>
+    <message>
+        <source>not decoded: %1</source>
+        <translation>non décodé : %1</translation>
+    </message>
+    <message>
+        <source>its command %1 is past 255, the last IR code</source>
+        <translation>sa commande %1 dépasse 255, le dernier code IR</translation>
+    </message>
+    <message>
+        <source>Read as %1; it reads other ways too</source>
+        <translation>Lu comme %1 ; il se lit aussi autrement</translation>
+    </message>
+    <message>
+        <source>Read as %1, %2; it reads other ways too</source>
+        <translation>Lu comme %1, %2 ; il se lit aussi autrement</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -632,6 +819,150 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Saving %1…</source>
         <translation>Enregistrement de %1…</translation>
+    </message>
+    <message>
+        <source>Pronto hex</source>
+        <translation>Pronto hexa</translation>
+    </message>
+    <message>
+        <source>lircd.conf</source>
+        <translation>lircd.conf</translation>
+    </message>
+    <message>
+        <source>IR signal file</source>
+        <translation>fichier de signaux IR</translation>
+    </message>
+    <message>
+        <source>32-bit words</source>
+        <translation>mots de 32 bits</translation>
+    </message>
+    <message>
+        <source>CSV of an IR tool</source>
+        <translation>CSV d’un outil IR</translation>
+    </message>
+    <message>
+        <source>as sent</source>
+        <translation>dans l’ordre d’envoi</translation>
+    </message>
+    <message>
+        <source>as byte values</source>
+        <translation>en valeurs d’octets</translation>
+    </message>
+    <message>
+        <source>little-endian</source>
+        <translation>petit-boutiste</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Affic&amp;her :</translation>
+    </message>
+    <message>
+        <source>32-bit &amp;words</source>
+        <translation>&amp;Mots de 32 bits</translation>
+    </message>
+    <message>
+        <source>As &amp;sent</source>
+        <translation>Dans l’ordre d’&amp;envoi</translation>
+    </message>
+    <message>
+        <source>As &amp;byte values</source>
+        <translation>En valeurs d’&amp;octets</translation>
+    </message>
+    <message>
+        <source>&amp;Little-endian</source>
+        <translation>&amp;Petit-boutiste</translation>
+    </message>
+    <message>
+        <source>The codes of a file are IR codes</source>
+        <translation>Les codes d’un fichier sont des codes IR</translation>
+    </message>
+    <message>
+        <source>They are converted from IR to URC only; paste a list of URC codes to convert them back.</source>
+        <translation>Ils ne se convertissent que d’IR en URC ; collez une liste de codes URC pour convertir en sens inverse.</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Le texte collé</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 holds no codes of a kind read here</source>
+        <translation>%1 ne contient aucun code d’un type lu ici</translation>
+    </message>
+    <message>
+        <source>Kinds tried: %1.</source>
+        <translation>Types essayés : %1.</translation>
+    </message>
+    <message>
+        <source>Reading the codes: %1 so far…</source>
+        <translation>Lecture des codes : %1 jusqu’ici…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s): %1 converted, %2 not</source>
+        <translation>
+            <numerusform>%Ln code : %1 converti, %2 non</numerusform>
+            <numerusform>%Ln codes : %1 convertis, %2 non</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln code(s) of %1 shown: %2 converted, %3 not</source>
+        <translation>
+            <numerusform>%Ln code sur %1 affiché : %2 converti, %3 non</numerusform>
+            <numerusform>%Ln codes sur %1 affichés : %2 convertis, %3 non</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remote(s)</source>
+        <translation>
+            <numerusform>%n télécommande</numerusform>
+            <numerusform>%n télécommandes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n appareil</numerusform>
+            <numerusform>%n appareils</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Every code</source>
+        <translation>Tous les codes</translation>
+    </message>
+    <message>
+        <source>Remote %1</source>
+        <translation>Télécommande %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Read as %1</source>
+        <translation>Lire comme %1</translation>
+    </message>
+    <message>
+        <source>Read as %1, %2</source>
+        <translation>Lire comme %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1192,30 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Select every cell or row of a grid or list</source>
         <translation>Sélectionner toutes les cellules d’une grille ou toutes les lignes d’une liste</translation>
+    </message>
+    <message>
+        <source>Open co&amp;des…</source>
+        <translation>Ouv&amp;rir un fichier de codes…</translation>
+    </message>
+    <message>
+        <source>The pasted frame gives no code: %1</source>
+        <translation>La trame collée ne donne aucun code : %1</translation>
+    </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, appareil %2, sous-appareil %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>%1: command %2 is past 255, the last IR code</source>
+        <translation>%1 : la commande %2 dépasse 255, le dernier code IR</translation>
+    </message>
+    <message>
+        <source>%1: command %2</source>
+        <translation>%1 : commande %2</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     irurc::TForm1 Form1(host, session, commandLine.startTable());
     Form1.show();  // loads the code table, or says it cannot
     const std::optional<int> halted = host.haltCode();
+    if (!halted && !commandLine.listFile().empty()) Form1.OpenCodesFile(commandLine.listFile());
     const int code = halted ? *halted : application.exec();
     // the windows and the session go next: work left on threads of their
     // own is waited for no longer than one Patience in all

@@ -304,6 +304,11 @@ void TForm1::createControls() {
         rule->onSeveralLines([this](const QString& text, qsizetype lines) {
             QMetaObject::invokeMethod(this, [this, text, lines] { offerList(text, lines); }, Qt::QueuedConnection);
         });
+        if (field != Edit_URC) {
+            rule->onPasted([this, field, form](const QString& text, qsizetype lines) {
+                return pastedFrame(field, form, text, lines);
+            });
+        }
         field->setValidator(rule);
     }
     convertPasted_->setText(tr("Convert as a &list"));
@@ -327,7 +332,9 @@ void TForm1::createControls() {
     };
     QAction* showTable = action(tr("&Show table"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShowTable);
     openTable_ = action(tr("&Open table\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenTable);
-    createMenus({showTable, openTable_,
+    openCodes_ = action(tr("Open co&des\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TForm1::OpenCodes);
+    takeFileDrops();
+    createMenus({showTable, openTable_, openCodes_,
                  action(tr("&Convert a list"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TForm1::ConvertList)});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -782,6 +789,7 @@ void TForm1::OpenTable() {
 ListWindow* TForm1::madeListWindow() {
     if (!listWindow_) {
         listWindow_ = new ListWindow(host_, this);
+        listWindow_->offerOpenCodes(openCodes_);
         connect(listWindow_, &ListWindow::codeChosen, this, &TForm1::ShowCodeInTable);
         listWindow_->setTable(session_.table(), session_.file());
         connect(&session_, &TableSession::tableChanged, listWindow_,

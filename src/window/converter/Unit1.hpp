@@ -111,6 +111,11 @@ public:
     void ConvertList();
     void ConvertAsList(const QString& text);
     ListWindow* listWindow() const { return listWindow_; }
+    // A codes file (lircd.conf, a signal file, Pronto frames, ...) chosen,
+    // dropped or named by --list, decoded in the list window.
+    void OpenCodes();
+    void OpenCodesFile(const std::filesystem::path& file);
+    MessageBar* messageBar() const { return message_; }
     // What the table and list windows never cover, in the window's own
     // coordinates: from its top down to the keypad.
     QRect fieldsArea() const;
@@ -131,6 +136,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -152,6 +159,11 @@ private:
     void sayNotFound(const std::filesystem::path& file, const std::error_code& error);
     void offerList(const QString& text, qsizetype lines);
     void offerToQuitAnyway();
+    // A frame or a 32-bit word pasted into an IR field: its command taken
+    // in the field's form, and named in the message bar; false for any
+    // other text, which the field's own rules take.
+    void takeFileDrops();
+    bool pastedFrame(QLineEdit* field, CodeForm form, const QString& text, qsizetype lines);
     TableWindow* madeTableWindow();
     ListWindow* madeListWindow();
 
@@ -161,6 +173,8 @@ private:
     TableWindow* tableWindow_ = nullptr;
     ListWindow* listWindow_ = nullptr;
     QAction* openTable_ = nullptr;     // also in the table window's menu
+    QAction* openCodes_ = nullptr;     // also in the list window's menu
+    std::filesystem::path codesFile_;  // the codes file opened last
     MessageBar* message_;              // over the foot of the window
     QAction* convertPasted_;           // the lines pasted into a field, as a list
     QString pasted_;

@@ -50,7 +50,7 @@ constexpr int MeasuredRows = 200;
 }  // namespace
 
 ListWindow::ListWindow(Host& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), model_(new ListModel(this)) {
+    : QWidget(parent, Qt::Window), host_(host), model_(new ListModel(this)), codes_(new CodesModel(this)) {
     setObjectName(QStringLiteral("ListWindow"));
     IrToUrc = new QRadioButton(tr("&IR to URC"), this);
     IrToUrc->setObjectName(QStringLiteral("IrToUrc"));
@@ -122,6 +122,7 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     setTabOrder(IrToUrc, UrcToIr);
     setTabOrder(UrcToIr, InHex);
     setTabOrder(InHex, List);
+    makeCodesParts(layout);
     makeMenus();
 
     int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding_ +
@@ -185,6 +186,7 @@ void ListWindow::makeMenus() {
     QMenu* columns = list->addMenu(tr("Codes in c&olumn"));
     columns->setObjectName(QStringLiteral("CodesInColumn"));
     connect(columns, &QMenu::aboutToShow, this, [this, columns] { fillColumnMenu(columns); });
+    addCodesMenus(list);
     list->addSeparator();
     QAction* close = add(tr("Clos&e"), QKeySequence(Qt::Key_Escape), [this] { this->close(); });
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
@@ -239,6 +241,12 @@ QStringList ListWindow::linesOf(const QString& text) {
 }
 
 void ListWindow::setText(const QString& text, Direction direction, CodeForm irForm) {
+    if (readsAsCodes(text, direction)) {
+        showCodesOf(text);
+        return;
+    }
+    showModel(false);
+    pastedCodes_.clear();
     model_->setText(text, direction, irForm);
     model_->readFirstSlice();
     showSwitches();
@@ -266,6 +274,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     model_->setTable(table);
+    codes_->setTable(table);
     tableName_ = file.empty() ? tr("New table") : pathText(file.filename());
     setAccessibleName(tr("List of codes converted by the table %1").arg(tableName_));
     showTitle();
@@ -281,6 +290,7 @@ void ListWindow::showSwitches() {
 }
 
 void ListWindow::switched() {
+    if (codesSwitched()) return;
     model_->setDirection(IrToUrc->isChecked() ? Direction::IrToUrc : Direction::UrcToIr,
                          InHex->isChecked() ? CodeForm::Hex : CodeForm::Decimal);
     showSwitches();
@@ -288,13 +298,19 @@ void ListWindow::switched() {
 }
 
 void ListWindow::showTitle() {
-    const QString direction = model_->direction() == Direction::IrToUrc ? tr("IR to URC") : tr("URC to IR");
-    setWindowTitle(tr("List \u2013 %1 \u2013 %2").arg(direction, tableName_));
+    const bool irToUrc = showsCodes() || model_->direction() == Direction::IrToUrc;
+    const QString direction = irToUrc ? tr("IR to URC") : tr("URC to IR");
+    const QString title = tr("List \u2013 %1 \u2013 %2").arg(direction, tableName_);
+    setWindowTitle(codesTitle(title));
 }
 
 void ListWindow::showSummary() {
     if (saving_) {
         Summary->setText(tr("Saving %1\u2026").arg(shownPath(savingTo_.filename())));
+        return;
+    }
+    if (showsCodes()) {
+        showCodesSummary();
         return;
     }
     const QLocale locale;
@@ -311,6 +327,7 @@ void ListWindow::showSummary() {
 // The code columns and the reasons as wide as their widest text, wherever
 // the names put them.
 void ListWindow::sizeCodeColumns() {
+    if (showsCodes()) return;
     for (int column = 0; column < ListModel::Columns; ++column) {
         List->horizontalHeader()->resizeSection(model_->names() + column, codeWidths_[static_cast<std::size_t>(column)]);
     }
@@ -319,6 +336,7 @@ void ListWindow::sizeCodeColumns() {
 // Each column of names as wide as its heading and its first rows need, up
 // to a few words.
 void ListWindow::sizeNameColumns(int first, int last) {
+    if (showsCodes()) return;
     const QFontMetrics metrics = List->fontMetrics();
     const int most = metrics.horizontalAdvance(QString(NameCharacters, QLatin1Char('x'))) + padding_;
     const int rows = std::min(model_->rowCount(), MeasuredRows);
@@ -333,7 +351,8 @@ void ListWindow::sizeNameColumns(int first, int last) {
 
 QString ListWindow::selectedText() const {
     QString text;
-    model_->appendHeading(text);
+    const bool codes = showsCodes();
+    codes ? codes_->appendHeading(text) : model_->appendHeading(text);
     // the selection as spans of rows, in order, however it was made
     std::vector<std::pair<int, int>> spans;
     for (const QItemSelectionRange& range : List->selectionModel()->selection()) {
@@ -344,7 +363,7 @@ QString ListWindow::selectedText() const {
     for (const auto& [top, bottom] : spans) {
         const int first = std::max(top, next);
         if (first > bottom) continue;
-        model_->appendRows(text, first, bottom);
+        codes ? codes_->appendRows(text, first, bottom) : model_->appendRows(text, first, bottom);
         next = bottom + 1;
     }
     return text;
@@ -362,7 +381,7 @@ struct ListWindow::Landing {
 // the window: "saved" only once the file is whole on the disk.
 bool ListWindow::saveList() {
     if (saving_) return false;  // the bar says it is being saved
-    if (model_->reading()) {
+    if (showsCodes() ? readingCodes() : model_->reading()) {
         host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
         return false;
     }
@@ -374,7 +393,7 @@ bool ListWindow::saveList() {
     const Writer writer = writer_ ? writer_ : [](const std::filesystem::path& file, std::string_view bytes,
                                                  sys::SaveMode mode) { return sys::SaveFile(file, bytes, mode); };
     saves_.run(
-        [chosen, csv = model_->csv(), writer](std::stop_token) {
+        [chosen, csv = showsCodes() ? codes_->csv() : model_->csv(), writer](std::stop_token) {
             return Landing{chosen, writer(chosen, csv, sys::SaveMode::SaveAs)};
         },
         &ListWindow::saveLanded);
@@ -396,9 +415,10 @@ void ListWindow::saveLanded(const Landing& landing) {
 }
 
 void ListWindow::showRowInTable() {
-    const auto code = model_->codeOf(List->currentIndex().row());
+    const int row = List->currentIndex().row();
+    const auto code = showsCodes() ? codes_->codeOf(row) : model_->codeOf(row);
     if (!code) return;
-    emit codeChosen(model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
+    emit codeChosen(showsCodes() || model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
 }
 
 // Ctrl+C copies the selected rows as a spreadsheet takes them.
@@ -426,6 +446,7 @@ void ListWindow::newRowHeader() {
 // A closed list lets go of its text and rows; the next paste brings its own.
 void ListWindow::closeEvent(QCloseEvent* event) {
     model_->clear();
+    showModel(false);
     newRowHeader();
     QWidget::closeEvent(event);
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <system_error>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,10 +19,15 @@
 #include "codes/conversion.hpp"
 #include "codes/table_check.hpp"
 #include "system/save_file.hpp"
+#include "frames/nec_word.hpp"
+#include "window/list/codes_model.hpp"
 #include "window/list/list_model.hpp"
 #include "window/shared/off_thread.hpp"
 
+class QActionGroup;
 class QCheckBox;
+class QComboBox;
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QRadioButton;
@@ -28,6 +35,8 @@ class QTableView;
 
 namespace irurc {
 
+class CodeFormsPane;
+class CodesReading;
 class Host;
 
 class ListWindow final : public QWidget {
@@ -49,6 +58,25 @@ public:
     static QStringList linesOf(const QString& text);
 
     ListModel* model() const { return model_; }
+
+    // A codes file (lircd.conf, a signal file, Pronto frames, 32-bit words,
+    // a tool's CSV) read by what it holds, its codes decoded into rows as
+    // they come; a file of none of these kinds, or one that cannot be read,
+    // is said so.
+    void openCodes(const std::filesystem::path& file);
+    // The converter's command that opens one, in the list's menu too.
+    void offerOpenCodes(QAction* open);
+    // Whether the rows are codes decoded (rather than a list of codes).
+    bool showsCodes() const;
+    CodesModel* codes() const { return codes_; }
+    // Whether a file or text of codes is still being read.
+    bool readingCodes() const;
+    // The context menu of a row of codes: its other readings, and copying.
+    std::unique_ptr<QMenu> rowMenu(int row);
+    // Every row's 32-bit word read in this order (List > 32-bit words).
+    void takeWordOrder(frames::WordOrder order);
+    // The codes of one remote or device only (the switch above the rows).
+    void narrowTo(int choice);
 
     // The heading and the selected rows, tab-separated, rows on lines.
     QString selectedText() const;
@@ -73,6 +101,8 @@ public:
     QCheckBox* InHex;
     QTableView* List;
     QLabel* Summary;
+    QComboBox* Narrow;  // all codes, a remote's, or a device's
+    CodeFormsPane* Forms;
 
 signals:
     // A row's code, of the side the list converts from, to be shown in the
@@ -84,6 +114,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void makeMenus();
@@ -99,6 +131,21 @@ private:
     void newRowHeader();
     struct Landing;
     void saveLanded(const Landing& landing);
+    // The codes' parts: the switch above the rows, the forms below them,
+    // the words' menu, the reading.
+    void makeCodesParts(QBoxLayout* layout);
+    void addCodesMenus(QMenu* list);
+    bool readsAsCodes(const QString& text, Direction direction) const;
+    void showCodesOf(const QString& text);
+    void showModel(bool codes);
+    void codesEnded(const CodesReading* reading, int kind, const std::error_code& error, std::uint64_t count);
+    void showCodesSummary();
+    void sizeCodesColumns();
+    QString codesTitle(const QString& title) const;
+    void showNarrowChoices();
+    void showCurrentForms();
+    void readCodesAgain();
+    bool codesSwitched();
 
     Host& host_;
     ListModel* model_;
@@ -106,6 +153,19 @@ private:
     std::filesystem::path savedAs_;
     int padding_ = 0;
     std::array<int, ListModel::Columns> codeWidths_{};
+    CodesModel* codes_;
+    CodesReading* codesReading_ = nullptr;
+    QAction* openCodes_ = nullptr;
+    QActionGroup* wordOrders_ = nullptr;
+    QMenu* listMenu_ = nullptr;
+    QWidget* narrowBar_ = nullptr;
+    std::filesystem::path codesFile_;  // the codes shown came from it (empty: pasted)
+    QString codesText_;                // or from this text, pasted
+    QString pastedCodes_;              // frames pasted, while they are the list's
+    QString codesProblem_;             // why the file gave no codes
+    int codesKind_ = 0;
+    qsizetype narrowChoices_ = 0;
+    int plainMinimumWidth_ = -1;  // the window's least width for a list of lines
     bool saving_ = false;
     std::filesystem::path savingTo_;
     Writer writer_;

@@ -100,6 +100,11 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("file"), tr("The code table to use (default: _urc.dat beside the program)."),
         tr("FILE", "the value of --file, in the help"));
     parser_.addOption(file);
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        tr("A file of codes (lircd.conf, an IR signal file, Pronto hex, 32-bit words, a CSV) to decode in the list window."),
+        tr("CODES", "the value of --list, in the help"));
+    parser_.addOption(list);
     parser_.addPositionalArgument(tr("FILE", "the value of --file, in the help"),
                                   tr("The code table to use, as --file."),
                                   tr("[FILE]", "the file on the command line, in the help"));
@@ -119,6 +124,14 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
         error_ = tr("The code table's name is empty.");
     } else if (!named.isEmpty()) {
         startTable_ = absoluteOf(sys::PathOf(argumentBytes(named.front())));
+    }
+    const QStringList codes = parser_.values(list);
+    if (codes.size() > 1) {
+        error_ = tr("Name one codes file at most.");
+    } else if (!codes.isEmpty() && codes.front().isEmpty()) {
+        error_ = tr("The codes file's name is empty.");
+    } else if (!codes.isEmpty()) {
+        listFile_ = absoluteOf(sys::PathOf(argumentBytes(codes.front())));
     }
 }
 

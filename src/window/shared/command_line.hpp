@@ -30,6 +30,9 @@ public:
     // the current folder when relative; empty for _urc.dat beside the
     // program.
     const std::filesystem::path& startTable() const { return startTable_; }
+    // The codes file to open in the list window (--list FILE), absolute;
+    // empty without one.
+    const std::filesystem::path& listFile() const { return listFile_; }
     QString helpText() const { return parser_.helpText(); }
 
 private:
@@ -38,6 +41,7 @@ private:
     bool versionAsked_ = false;
     QString error_;
     std::filesystem::path startTable_;
+    std::filesystem::path listFile_;
 };
 
 }  // namespace irurc

@@ -132,6 +132,14 @@ std::filesystem::path ApplicationHost::chooseListFile(QWidget* parent, const std
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }
 
+std::filesystem::path ApplicationHost::chooseCodesFile(QWidget* parent, const std::filesystem::path& current) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, tr("Open codes"), QString::fromStdString(sys::TextOf(current.parent_path())),
+        tr("Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)"));
+    if (chosen.isEmpty()) return {};
+    return sys::PathOf(QFile::encodeName(chosen).toStdString());
+}
+
 void ApplicationHost::halt(int exitCode) {
     haltCode_ = exitCode;
     QCoreApplication::exit(exitCode);

@@ -55,6 +55,10 @@ public:
     // Asks for the file to save a list of codes as (CSV), starting at
     // `current`; empty when the person changed their mind.
     virtual std::filesystem::path chooseListFile(QWidget* parent, const std::filesystem::path& current) = 0;
+    // Asks for a file of codes to open (lircd.conf, a signal file, ...),
+    // starting in the folder of `current`; empty when the person changed
+    // their mind.
+    virtual std::filesystem::path chooseCodesFile(QWidget* parent, const std::filesystem::path& current) = 0;
 };
 
 // The real thing, for the running program.
@@ -74,6 +78,7 @@ public:
     std::filesystem::path chooseTableFile(QWidget* parent, const std::filesystem::path& current) override;
     std::filesystem::path chooseSaveFile(QWidget* parent, const std::filesystem::path& current) override;
     std::filesystem::path chooseListFile(QWidget* parent, const std::filesystem::path& current) override;
+    std::filesystem::path chooseCodesFile(QWidget* parent, const std::filesystem::path& current) override;
 
     // Set once halt() was asked for: main() returns it instead of entering
     // the event loop, which may not be running yet.

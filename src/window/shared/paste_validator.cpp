@@ -34,6 +34,11 @@ QValidator::State PasteValidator::validate(QString& input, int& pos) const {
     qsizetype start = 0;
     while (start < input.size() - end && start < last_.size() - end && input[start] == last_[start]) ++start;
     const QString inserted = input.mid(start, input.size() - start - end);
+    if (pasted_ && inserted.size() > 1 && pasted_(inserted, linesIn(inserted))) {
+        input = last_;
+        pos = static_cast<int>(std::min(start, last_.size()));
+        return Acceptable;
+    }
     if (severalLines_) {
         if (const qsizetype lines = linesIn(inserted); lines > 1) {
             input = last_;

@@ -27,12 +27,18 @@ public:
         severalLines_ = std::move(told);
     }
 
+    // Told first of every text of more than one character inserted, and
+    // how many lines it has: a teller that takes it (a frame pasted, to be
+    // decoded) returns true, and the field keeps what it had.
+    void onPasted(std::function<bool(const QString& text, qsizetype lines)> told) { pasted_ = std::move(told); }
+
     State validate(QString& input, int& pos) const override;
 
 private:
     CodeForm form_;
     mutable QString last_;
     std::function<void(const QString&, qsizetype)> severalLines_;
+    std::function<bool(const QString&, qsizetype)> pasted_;
 };
 
 }  // namespace irurc
