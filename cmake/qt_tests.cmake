@@ -12,7 +12,8 @@
 # the program gets the same environment to list its functions.
 function(irurc_add_qt_tests name target)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "ENVIRONMENT")
-  set(environment "${arg_ENVIRONMENT}")
+  # (the variables come as one argument, their semicolons escaped)
+  string(REPLACE "\\;" ";" environment "${arg_ENVIRONMENT}")
   set(timeout "${arg_TIMEOUT}")
   set(emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
   string(CONFIGURE [==[
