@@ -19,6 +19,9 @@ struct Streams {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // `in` is a terminal, where a person types a list and waits for each
+    // row's answer (see ConvertList).
+    bool terminal = false;
 };
 
 // Exit statuses.
@@ -50,10 +53,12 @@ struct ListOutput {
     std::optional<std::size_t> column;  // the codes' column from 1, else found
 };
 
-// A list's rows (see listed_rows.hpp) converted in `direction`: each row
-// with its own cells, then IR hex, IR decimal and URC; a row that does not
-// convert named on io.err with its line. Rows are answered as soon as they
-// are read, once the first rows have found the layout.
+// A list's rows (see listed_rows.hpp and list_input.hpp) converted in
+// `direction`: each row with its own cells, then IR hex, IR decimal and URC;
+// a row that does not convert named on io.err with its line. Rows are
+// answered as soon as they are read, once the first rows have found the
+// layout: by LayoutRows of them or the end of the input, however slowly it
+// comes; from a terminal, by the rows typed so far whenever the person stops.
 int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
                 const Streams& io);
 
