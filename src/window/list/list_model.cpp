@@ -71,7 +71,7 @@ void ListModel::setDirection(Direction direction, CodeForm irForm) {
     lines_.clear();
     readings_.clear();
     counts_.fill(0);
-    cachedRow_ = -1;
+    std::vector<CachedRow>().swap(cached_);
     convertAll();
     findLayout();
     endResetModel();
@@ -133,9 +133,7 @@ void ListModel::clear() {
     headingCells_.clear();
     names_ = 0;
     reader_.reset();
-    cachedRow_ = -1;
-    cached_ = {};
-    std::vector<CellSpan>().swap(cachedCells_);
+    std::vector<CachedRow>().swap(cached_);
     endResetModel();
 }
 
@@ -241,11 +239,13 @@ std::u16string_view ListModel::line(int row) const {
 }
 
 const ListedRow& ListModel::cellsOf(int row) const {
-    if (row != cachedRow_) {
-        ListReader::Read(line(row), direction_, irForm_, layout_, false, cached_, cachedCells_);
-        cachedRow_ = row;
+    if (cached_.empty()) cached_.resize(CachedRows);
+    CachedRow& cached = cached_[static_cast<std::size_t>(row) % CachedRows];
+    if (row != cached.row) {
+        ListReader::Read(line(row), direction_, irForm_, layout_, false, cached.read, cached.cells);
+        cached.row = row;
     }
-    return cached_;
+    return cached.read;
 }
 
 std::optional<Code> ListModel::codeOf(int row) const {
