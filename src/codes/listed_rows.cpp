@@ -57,7 +57,6 @@ void splitCells(std::u16string_view line, CellSeparator separator, std::size_t m
     const std::size_t size = line.size();
     const bool blanks = separator == CellSeparator::Blanks;
     const char16_t mark = separatorCharacter(separator);
-    const auto ends = [&](char16_t c) { return blanks ? isBlank(c) : c == mark; };
     bool restFilled = false;
     const auto add = [&](CellSpan cell) {
         if (cells.size() <= most) {
@@ -79,7 +78,11 @@ void splitCells(std::u16string_view line, CellSeparator separator, std::size_t m
             const std::size_t close = closingQuote(line, at);
             if (close != npos) at = close + 1;
         }
-        while (at < size && !ends(line[at])) ++at;
+        if (blanks) {
+            while (at < size && !isBlank(line[at])) ++at;
+        } else {
+            at = std::min(line.find(mark, at), size);
+        }
         std::size_t end = at;
         while (end > begin && isBlank(line[end - 1])) --end;
         add({begin, end});
@@ -89,25 +92,42 @@ void splitCells(std::u16string_view line, CellSeparator separator, std::size_t m
     if (cells.size() > most && !restFilled) cells[most - 1].end = cells[most - 1].begin;
 }
 
-// Whether `mark` splits `line` outside its quoted cells.
-bool splitsBy(std::u16string_view line, char16_t mark) {
+// Which of the tab, the semicolon and the comma split `line` outside its
+// quoted cells (a quote at the line's start or after any of them opens
+// one), in one look at the line.
+std::array<bool, 3> marksIn(std::u16string_view line) {
+    std::array<bool, 3> found{};
     bool cellStart = true;
     for (std::size_t at = 0; at < line.size(); ++at) {
         const char16_t c = line[at];
-        if (c == mark) return true;
+        const std::size_t mark = c == u'\t' ? 0 : c == u';' ? 1 : c == u',' ? 2 : found.size();
+        if (mark < found.size()) {
+            found[mark] = true;
+            if (found[0] && found[1] && found[2]) break;
+            cellStart = true;
+            continue;
+        }
         if (c == u'"' && cellStart) {
             const std::size_t close = closingQuote(line, at);
             if (close != npos) at = close;
         }
         if (!isBlank(c)) cellStart = false;
     }
-    return false;
+    return found;
 }
 
 }  // namespace
 
-CellSeparator SeparatorOfList(std::u16string_view text) {
-    text = text.substr(0, *LayoutPart(text, true));
+namespace {
+CellSeparator separatorOf(std::u16string_view text);
+}  // namespace
+
+CellSeparator SeparatorOfList(std::u16string_view text) { return separatorOf(text.substr(0, *LayoutPart(text, true))); }
+
+namespace {
+
+// The separator by the lines of `text`, all of them.
+CellSeparator separatorOf(std::u16string_view text) {
     // how many lines each mark splits, and how many are words split by blanks alone
     constexpr std::array<CellSeparator, 3> marks = {CellSeparator::Tab, CellSeparator::Semicolon, CellSeparator::Comma};
     std::array<std::size_t, 3> split{};
@@ -118,12 +138,11 @@ CellSeparator SeparatorOfList(std::u16string_view text) {
         const std::u16string_view line = text.substr(at, static_cast<std::size_t>(end - text.begin()) - at);
         at += line.size() + (end == text.end() ? 0 : 1);  // a CR LF is a line and an empty one here
         if (isBlankRow(line)) continue;
+        const std::array<bool, 3> found = marksIn(line);
         bool any = false;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (splitsBy(line, separatorCharacter(marks[i]))) {
-                ++split[i];
-                any = true;
-            }
+            split[i] += found[i] ? 1 : 0;
+            any = any || found[i];
         }
         if (any) continue;
         splitCells(line, CellSeparator::Blanks, 1, cells);
@@ -133,6 +152,8 @@ CellSeparator SeparatorOfList(std::u16string_view text) {
     if (*most == 0 || *most <= words) return CellSeparator::Blanks;
     return marks[static_cast<std::size_t>(most - split.begin())];
 }
+
+}  // namespace
 
 void SplitCells(std::u16string_view line, CellSeparator separator, std::vector<CellSpan>& cells) {
     splitCells(line, separator, MostCells, cells);
@@ -256,24 +277,32 @@ std::optional<std::size_t> LayoutPart(std::u16string_view text, bool whole) {
 
 std::optional<std::size_t> LayoutPartFinder::find(std::u16string_view text, bool whole) {
     const std::size_t size = text.size();
-    while (at_ < size) {
-        const char16_t c = text[at_];
+    std::size_t at = at_;
+    bool filled = lineFilled_;
+    std::optional<std::size_t> part;
+    while (at < size) {
+        const char16_t c = text[at];
         if (!isLineEnd(c)) {
-            lineFilled_ = lineFilled_ || !isBlank(c);
-            ++at_;
+            filled = filled || (c != u' ' && c != u'\t');
+            ++at;
             continue;
         }
-        std::size_t next = at_ + 1;
+        std::size_t next = at + 1;
         if (c == u'\r') {
-            if (next == size && !whole) return std::nullopt;  // CR LF or CR: not told yet
+            if (next == size && !whole) break;  // CR LF or CR: not told yet
             if (next < size && text[next] == u'\n') ++next;
         }
-        if (lineFilled_) ++filled_;
-        lineFilled_ = false;
-        at_ = lineStart_ = next;
-        if (filled_ == LayoutRows || lineStart_ >= LayoutCharacters) return lineStart_;
+        if (filled) ++filled_;
+        filled = false;
+        at = lineStart_ = next;
+        if (filled_ == LayoutRows || lineStart_ >= LayoutCharacters) {
+            part = lineStart_;
+            break;
+        }
     }
-    if (!whole) return std::nullopt;
+    at_ = at;
+    lineFilled_ = filled;
+    if (part || !whole || at < size) return part;
     return size;
 }
 
@@ -282,7 +311,7 @@ ListLayout FindLayout(Direction direction, CodeForm irForm, std::optional<CodeCo
     // the lines the layout goes by: a row cut off at their end is left out
     const std::optional<std::size_t> part = LayoutPart(text, whole);
     const std::u16string_view first = text.substr(0, part.value_or(text.size()));
-    const CellSeparator separator = SeparatorOfList(first);
+    const CellSeparator separator = separatorOf(first);
     std::vector<std::u16string_view> rows;
     RowEnds ends(separator);
     for (std::size_t from = 0; from < first.size();) {
@@ -347,7 +376,7 @@ ListLayout LayoutFor(Direction direction, CodeForm irForm, CodeColumn column, Ce
     // the first row that is not blank, its code cell no code of any form
     const auto first = std::find_if(rows.begin(), rows.end(),
                                     [&](std::u16string_view line) { return read(line) != ListedRow::Kind::Blank; });
-    if (first == rows.end() || read(*first) == ListedRow::Kind::Code) return plain;
+    if (first == rows.end() || row.kind == ListedRow::Kind::Code) return plain;
     if (row.kind == ListedRow::Kind::NotACode && LooksLikeACode(CellCode(*first, row.code))) return plain;
     // over rows of codes: one at least, and a third of them at least
     std::size_t below = 0;

@@ -5,7 +5,8 @@
 //
 // A row ends at a CR, an LF or a CR LF outside a quoted cell. Its cells are
 // split by one separator for the whole list, chosen by its first lines: the
-// tab, the semicolon or the comma that splits the most of them, unless more
+// tab, the semicolon or the comma that splits the most of them (outside
+// quotes that open at a line's start or after any of the three), unless more
 // of them are words split by blanks alone (then runs of blanks split cells).
 // A quoted cell (a quote at the cell's start) is taken whole, as spreadsheets
 // write CSV: "" is a quote inside it, and its separators, tabs and line ends
@@ -141,7 +142,7 @@ struct ListLayout {
 // found by, and in how many characters of whole lines at most: the layout
 // is the same however the text arrives, once it has so much of it.
 inline constexpr std::size_t LayoutRows = 1000;
-inline constexpr std::size_t LayoutCharacters = std::size_t{1} << 22;
+inline constexpr std::size_t LayoutCharacters = std::size_t{1} << 20;
 
 // How much of a text beginning a list its layout is found by: whole lines,
 // up to the LayoutRows-th that is not blank or the first to end past

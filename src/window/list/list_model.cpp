@@ -11,7 +11,7 @@ namespace {
 
 // What one slice of reading takes on before the window has its turn again.
 constexpr int RowsASlice = 20000;
-constexpr qsizetype CharactersASlice = qsizetype{1} << 22;
+constexpr qsizetype CharactersASlice = qsizetype{1} << 20;
 
 // A cell's text shown in the list, and in its tooltip, up to so many
 // characters; the cell elides it to its width, the copy has it whole.
