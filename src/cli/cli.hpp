@@ -62,6 +62,16 @@ struct ListOutput {
 int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
                 const Streams& io);
 
+// The codes of files of codes (frames, lircd.conf, signal files, 32-bit
+// words, tool CSV; see frames/codes_file.hpp), each of `inputs` (a file, or
+// "-" for io.in; none: io.in) read as it comes: a heading row, then a row a
+// code in the order of the input (tab-separated, or CSV): its name, its
+// protocol, device and subdevice, the command as IR code, its URC code by
+// the table, and why there is none (also said on io.err with the input and
+// the line).
+int DecodeCodes(const std::filesystem::path& file, const std::vector<std::string>& inputs, bool csv,
+                const Streams& io);
+
 // A path or a system message as typed or given: only control bytes escaped.
 std::string PrintablePath(std::string_view text);
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli.hpp"
+#include "cli/code_rows.hpp"
+#include "frames/codes_file.hpp"
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
 #include "codes/data_file.hpp"
@@ -278,39 +280,118 @@ private:
     int status_ = Ok;
 };
 
-// Hands the bytes of `in` to `list` as they come. `out` is flushed whenever
-// the input has nothing more at hand, so that each answer is out before the
-// next row is waited for; from a terminal, the rows so far find the layout
-// then.
-void forEachRow(std::istream& in, std::ostream& out, bool terminal, ListInput& list) {
-    std::vector<char> chunk(sys::StreamBufferBytes);
-    for (;;) {
-        const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (got > 0) {
-            list.push(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
-            continue;
+// The bytes of an input to ir2urc, to the list's rows or, where its first
+// lines are those of a file of codes, to its codes. What the first lines are
+// is told by what they hold alone: the first that shows a kind of code file
+// decides, else LayoutRows lines that are not blank, a mebibyte, the end of
+// the input, or (at a terminal) the person stopping make it a list.
+class ListOrCodes {
+public:
+    ListOrCodes(ListInput& list, CodeRows* codes, std::string source)
+        : list_(list), codes_(codes), source_(std::move(source)), first_([this](std::string_view line) { look(line); }) {}
+
+    void push(std::string_view bytes) {
+        if (decided_) {
+            feed(bytes);
+            return;
         }
-        if (terminal) list.pause();
-        out.flush();
-        if (in.peek() == std::istream::traits_type::eof()) break;  // waits for more
+        held_ += bytes;
+        first_.push(bytes);
+        if (decided_) replay();
     }
-    list.end();
-}
+    void pause() {
+        if (!decided_) {
+            decide(false);
+            replay();
+        }
+        if (!isCodes_) list_.pause();
+    }
+    void end() {
+        if (!decided_) {
+            first_.end();
+            if (!decided_) decide(false);
+            replay();
+        }
+        if (!isCodes_) {
+            list_.end();
+            return;
+        }
+        lines_->end();
+        reader_->end();
+    }
+
+private:
+    static constexpr std::size_t MostHeldBytes = std::size_t{1} << 20;
+
+    void look(std::string_view line) {
+        if (decided_) return;
+        if (frames::CodesReader::KindOf({line}) != frames::FileKind::Unknown) {
+            decide(true);
+        } else if ((line.find_first_not_of(" \t") != std::string_view::npos && ++filled_ == LayoutRows) ||
+                   held_.size() >= MostHeldBytes) {
+            decide(false);
+        }
+    }
+    void decide(bool codes) {
+        decided_ = true;
+        isCodes_ = codes && codes_ != nullptr;
+        if (isCodes_) {
+            reader_.emplace([this](const frames::CodeEntry& code) { codes_->entry(code, source_); });
+            lines_.emplace([this](std::string_view line) { reader_->line(line); });
+            codes_->heading();
+        }
+    }
+    void replay() {
+        const std::string held = std::move(held_);
+        std::string().swap(held_);
+        feed(held);
+    }
+    void feed(std::string_view bytes) {
+        if (isCodes_) {
+            lines_->push(bytes);
+        } else {
+            list_.push(bytes);
+        }
+    }
+
+    ListInput& list_;
+    CodeRows* codes_;
+    std::string source_;
+    ByteLines first_;
+    std::string held_;
+    std::size_t filled_ = 0;
+    bool decided_ = false;
+    bool isCodes_ = false;
+    std::optional<frames::CodesReader> reader_;
+    std::optional<ByteLines> lines_;
+};
 
 }  // namespace
 
 int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
                 const Streams& io) {
-    RowWriter rows(loadTable(file), direction, irForm, how, file, io);
+    const CodeTable table = loadTable(file);
+    RowWriter rows(table, direction, irForm, how, file, io);
     std::optional<CodeColumn> column;
     if (how.column) column = CodeColumn{*how.column - 1, false};
     ListInput list(direction, irForm, column, rows);
+    // IR codes may come as a file of codes; a column chosen makes it a list
+    std::optional<CodeRows> codes;
+    if (direction == Direction::IrToUrc && !how.column) codes.emplace(table, file, false, how.csv, io);
+    const std::string source = how.input.empty() ? "standard input" : display(how.input);
+    ListOrCodes input(list, codes ? &*codes : nullptr, source);
+    const auto read = [&](std::istream& in, bool terminal) {
+        ForEachPiece(in, io.out, [&](std::string_view bytes) { input.push(bytes); }, [&] {
+            if (terminal) input.pause();
+        });
+        input.end();
+    };
     if (how.input.empty()) {
-        forEachRow(io.in, io.out, io.terminal, list);
+        read(io.in, io.terminal);
     } else {
-        ReadDataFile(how.input, [&](std::istream& in) { forEachRow(in, io.out, false, list); });
+        ReadDataFile(how.input, [&](std::istream& in) { read(in, false); });
     }
-    return rows.status();
+    return std::max(rows.status(), codes ? codes->status() : Ok);
 }
 
 }  // namespace irurc::cli

@@ -101,6 +101,35 @@ std::string DecodedText(std::string_view bytes) {
     return text;
 }
 
+void ByteLines::push(std::string_view bytes) {
+    decoded_.clear();
+    decoder_.decode(bytes, decoded_);
+    take(decoded_);
+}
+
+void ByteLines::end() {
+    decoded_.clear();
+    decoder_.finish(decoded_);
+    take(decoded_);
+    if (!current_.empty()) line_(current_);
+    current_.clear();
+}
+
+void ByteLines::take(std::string_view text) {
+    while (!text.empty()) {
+        if (afterCr_ && text.front() == '\n') text.remove_prefix(1);  // the LF of a CR LF
+        afterCr_ = false;
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view part = text.substr(0, end);
+        current_.append(part.substr(0, MostLineBytes - std::min(MostLineBytes, current_.size())));
+        if (end == std::string_view::npos) return;
+        afterCr_ = text[end] == '\r';
+        line_(current_);
+        current_.clear();
+        text.remove_prefix(end + 1);
+    }
+}
+
 ListInput::ListInput(Direction direction, CodeForm irForm, std::optional<CodeColumn> chosen, Rows& rows)
     : direction_(direction), irForm_(irForm), chosen_(chosen), rows_(rows) {}
 

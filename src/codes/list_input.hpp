@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,29 @@ private:
 
 // A whole text's bytes as UTF-8, as TextDecoder reads them.
 std::string DecodedText(std::string_view bytes);
+
+// Bytes to lines of UTF-8 text as they come, as TextDecoder reads them:
+// CR, LF and CR LF end a line; a line is kept up to MostLineBytes, the rest
+// of a longer one left out.
+class ByteLines {
+public:
+    static constexpr std::size_t MostLineBytes = std::size_t{64} << 20;
+    // Each line without its end, valid for the call.
+    using Line = std::function<void(std::string_view line)>;
+
+    explicit ByteLines(Line line) : line_(std::move(line)) {}
+    void push(std::string_view bytes);
+    void end();
+
+private:
+    void take(std::string_view text);
+
+    Line line_;
+    TextDecoder decoder_;
+    std::string decoded_;
+    std::string current_;
+    bool afterCr_ = false;
+};
 
 // Rows read from bytes as they come.
 class ListInput {
