@@ -22,6 +22,9 @@
 #include <vector>
 
 #include "cli/cli.hpp"
+#include "frames/frame.hpp"
+#include "frames/nec_word.hpp"
+#include "frames/pronto.hpp"
 #include "system/system.hpp"
 
 namespace fs = std::filesystem;
@@ -396,6 +399,101 @@ TEST_F(CliTest, CsvHoldsNoFormulas) {
                        "'+Vol,1F,31,200,\n");
     const Outcome tabs = run({"ir2urc", "--file", file}, list);
     EXPECT_EQ(tabs.out.substr(0, tabs.out.find('\n')), "=HYPERLINK(\"http://x\")\t1F\t31\t200");
+}
+
+// Codes as the databases hold them, decoded: a Pronto frame and a 32-bit
+// word made here from their fields, their commands converted by the table;
+// the codes that give no URC code say why, in their rows and with their
+// line on the error stream.
+TEST_F(CliTest, DecodesCodesIntoUrcCodes) {
+    const std::string file = table(CodeTextsTable);
+    const auto frame = [](std::uint32_t command) {
+        return irurc::frames::ProntoText(*irurc::frames::Encode({"NEC1", 4, std::nullopt, command, std::nullopt, ""}));
+    };
+    char word[16];
+    std::snprintf(word, sizeof word, "0x%08X",
+                  *irurc::frames::NecWord({"NEC1", 4, std::nullopt, 0x0A, std::nullopt, ""},
+                                          irurc::frames::WordOrder::AsSent));
+    const std::string codes = "Power: " + frame(0x1F) + "\nVol up " + word + "\n";
+    const Outcome r = run({"decode", "--file", file}, codes);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0], "Name\tProtocol\tDevice\tSubdevice\tIR / Hex\tIR / Dec\tURC / Dec\tReason");
+    EXPECT_TRUE(lines[1].starts_with("Power\tNEC1")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("\t4\t\t1F\t31\t200\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("Vol up\tNEC1")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("\t4\t\t0A\t10\t21\t")) << lines[2];
+
+    // no pair, undecoded, malformed: each said, the others still decoded
+    const std::string bad = codes + "Sleep " + frame(0x02) + "\nNoise 0000 006D 0002 0000 0010 0010 0010 0010\n" +
+                            "Odd 0000 006D 0001\n";
+    const Outcome worse = run({"decode", "--csv", "--file", file}, bad);
+    EXPECT_EQ(worse.status, 1);
+    EXPECT_NE(worse.out.find("Sleep,NEC1"), std::string::npos) << worse.out;
+    EXPECT_NE(worse.out.find(",4,,02,2,,has no pair in " + file + "\n"), std::string::npos) << worse.out;
+    EXPECT_NE(worse.out.find("\nNoise,,,,,,,"), std::string::npos) << worse.out;
+    EXPECT_NE(worse.err.find("irurc-cli: standard input:3: Sleep: IR code 02 has no pair in " + file + "\n"),
+              std::string::npos) << worse.err;
+    EXPECT_NE(worse.err.find("irurc-cli: standard input:4: Noise: "), std::string::npos) << worse.err;
+    EXPECT_NE(worse.err.find("irurc-cli: standard input:5: \"Odd 0000 006D 0001\" is neither"), std::string::npos)
+        << worse.err;
+
+    // ir2urc reads the same codes as its own
+    const Outcome converted = run({"ir2urc", "--file", file}, codes);
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.out, "Name\tIR / Hex\tIR / Dec\tURC / Dec\nPower\t1F\t31\t200\nVol up\t0A\t10\t21\n");
+}
+
+// Each format's file, decoded, and converted by ir2urc: the same codes in
+// the same order; files one after another under one heading.
+TEST_F(CliTest, Ir2urcConvertsWhatDecodeDecodes) {
+    const std::string file = table(fullTable());
+    const fs::path fixtures = IRURC_CODES_FIXTURES;
+    std::size_t rows = 0;
+    for (const char* name : {"pronto.txt", "remotes.lircd.conf", "signals.ir", "words.txt", "tool.csv"}) {
+        const std::string input = shown(fixtures / name);
+        const Outcome decoded = run({"decode", "--file", file, input});
+        const Outcome converted = run({"ir2urc", "--file", file, "--input", input});
+        EXPECT_EQ(decoded.status, 1) << name;  // each holds malformed codes
+        EXPECT_EQ(converted.status, 1) << name;
+        const auto fields = [](const std::string& line) {
+            std::vector<std::string> cells;
+            for (std::size_t at = 0;;) {
+                const std::size_t tab = line.find('\t', at);
+                cells.push_back(line.substr(at, tab - at));
+                if (tab == std::string::npos) return cells;
+                at = tab + 1;
+            }
+        };
+        std::istringstream d(decoded.out), c(converted.out);
+        std::string dl, cl;
+        std::size_t lines = 0;
+        while (std::getline(d, dl)) {
+            ASSERT_TRUE(std::getline(c, cl)) << name;
+            const std::vector<std::string> full = fields(dl), brief = fields(cl);
+            ASSERT_EQ(full.size(), 8u) << dl;
+            ASSERT_EQ(brief.size(), 4u) << cl;
+            if (lines++ == 0) continue;  // the headings
+            EXPECT_EQ(brief, (std::vector<std::string>{full[0], full[4], full[5], full[6]})) << name;
+        }
+        EXPECT_FALSE(std::getline(c, cl)) << name;
+        EXPECT_GT(lines, 3u) << name;
+        EXPECT_EQ(decoded.err, converted.err) << name;
+        rows += lines - 1;
+    }
+    std::vector<std::string> all{"decode", "--file", file};
+    for (const char* name : {"pronto.txt", "remotes.lircd.conf", "signals.ir", "words.txt", "tool.csv"}) {
+        all.push_back(shown(fixtures / name));
+    }
+    const Outcome together = run(all);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(together.out.begin(), together.out.end(), '\n')), rows + 1);
+    EXPECT_EQ(together.status, 1);
+    // a file that is not there ends it with status 2, as for every command
+    EXPECT_EQ(run({"decode", "--file", file, shown(folder_ / "absent")}).status, 2);
 }
 
 TEST_F(CliTest, NamesCodesWithoutAPair) {
