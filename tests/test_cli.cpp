@@ -41,8 +41,9 @@ public:
         queue_.insert(queue_.end(), bytes.begin(), bytes.end());
         changed_.notify_all();
     }
-    void close() {
+    void close(std::string_view last = {}) {
         const std::lock_guard lock(mutex_);
+        queue_.insert(queue_.end(), last.begin(), last.end());
         closed_ = true;
         changed_.notify_all();
     }
@@ -332,15 +333,15 @@ TEST_F(CliTest, ATerminalIsAnsweredRowByRow) {
         std::thread person([&] {
             pipe.write("1F\n");
             pipe.untilWaiting();
-            pipe.write("0A\n");
-            pipe.close();
+            pipe.close("0A\n");
         });
         std::istream in(&pipe);
         const int status = irurc::cli::Run({"ir2urc", "--file", file}, {in, out, err, terminal});
         person.join();
         EXPECT_EQ(status, 0) << err.str();
         EXPECT_EQ(out.str(), "1F\t31\t200\n0A\t10\t21\n");
-        ASSERT_GE(seen.size(), 2u);
+        // the last wait is the one after the first row
+        ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.back(), terminal ? "1F\t31\t200\n" : "") << terminal;
     }
 }
@@ -446,6 +447,10 @@ TEST_F(CliTest, DecodesCodesIntoUrcCodes) {
     const Outcome converted = run({"ir2urc", "--file", file}, codes);
     EXPECT_EQ(converted.status, 0) << converted.err;
     EXPECT_EQ(converted.out, "Name\tIR / Hex\tIR / Dec\tURC / Dec\nPower\t1F\t31\t200\nVol up\t0A\t10\t21\n");
+    // and a frame in a list's code column as its command
+    const Outcome list = run({"ir2urc", "--file", file}, "Key;Code;Note\nPower;" + frame(0x1F) + ";main\nMute;" + word + ";\n");
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "Key\tNote\tIR / Hex\tIR / Dec\tURC / Dec\nPower\tmain\t1F\t31\t200\nMute\t\t0A\t10\t21\n");
 }
 
 // Each format's file, decoded, and converted by ir2urc: the same codes in

@@ -12,6 +12,8 @@
 
 #include "codes/list_input.hpp"
 #include "codes/listed_rows.hpp"
+#include "frames/frame.hpp"
+#include "frames/pronto.hpp"
 #include "row_cases.hpp"
 
 using irurc::CodeForm;
@@ -239,6 +241,20 @@ TEST(ListInput, ReadsTheSameHoweverTheBytesCome) {
     ASSERT_GT(whole.size(), 40u);
     EXPECT_TRUE(whole.front().starts_with("start ")) << whole.front();
     for (const std::size_t piece : {1, 2, 3, 7}) EXPECT_EQ(read(piece), whole) << piece;
+}
+
+// Frames as the databases write them, in a list's code column: a Pronto
+// frame and a 32-bit word read as their commands, so that the column is
+// found by them too; one that does not decode stays no code.
+TEST(ListedRows, FramesInTheCodeColumnAreTheirCommands) {
+    const std::string pronto =
+        irurc::frames::ProntoText(*irurc::frames::Encode({"NEC1", 4, std::nullopt, 0x1F, std::nullopt, ""}));
+    const std::string list = "Name,Code,Note\nPower," + pronto + ",main\nMute,0x20DF906F,\nVol,\"" + pronto +
+                             "\",x\nJunk,0000 006D 0001 0020,y\nBad,0x21DF10EE,z\n";
+    EXPECT_EQ(readList(list, Ir, Hex), (std::vector<std::string>{"heading;Name;Note", "31;Power;main", "9;Mute;",
+                                                                 "31;Vol;x", NotHex + ";Junk;y", NotHex + ";Bad;z"}));
+    // URC codes are numbers alone
+    EXPECT_EQ(readList("Power;" + pronto + "\n", Urc, Hex).front().substr(0, 1), "?");
 }
 
 // UTF-16 decoded however its bytes are split; what does not decode is U+FFFD.

@@ -323,9 +323,20 @@ public:
 private:
     static constexpr std::size_t MostHeldBytes = std::size_t{1} << 20;
 
+    // A line of a frame or a word that a separator ends ("Mute;0x20DF906F;")
+    // is a list's row with an empty cell after its code: the list reads the
+    // frame in its code column.
+    static bool showsCodes(std::string_view line) {
+        const frames::FileKind kind = frames::CodesReader::KindOf({line});
+        if (kind == frames::FileKind::Unknown) return false;
+        if (kind != frames::FileKind::Pronto && kind != frames::FileKind::Words) return true;
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        return last == std::string_view::npos || (line[last] != ';' && line[last] != ',' && line.find('\t') == std::string_view::npos);
+    }
+
     void look(std::string_view line) {
         if (decided_) return;
-        if (frames::CodesReader::KindOf({line}) != frames::FileKind::Unknown) {
+        if (showsCodes(line)) {
             decide(true);
         } else if ((line.find_first_not_of(" \t") != std::string_view::npos && ++filled_ == LayoutRows) ||
                    held_.size() >= MostHeldBytes) {
