@@ -304,8 +304,12 @@ TEST_F(CliTest, ReadsRowsAsSpreadsheetsWriteThem) {
 // waits for the first rows, not for a pause.
 TEST_F(CliTest, ATrickledPipeReadsAsOneSentAtOnce) {
     const std::string file = table(CodeTextsTable);
+    const std::string lircd = "# a remote\nbegin remote\n  name tv\n  bits 16\n  flags SPACE_ENC|CONST_LENGTH\n"
+                              "  header 9000 4500\n  one 560 1690\n  zero 560 560\n  ptrail 560\n"
+                              "  pre_data_bits 16\n  pre_data 0x20DF\n  gap 108000\n"
+                              "  begin codes\n    KEY_POWER 0x10EF\n    KEY_MUTE 0x906F\n  end codes\nend remote\n";
     for (const std::string& list : {std::string("Name,Code\r\nPower,1F\r\nMute,0a\r\nSleep,07\r\n"), NamedRows,
-                                    std::string("Code\n1F\n0A\n")}) {
+                                    std::string("Code\n1F\n0A\n"), lircd}) {
         for (const bool csv : {false, true}) {
             std::vector<std::string> args{"ir2urc", "--file", file};
             if (csv) args.emplace_back("--csv");

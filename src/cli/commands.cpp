@@ -282,9 +282,10 @@ private:
 
 // The bytes of an input to ir2urc, to the list's rows or, where its first
 // lines are those of a file of codes, to its codes. What the first lines are
-// is told by what they hold alone: the first that shows a kind of code file
-// decides, else LayoutRows lines that are not blank, a mebibyte, the end of
-// the input, or (at a terminal) the person stopping make it a list.
+// is told by what they hold alone, never by how they came: the first that
+// shows a kind of code file decides, else LayoutRows lines that are not
+// blank, a mebibyte of text, the end of the input, or (at a terminal) the
+// person stopping make it a list.
 class ListOrCodes {
 public:
     ListOrCodes(ListInput& list, CodeRows* codes, std::string source)
@@ -297,6 +298,9 @@ public:
         }
         held_ += bytes;
         first_.push(bytes);
+        // a line that long is no line of a file of codes, and makes the first
+        // lines past their most once it ends
+        if (!decided_ && first_.pending() >= MostFirstBytes) decide(false);
         if (decided_) replay();
     }
     void pause() {
@@ -321,7 +325,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostHeldBytes = std::size_t{1} << 20;
+    // The first lines' text looked at, at most: a file of codes shows its
+    // kind well within it (and none of its lines is so long).
+    static constexpr std::size_t MostFirstBytes = std::size_t{1} << 20;
 
     // A line of a frame or a word that a separator ends ("Mute;0x20DF906F;")
     // is a list's row with an empty cell after its code: the list reads the
@@ -338,8 +344,11 @@ private:
         if (decided_) return;
         if (showsCodes(line)) {
             decide(true);
-        } else if ((line.find_first_not_of(" \t") != std::string_view::npos && ++filled_ == LayoutRows) ||
-                   held_.size() >= MostHeldBytes) {
+            return;
+        }
+        seen_ += line.size() + 1;
+        if ((line.find_first_not_of(" \t") != std::string_view::npos && ++filled_ == LayoutRows) ||
+            seen_ >= MostFirstBytes) {
             decide(false);
         }
     }
@@ -371,6 +380,7 @@ private:
     ByteLines first_;
     std::string held_;
     std::size_t filled_ = 0;
+    std::size_t seen_ = 0;
     bool decided_ = false;
     bool isCodes_ = false;
     std::optional<frames::CodesReader> reader_;

@@ -60,6 +60,8 @@ public:
     explicit ByteLines(Line line) : line_(std::move(line)) {}
     void push(std::string_view bytes);
     void end();
+    // The bytes of the line not yet ended.
+    std::size_t pending() const { return current_.size(); }
 
 private:
     void take(std::string_view text);
