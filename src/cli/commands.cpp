@@ -289,7 +289,9 @@ private:
 class ListOrCodes {
 public:
     ListOrCodes(ListInput& list, CodeRows* codes, std::string source)
-        : list_(list), codes_(codes), source_(std::move(source)), first_([this](std::string_view line) { look(line); }) {}
+        : list_(list), codes_(codes), source_(std::move(source)), first_([this](std::string_view line) { look(line); }) {
+        decided_ = codes_ == nullptr;  // a list, as nothing else is read
+    }
 
     void push(std::string_view bytes) {
         if (decided_) {
@@ -329,15 +331,16 @@ private:
     // kind well within it (and none of its lines is so long).
     static constexpr std::size_t MostFirstBytes = std::size_t{1} << 20;
 
-    // A line of a frame or a word that a separator ends ("Mute;0x20DF906F;")
-    // is a list's row with an empty cell after its code: the list reads the
+    // A frame or a word in a list's cells (split by tabs, or followed by a
+    // separator: "Mute;0x20DF906F;") is a list's row: the list reads the
     // frame in its code column.
     static bool showsCodes(std::string_view line) {
         const frames::FileKind kind = frames::CodesReader::KindOf({line});
         if (kind == frames::FileKind::Unknown) return false;
         if (kind != frames::FileKind::Pronto && kind != frames::FileKind::Words) return true;
-        const std::size_t last = line.find_last_not_of(" \t\r");
-        return last == std::string_view::npos || (line[last] != ';' && line[last] != ',' && line.find('\t') == std::string_view::npos);
+        if (line.find('\t') != std::string_view::npos) return false;
+        const std::size_t last = line.find_last_not_of(" \r");
+        return last == std::string_view::npos || (line[last] != ';' && line[last] != ',');
     }
 
     void look(std::string_view line) {
