@@ -440,7 +440,7 @@ TEST_F(CliTest, DecodesCodesIntoUrcCodes) {
     EXPECT_EQ(worse.status, 1);
     EXPECT_NE(worse.out.find("Sleep,NEC1"), std::string::npos) << worse.out;
     EXPECT_NE(worse.out.find(",4,,02,2,,has no pair in " + file + "\n"), std::string::npos) << worse.out;
-    EXPECT_NE(worse.out.find("\nNoise,,,,,,,"), std::string::npos) << worse.out;
+    EXPECT_NE(worse.out.find("\nNoise,,,,,,,\"standard input:4: "), std::string::npos) << worse.out;
     EXPECT_NE(worse.err.find("irurc-cli: standard input:3: Sleep: IR code 02 has no pair in " + file + "\n"),
               std::string::npos) << worse.err;
     EXPECT_NE(worse.err.find("irurc-cli: standard input:4: Noise: "), std::string::npos) << worse.err;

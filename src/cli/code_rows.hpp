@@ -27,7 +27,8 @@ public:
 
     void heading();
     // A code's row; one that gives no URC code said on the error stream,
-    // with `source` and its line.
+    // with `source` and its line (and in its row, where it could not be
+    // read at all).
     void entry(const frames::CodeEntry& code, std::string_view source);
     int status() const { return status_; }
 

@@ -71,10 +71,14 @@ void CodeRows::entry(const frames::CodeEntry& code, std::string_view source) {
         if (!name.empty()) io_.err << Printable(name) << ": ";
         io_.err << (irHex.empty() ? why : "IR code " + irHex + " " + why) << "\n";
     }
+    // a code that could not be read names where it stands, as its rows may
+    // come from several files
+    std::string reason = why;
+    if (code.readings.empty()) reason = std::string(source) + ':' + std::to_string(code.line) + ": " + why;
     if (full_) {
-        write({name, protocol, device, subdevice, irHex, irDec, urc, why});
+        write({name, protocol, device, subdevice, irHex, irDec, urc, reason});
     } else {
-        write({name, irHex, irDec, urc, why});
+        write({name, irHex, irDec, urc, reason});
     }
 }
 
