@@ -1,5 +1,6 @@
 // A million pasted lines converted in the list window, a column of codes and
-// a block of named rows (a heading, a name, the code, a note): how long until the
+// a block of named rows (a heading, a name, the code, a note), and rows far
+// wider than a list shows (a 5 MB line, 1000 rows of 10,000 columns): how long until the
 // first rows are shown and until every line is converted, the longest time
 // the window's event loop was away meanwhile, a change of the table
 // afterwards, and the memory: the growth of the peak, and what is still
@@ -54,9 +55,19 @@ irurc::CodeTable tableOf(int shift) {
     return table;
 }
 
-void BM_List_MillionLines(benchmark::State& state) {
-    for (auto _ : state) {
-        const QString text = state.range(0) == 0 ? millionLines() : millionNamedRows();
+// A line of 5 MB (names split by commas, the code last), or 1000 rows of
+// 10,000 tab-separated columns each: rows far wider than the list shows.
+QString wideRows(int kind) {
+    if (kind == 0) return QStringLiteral("n,").repeated(2'500'000) + QStringLiteral("1F\r\n");
+    const QString row = QStringLiteral("n\t").repeated(9'999) + QStringLiteral("1F\r\n");
+    return row.repeated(1000);
+}
+
+// The list pasted, shown and read to its end: how long until its first rows
+// show and until every row is converted, the longest time the window's
+// events waited meanwhile, and the memory.
+void measure(benchmark::State& state, const QString& text) {
+    {
         QuietHost host;
         auto* window = new irurc::ListWindow(host);
         window->setTable(tableOf(0), "bench.dat");
@@ -106,7 +117,16 @@ void BM_List_MillionLines(benchmark::State& state) {
         state.counters["held_after_close_MiB"] = static_cast<double>(heldAfterClose) / 1024.0;
     }
 }
+
+void BM_List_MillionLines(benchmark::State& state) {
+    for (auto _ : state) measure(state, state.range(0) == 0 ? millionLines() : millionNamedRows());
+}
 BENCHMARK(BM_List_MillionLines)->ArgName("named")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_List_WideRows(benchmark::State& state) {
+    for (auto _ : state) measure(state, wideRows(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_List_WideRows)->ArgName("rows1000x10000")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,17 +98,40 @@ TEST_F(ProcessTest, InputThatCannotBeReadIsStatusTwo) {
     EXPECT_EQ(err(), "irurc-cli: standard input: Bad file descriptor\n");
 }
 
-// A code is answered while the input is still open: the input ends only
-// once the answer has come out. (Were the answer held back, the script would
-// wait for ever; timeout ends it.)
-TEST_F(ProcessTest, AnswersEachCodeBeforeTheInputEnds) {
-    std::ofstream(folder_ / "answer.sh") << "mkfifo answered\n"
-                                         << "{ echo 1F; read _ <answered; } |\n"
-                                         << "  { " << quoted(IRURC_CLI) << " ir2urc --file t.dat 2>err; echo $? >status; } |\n"
-                                         << "  { IFS= read -r answer; echo \"$answer\" >out; echo >answered; cat >>out; }\n";
-    EXPECT_EQ(shell("timeout 60 sh answer.sh"), 0);
-    EXPECT_EQ(out(), "1F\t31\t200\n");
-    EXPECT_EQ(slurp(folder_ / "status"), "0\n");
+// A code typed at a terminal is answered while the input is still open:
+// the person ends the input (Ctrl-D) only once the answer has come out. A
+// pipe that pauses after a code is answered at its end alone, as if sent
+// at once. (Were the terminal's answer held back, the script would wait for
+// ever; timeout ends it.)
+TEST_F(ProcessTest, AnswersEachCodeTypedBeforeTheInputEnds) {
+    if (shell("command -v python3 >/dev/null") != 0) GTEST_SKIP() << "no python3 to give a terminal with";
+    std::ofstream(folder_ / "type.py")
+        << "import os, pty, select, sys, time\n"
+           "pid, fd = pty.fork()\n"
+           "if pid == 0:\n"
+           "    os.execv(sys.argv[1], [sys.argv[1], 'ir2urc', '--file', 't.dat'])\n"
+           "os.write(fd, b'1F\\n')\n"
+           "seen = b''\n"
+           "while b'\\t200' not in seen:\n"
+           "    select.select([fd], [], [])\n"
+           "    seen += os.read(fd, 1024)\n"
+           "os.write(fd, b'\\x04')\n"
+           "try:\n"
+           "    while True:\n"
+           "        more = os.read(fd, 1024)\n"
+           "        if not more: break\n"
+           "        seen += more\n"
+           "except OSError:\n"
+           "    pass\n"
+           "open('out', 'wb').write(seen.replace(b'\\r', b''))\n"
+           "sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))\n";
+    EXPECT_EQ(shell("timeout 60 python3 type.py " + quoted(IRURC_CLI)), 0);
+    EXPECT_EQ(out(), "1F\n1F\t31\t200\n");  // what was typed, echoed, then the answer
+
+    std::ofstream(folder_ / "pipe.sh") << "{ echo 1F; sleep 0.3; echo 0A; } |\n"
+                                       << "  " << quoted(IRURC_CLI) << " ir2urc --file t.dat >out 2>err\n";
+    EXPECT_EQ(shell("timeout 60 sh pipe.sh"), 0);
+    EXPECT_EQ(out(), "1F\t31\t200\n0A\t10\t179\n");
     EXPECT_EQ(err(), "");
 }
 

@@ -22,7 +22,9 @@
 
 #include "code_texts.hpp"
 #include "gate.hpp"
+#include "codes/list_input.hpp"
 #include "named_rows.hpp"
+#include "row_cases.hpp"
 #include "window/list/list_window.hpp"
 #include "window_support.hpp"
 
@@ -148,6 +150,39 @@ private slots:
         QCOMPARE(rowsOf(convertList(pasted)), rows);
     }
 
+    // Lists as files bring them (line ends, encodings, quotes), their text
+    // as the core decodes it: the rows irurc-cli writes too.
+    void readsListsAsFilesBringThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("rows");
+        for (const RowCase& c : RowCases()) {
+            QStringList rows;
+            for (const std::string& row : c.rows) rows << QString::fromStdString(row);
+            QTest::newRow(c.name.c_str()) << QString::fromStdString(irurc::DecodedText(c.bytes))
+                                          << QString::fromStdString(c.heading) << rows;
+        }
+    }
+
+    void readsListsAsFilesBringThem() {
+        QFETCH(QString, text);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, rows);
+        open(QByteArray::fromStdString(CodeTextsTable));
+        chooseMode("hex");
+        ListWindow& window = convertList(text);
+        const int names = window.model()->names();
+        QStringList shown;
+        for (const QString& row : rowsOf(window)) shown << row.section('|', 0, names);
+        QCOMPARE(shown, rows);
+        const QStringList headings = headingOf(window).mid(0, names);
+        QCOMPARE(heading.isEmpty() ? QString() : headings.join('|'), heading);
+        // a byte-order mark pasted before the text is none of it
+        window.setText(QChar(0xFEFF) + text, irurc::Direction::IrToUrc, irurc::CodeForm::Hex);
+        QCOMPARE(rowsOf(window).size(), rows.size());
+        QCOMPARE(window.model()->headingCells().join('|'), heading);
+    }
+
     // The list has a direction of its own: the converter's when pasted,
     // shown in its switches and its title; switched by a click or by its
     // mnemonic, the list is read again that way.
@@ -185,7 +220,7 @@ private slots:
     // A reason shows whole in its column, and in its tooltip.
     void showsAReasonWhole() {
         open(QByteArray::fromStdString(CodeTextsTable));
-        ListWindow& window = convertList("zz\n01\n");
+        ListWindow& window = convertList("01\nzz\n");
         QTRY_VERIFY(!window.model()->reading());
         const QTableView& list = *window.List;
         const int column = window.model()->columnOf(irurc::ListModel::Reason);
@@ -193,7 +228,7 @@ private slots:
             const QString reason = list.model()->index(row, column).data().toString();
             QVERIFY(list.columnWidth(column) > list.fontMetrics().horizontalAdvance(reason) + 8);
         }
-        QCOMPARE(list.model()->index(1, column).data(Qt::ToolTipRole).toString(),
+        QCOMPARE(list.model()->index(0, column).data(Qt::ToolTipRole).toString(),
                  "is paired with URC code 300, outside 0-255");
     }
 
@@ -415,6 +450,23 @@ private slots:
         QFile saved(out.filePath("codes.csv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("IR / Hex"));
+    }
+
+    // Names that a spreadsheet would run as formulas are saved as text.
+    void savesNoFormulas() {
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("=HYPERLINK(\"http://x\")\t1F\n@SUM(A1)\t0A\n-5\t07\n");
+        QTRY_VERIFY(!window.model()->reading());
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QFile saved(out.filePath("codes.csv"));
+        QTRY_VERIFY(!window.saving());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), std::string("Column 1,IR / Hex,IR / Dec,URC / Dec,Reason\n"
+                                                            "\"'=HYPERLINK(\"\"http://x\"\")\",1F,31,200,\n"
+                                                            "'@SUM(A1),0A,10,21,\n"
+                                                            "-5,07,7,5,\n"));
     }
 
     // The codes' column chosen from the List menu and from a column's

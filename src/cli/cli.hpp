@@ -19,6 +19,9 @@ struct Streams {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // `in` is a terminal, where a person types a list and waits for each
+    // row's answer (see ConvertList).
+    bool terminal = false;
 };
 
 // Exit statuses.
@@ -50,11 +53,23 @@ struct ListOutput {
     std::optional<std::size_t> column;  // the codes' column from 1, else found
 };
 
-// A list's rows (see listed_rows.hpp) converted in `direction`: each row
-// with its own cells, then IR hex, IR decimal and URC; a row that does not
-// convert named on io.err with its line. Rows are answered as soon as they
-// are read, once the first rows have found the layout.
+// A list's rows (see listed_rows.hpp and list_input.hpp) converted in
+// `direction`: each row with its own cells, then IR hex, IR decimal and URC;
+// a row that does not convert named on io.err with its line. Rows are
+// answered as soon as they are read, once the first rows have found the
+// layout: by LayoutRows of them or the end of the input, however slowly it
+// comes; from a terminal, by the rows typed so far whenever the person stops.
 int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
+                const Streams& io);
+
+// The codes of files of codes (frames, lircd.conf, signal files, 32-bit
+// words, tool CSV; see frames/codes_file.hpp), each of `inputs` (a file, or
+// "-" for io.in; none: io.in) read as it comes: a heading row, then a row a
+// code in the order of the input (tab-separated, or CSV): its name, its
+// protocol, device and subdevice, the command as IR code, its URC code by
+// the table, and why there is none (also said on io.err with the input and
+// the line).
+int DecodeCodes(const std::filesystem::path& file, const std::vector<std::string>& inputs, bool csv,
                 const Streams& io);
 
 // A path or a system message as typed or given: only control bytes escaped.

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "cli.hpp"
+#include "cli/code_rows.hpp"
+#include "frames/codes_file.hpp"
 #include "codes/code_table.hpp"
 #include "codes/conversion.hpp"
 #include "codes/data_file.hpp"
+#include "codes/list_input.hpp"
 #include "codes/listed_rows.hpp"
 #include "codes/table_check.hpp"
 #include "numtext/code_forms.hpp"
@@ -143,7 +146,7 @@ namespace {
 
 // A list's rows converted and written one by one, in tab-separated lines or
 // as CSV: the row's own cells, then IR hex, IR decimal and URC.
-class RowWriter {
+class RowWriter final : public ListInput::Rows {
 public:
     RowWriter(const CodeTable& table, Direction direction, CodeForm irForm, const ListOutput& how,
               const std::filesystem::path& file, const Streams& io)
@@ -155,39 +158,35 @@ public:
 
     // The layout found by the first rows (or the column asked for), and how
     // many cells of names the rows have.
-    void start(const std::vector<std::string>& firstRows) {
-        std::vector<std::u16string> wide;
-        for (const std::string& row : firstRows) wide.push_back(Widened(row));
-        const std::vector<std::u16string_view> views(wide.begin(), wide.end());
-        const ListLayout layout = how_.column ? LayoutFor(direction_, irForm_, {*how_.column - 1, false}, views)
-                                              : GuessLayout(direction_, irForm_, views);
+    void start(const ListLayout& layout, const std::vector<std::u16string_view>& first) override {
         reader_.emplace(direction_, irForm_, layout);
         ListReader counter(direction_, irForm_, layout);
-        for (const std::u16string_view view : views) names_ = std::max(names_, counter.read(view).names());
+        for (const std::u16string_view row : first) names_ = std::max(names_, counter.read(row).names());
         if (how_.csv && !layout.heading) writeHeading({});
     }
 
-    bool started() const { return reader_.has_value(); }
+    void cut(std::uint64_t number) override {
+        io_.err << "irurc-cli: line " << number << ": longer than " << (ListInput::MostLineCharacters >> 20)
+                << " MiB; read up to there\n";
+    }
 
-    void write(const std::string& line, std::uint64_t number) {
-        const std::u16string wide = Widened(line);
-        const ListedRow& row = reader_->read(wide);
-        std::vector<std::string_view> kept;
-        std::vector<std::string> unquoted;
-        unquoted.reserve(row.names() + 1);  // the views into it stay put
-        for (std::size_t i = 0; i < row.names(); ++i) kept.push_back(cellText(line, wide, row.kept[i], unquoted));
+    void row(std::u16string_view line, std::uint64_t number) override {
+        const ListedRow& row = reader_->read(line);
+        if (row.kind == ListedRow::Kind::Blank) return;
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < row.names(); ++i) kept.push_back(cellText(line, row.kept[i]));
         switch (row.kind) {
             case ListedRow::Kind::Blank: return;
             case ListedRow::Kind::Heading: writeHeading(kept); return;
             case ListedRow::Kind::NoCodeCell:
-                io_.err << "irurc-cli: line " << number << ": no code in column " << codeColumn(row) << "\n";
+                io_.err << "irurc-cli: line " << number << ": no code in column " << codeColumn() << "\n";
                 status_ = FoundSomething;
                 writeFields(kept, {}, "has no code in the codes' column");
                 return;
             case ListedRow::Kind::NotACode:
             case ListedRow::Kind::Code: break;
         }
-        const std::string_view codeText = cellText(line, wide, row.code, unquoted);
+        const std::string codeText = cellText(line, row.code);
         if (!row.reading.code) {
             status_ = FoundSomething;
             io_.err << "irurc-cli: line " << number << ": " << from() << " code " << inQuotes(codeText) << " "
@@ -220,32 +219,33 @@ private:
 
     // The code column as a person counts it; from the end, as the last but
     // so many.
-    std::string codeColumn(const ListedRow&) const {
+    std::string codeColumn() const {
         const CodeColumn column = reader_->layout().column;
         if (!column.fromEnd) return std::to_string(column.index + 1);
         return column.index == 0 ? std::string("last") : "last but " + std::to_string(column.index);
     }
 
-    // A cell as the person meant it: quotes taken off.
-    static std::string_view cellText(const std::string& line, const std::u16string& wide, CellSpan cell,
-                                     std::vector<std::string>& unquoted) {
-        if (cell.empty() || line[cell.begin] != '"') return {line.data() + cell.begin, cell.size()};
-        const std::u16string text = CellText(wide, cell);
-        std::string& bytes = unquoted.emplace_back(text.size(), '\0');
-        std::transform(text.begin(), text.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
-        return bytes;
+    // A cell as the person meant it, quotes taken off, as the bytes it came
+    // as (each character of the row is one byte).
+    static std::string cellText(std::u16string_view line, CellSpan cell) {
+        const auto narrowed = [](std::u16string_view text) {
+            std::string bytes(text.size(), '\0');
+            std::transform(text.begin(), text.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
+            return bytes;
+        };
+        if (cell.empty() || line[cell.begin] != u'"') return narrowed(line.substr(cell.begin, cell.size()));
+        return narrowed(CellText(line, cell));
     }
 
-    void writeHeading(const std::vector<std::string_view>& names) {
+    void writeHeading(const std::vector<std::string>& names) {
         std::vector<std::string> fields;
         for (std::size_t i = 0; i < std::max(names_, names.size()); ++i) {
-            fields.push_back(i < names.size() ? std::string(names[i]) : "Column " + std::to_string(i + 1));
+            fields.push_back(i < names.size() ? names[i] : "Column " + std::to_string(i + 1));
         }
-        std::vector<std::string_view> views(fields.begin(), fields.end());
-        writeFields(views, {"IR / Hex", "IR / Dec", "URC / Dec"}, "Reason");
+        writeFields(fields, {"IR / Hex", "IR / Dec", "URC / Dec"}, "Reason");
     }
 
-    void writeFields(const std::vector<std::string_view>& names, std::array<std::string_view, 3> codes,
+    void writeFields(const std::vector<std::string>& names, std::array<std::string_view, 3> codes,
                      std::string_view why) {
         line_.clear();
         const auto field = [&](std::string_view text) {
@@ -258,11 +258,14 @@ private:
             for (const char c : text) line_ += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
             line_ += '\t';
         };
-        for (std::size_t i = 0; i < std::max(names_, names.size()); ++i) field(i < names.size() ? names[i] : "");
+        for (std::size_t i = 0; i < std::max(names_, names.size()); ++i) {
+            field(i < names.size() ? std::string_view(names[i]) : std::string_view());
+        }
         for (const std::string_view code : codes) field(code);
         if (how_.csv) field(why);
         line_.back() = '\n';
         io_.out << line_;
+        if (line_.capacity() > (std::size_t{1} << 20)) std::string().swap(line_);
     }
 
     Direction direction_;
@@ -277,82 +280,142 @@ private:
     int status_ = Ok;
 };
 
-// Hands each line of `in` to `rows` as soon as it is whole, the first rows
-// only once the layout is found: by LayoutRows rows that are not blank, or
-// by those at hand when the input waits (a read gave less than it could
-// take: a person typing, a slow pipe), or at the end.
-// `out` is flushed whenever the input has nothing more at hand, so that each
-// answer is out before the next row is waited for. A line is kept up to
-// MostLineBytes; the rest of a longer one is said and left out.
-void forEachRow(std::istream& in, std::ostream& out, std::ostream& err, RowWriter& rows) {
-    constexpr std::size_t MostLineBytes = std::size_t{64} << 20;
-    std::string line;
-    std::uint64_t number = 0;
-    bool overlong = false;
-    std::vector<std::string> first;  // with their numbers from 1
-    std::size_t firstRows = 0;
-    const auto start = [&] {
-        if (rows.started()) return;
-        rows.start(first);
-        std::uint64_t n = number - first.size();
-        for (const std::string& row : first) rows.write(row, ++n);
-        std::vector<std::string>().swap(first);
-    };
-    const auto pass = [&] {
-        ++number;
-        if (overlong) {
-            err << "irurc-cli: line " << number << ": longer than " << (MostLineBytes >> 20)
-                << " MiB; read up to there\n";
+// The bytes of an input to ir2urc, to the list's rows or, where its first
+// lines are those of a file of codes, to its codes. What the first lines are
+// is told by what they hold alone, never by how they came: the first that
+// shows a kind of code file decides, else LayoutRows lines that are not
+// blank, a mebibyte of text, the end of the input, or (at a terminal) the
+// person stopping make it a list.
+class ListOrCodes {
+public:
+    ListOrCodes(ListInput& list, CodeRows* codes, std::string source)
+        : list_(list), codes_(codes), source_(std::move(source)), first_([this](std::string_view line) { look(line); }) {
+        decided_ = codes_ == nullptr;  // a list, as nothing else is read
+    }
+
+    void push(std::string_view bytes) {
+        if (decided_) {
+            feed(bytes);
+            return;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (rows.started()) {
-            rows.write(line, number);
-        } else {
-            if (line.find_first_not_of(" \t") != std::string::npos) ++firstRows;
-            first.push_back(std::move(line));
-            if (firstRows == LayoutRows) start();
+        held_ += bytes;
+        first_.push(bytes);
+        // a line that long is no line of a file of codes, and makes the first
+        // lines past their most once it ends
+        if (!decided_ && first_.pending() >= MostFirstBytes) decide(false);
+        if (decided_) replay();
+    }
+    void pause() {
+        if (!decided_) {
+            decide(false);
+            replay();
         }
-        line.clear();
-        overlong = false;
-    };
-    std::vector<char> chunk(sys::StreamBufferBytes);
-    bool waits = false;  // the last read had less than it could take: the input had no more at hand
-    for (;;) {
-        const std::streamsize got = in.readsome(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (got <= 0) {
-            if (waits && firstRows > 0) start();
-            out.flush();
-            if (in.peek() == std::istream::traits_type::eof()) break;  // waits for more
-            continue;
+        if (!isCodes_) list_.pause();
+    }
+    void end() {
+        if (!decided_) {
+            first_.end();
+            if (!decided_) decide(false);
+            replay();
         }
-        waits = static_cast<std::size_t>(got) < chunk.size();
-        std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
-        while (!bytes.empty()) {
-            const std::size_t end = bytes.find('\n');
-            const std::string_view part = bytes.substr(0, end);
-            const std::size_t room = MostLineBytes - std::min(MostLineBytes, line.size());
-            line.append(part.substr(0, room));
-            overlong = overlong || part.size() > room;
-            if (end == std::string_view::npos) break;
-            pass();
-            bytes.remove_prefix(end + 1);
+        if (!isCodes_) {
+            list_.end();
+            return;
+        }
+        lines_->end();
+        reader_->end();
+    }
+
+private:
+    // The first lines' text looked at, at most: a file of codes shows its
+    // kind well within it (and none of its lines is so long).
+    static constexpr std::size_t MostFirstBytes = std::size_t{1} << 20;
+
+    // A frame or a word in a list's cells (split by tabs, or followed by a
+    // separator: "Mute;0x20DF906F;") is a list's row: the list reads the
+    // frame in its code column.
+    static bool showsCodes(std::string_view line) {
+        const frames::FileKind kind = frames::CodesReader::KindOf({line});
+        if (kind == frames::FileKind::Unknown) return false;
+        if (kind != frames::FileKind::Pronto && kind != frames::FileKind::Words) return true;
+        if (line.find('\t') != std::string_view::npos) return false;
+        const std::size_t last = line.find_last_not_of(" \r");
+        return last == std::string_view::npos || (line[last] != ';' && line[last] != ',');
+    }
+
+    void look(std::string_view line) {
+        if (decided_) return;
+        if (showsCodes(line)) {
+            decide(true);
+            return;
+        }
+        seen_ += line.size() + 1;
+        if ((line.find_first_not_of(" \t") != std::string_view::npos && ++filled_ == LayoutRows) ||
+            seen_ >= MostFirstBytes) {
+            decide(false);
         }
     }
-    if (!line.empty()) pass();
-    start();
-}
+    void decide(bool codes) {
+        decided_ = true;
+        isCodes_ = codes && codes_ != nullptr;
+        if (isCodes_) {
+            reader_.emplace([this](const frames::CodeEntry& code) { codes_->entry(code, source_); });
+            lines_.emplace([this](std::string_view line) { reader_->line(line); });
+            codes_->heading();
+        }
+    }
+    void replay() {
+        const std::string held = std::move(held_);
+        std::string().swap(held_);
+        feed(held);
+    }
+    void feed(std::string_view bytes) {
+        if (isCodes_) {
+            lines_->push(bytes);
+        } else {
+            list_.push(bytes);
+        }
+    }
+
+    ListInput& list_;
+    CodeRows* codes_;
+    std::string source_;
+    ByteLines first_;
+    std::string held_;
+    std::size_t filled_ = 0;
+    std::size_t seen_ = 0;
+    bool decided_ = false;
+    bool isCodes_ = false;
+    std::optional<frames::CodesReader> reader_;
+    std::optional<ByteLines> lines_;
+};
 
 }  // namespace
 
 int ConvertList(const std::filesystem::path& file, Direction direction, CodeForm irForm, const ListOutput& how,
                 const Streams& io) {
-    RowWriter rows(loadTable(file), direction, irForm, how, file, io);
+    const CodeTable table = loadTable(file);
+    RowWriter rows(table, direction, irForm, how, file, io);
+    std::optional<CodeColumn> column;
+    if (how.column) column = CodeColumn{*how.column - 1, false};
+    ListInput list(direction, irForm, column, rows);
+    // IR codes may come as a file of codes; a column chosen makes it a list
+    std::optional<CodeRows> codes;
+    if (direction == Direction::IrToUrc && !how.column) codes.emplace(table, file, false, how.csv, io);
+    const std::string source = how.input.empty() ? "standard input" : display(how.input);
+    ListOrCodes input(list, codes ? &*codes : nullptr, source);
+    const auto read = [&](std::istream& in, bool terminal) {
+        ForEachPiece(in, io.out, [&](std::string_view bytes) { input.push(bytes); }, [&] {
+            if (terminal) input.pause();
+        });
+        input.end();
+    };
     if (how.input.empty()) {
-        forEachRow(io.in, io.out, io.err, rows);
+        read(io.in, io.terminal);
     } else {
-        ReadDataFile(how.input, [&](std::istream& in) { forEachRow(in, io.out, io.err, rows); });
+        ReadDataFile(how.input, [&](std::istream& in) { read(in, false); });
     }
-    return rows.status();
+    return std::max(rows.status(), codes ? codes->status() : Ok);
 }
 
 }  // namespace irurc::cli

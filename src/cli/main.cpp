@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     // a failing read or write throws its own reason
     in.exceptions(std::ios::badbit);
     out.exceptions(std::ios::badbit);
-    return irurc::cli::Run(irurc::sys::Arguments(argc, argv), {in, out, std::cerr});
+    return irurc::cli::Run(irurc::sys::Arguments(argc, argv),
+                           {in, out, std::cerr, irurc::sys::IsTerminal(FileBuffer::Standard::Input)});
 }

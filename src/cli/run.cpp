@@ -32,7 +32,34 @@ constexpr std::string_view ConverterNote =
     "  - every other cell is kept: each row prints its own cells, then IR hex,\n"
     "    IR decimal and URC, tab-separated (--csv: as CSV, with a heading row and\n"
     "    the reason a row does not convert). A row that does not convert is named\n"
-    "    on standard error with its line.\n";
+    "    on standard error with its line.\n"
+    "ir2urc reads a file of codes (Pronto frames, lircd.conf, a signal file,\n"
+    "32-bit words, a tool's CSV: see 'irurc-cli decode --help'), found by its\n"
+    "first lines, as its codes: a heading row, then each code's name, IR hex, IR\n"
+    "decimal and URC (--csv: and the reason a code does not convert).\n";
+
+constexpr std::string_view DecodeNote =
+    "Reads each INPUT (a file; - or none: standard input, answered as it comes)\n"
+    "by what it holds, whatever its name:\n"
+    "  - Pronto hex: a learned frame (0000 006D 0022 0002 0157 00AC ...), or the\n"
+    "    predefined 5000 (RC5), 5001 (RC5x), 6000 (RC6) and 900A (NEC) forms, a\n"
+    "    frame a line, maybe after its name (Power: 0000 ..., \"Mute\",0000 ...);\n"
+    "  - lircd.conf: every remote of the file, its codes (begin codes, with\n"
+    "    pre_data, post_data and its flags) and raw codes (begin raw_codes);\n"
+    "  - the IR signal file of the hand-held multi-tools (Filetype: IR signals\n"
+    "    file): parsed signals (protocol, address, command) and raw ones;\n"
+    "  - 32-bit NEC-family words (0x20DF10EF, maybe after a name), read in the\n"
+    "    order sent as LIRC prints them, or little-endian where only that form's\n"
+    "    complement checks;\n"
+    "  - CSV from an IR tool with protocol, device, subdevice and function (or\n"
+    "    command) columns, found by their headings.\n"
+    "Each code is decoded into its protocol's fields (NEC1, RC5, Sony12,\n"
+    "Panasonic, ...) and its command converted by the table. The answer is a\n"
+    "heading row, then a row a code in the order of the input, tab-separated\n"
+    "(--csv: CSV): Name, Protocol, Device, Subdevice, IR / Hex, IR / Dec,\n"
+    "URC / Dec, Reason. A code that gives no URC code (undecoded, malformed, no\n"
+    "pair in the table, a command past 255) says why, in its row and on standard\n"
+    "error with its input and line. ir2urc reads the same files the same way.\n";
 
 constexpr std::string_view ExitStatus =
     "Exit status: 0 all well; 1 findings, or codes that did not convert; 2 no\n"
@@ -47,6 +74,7 @@ struct Request {
     std::string input;
     bool csv = false;
     std::size_t column = 0;
+    std::vector<std::string> inputs;
 };
 
 // Arguments that no command or option takes, each quoted, so that an empty
@@ -74,6 +102,8 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     CLI::App* ir2urc = app.add_subcommand("ir2urc", "convert IR codes (hex by default) to URC codes");
     CLI::App* urc2ir = app.add_subcommand("urc2ir", "convert URC codes to IR codes");
     CLI::App* grid = app.add_subcommand("grid", "show the table as a 16 x 16 grid");
+    CLI::App* decode =
+        app.add_subcommand("decode", "decode files of codes (Pronto, lircd.conf, signal files, ...) into URC codes");
     check->footer("Reports skipped lines, duplicates, codes outside 0-255 and codes without a\n"
                   "pair; exits 0 only for a table that pairs every code 0-255 one to one.\n");
     app.footer(std::string(ExitStatus));
@@ -83,7 +113,8 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     const CLI::Validator named(
         [](const std::string& name) { return name.empty() ? std::string("an empty file name") : std::string(); },
         "");
-    for (CLI::App* command : {check, ir2urc, urc2ir, grid}) {
+    decode->footer(std::string(DecodeNote));
+    for (CLI::App* command : {check, ir2urc, urc2ir, grid, decode}) {
         command->add_option("--file", request.file, "the table to use (default: _urc.dat beside the program)")
             ->type_name("FILE")->check(named);
     }
@@ -100,6 +131,8 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
             ->type_name("N")->check(CLI::Range(std::size_t{1}, std::size_t{1} << 20));
     }
     grid->add_flag("--urc", request.byUrc, "rows and columns by URC code, cells the IR code");
+    decode->add_option("INPUT", request.inputs, "files of codes (- or none: standard input)");
+    decode->add_flag("--csv", request.csv, "write the rows as CSV");
 
     // Everything after "--" is a code. CLI11 would end the command at a "--"
     // that follows a code, so the codes after it are taken here.
@@ -121,8 +154,13 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
     request.command = app.get_subcommands().front();
     if (dec->count() > 0) request.hex = !decimal;
     if (!afterMark.empty()) {
-        if (request.command != ir2urc && request.command != urc2ir) throw notExpected(afterMark);
-        request.codes.insert(request.codes.end(), afterMark.begin(), afterMark.end());
+        if (request.command == decode) {
+            request.inputs.insert(request.inputs.end(), afterMark.begin(), afterMark.end());
+        } else if (request.command != ir2urc && request.command != urc2ir) {
+            throw notExpected(afterMark);
+        } else {
+            request.codes.insert(request.codes.end(), afterMark.begin(), afterMark.end());
+        }
     }
     // codes come from the command line or from a list, not both
     if (!request.codes.empty() && !request.input.empty()) throw notExpected(request.codes);
@@ -146,6 +184,7 @@ int runCommand(const std::vector<std::string>& args, const Streams& io) {
     const std::string name = request.command->get_name();
     if (name == "check") return Check(file, io);
     if (name == "grid") return Grid(file, request.byUrc ? Side::URC : Side::IR, io);
+    if (name == "decode") return DecodeCodes(file, request.inputs, request.csv, io);
     const Direction direction = name == "ir2urc" ? Direction::IrToUrc : Direction::UrcToIr;
     const CodeForm irForm = request.hex ? CodeForm::Hex : CodeForm::Decimal;
     if (!request.codes.empty()) {

@@ -1,5 +1,13 @@
 #include "conversion.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "frames/code_views.hpp"
+#include "frames/codes_file.hpp"
+
 namespace irurc {
 
 CodeForm SourceForm(Direction direction, CodeForm irForm) {
@@ -48,9 +56,37 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
     return ConvertCode(table, direction, *reading.code);
 }
 
+namespace {
+
+// A cell that holds a frame, as the databases write one: a Pronto frame, or
+// a 32-bit NEC-family word (eight hex digits, maybe after 0x). Its
+// command, where it decodes to one; none for any other text. Only texts
+// long enough to be one are looked at.
+std::optional<CodeReading> frameInCell(std::u16string_view text) {
+    if (text.size() < 8 || text.size() > 4096) return std::nullopt;
+    std::string ascii(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] > 0x7F) return std::nullopt;
+        ascii[i] = static_cast<char>(text[i]);
+    }
+    const std::optional<frames::CodeEntry> entry = frames::ReadPastedFrame(ascii);
+    if (!entry) return std::nullopt;
+    const std::vector<frames::Reading>& readings = entry->readings;
+    if (readings.empty()) return std::nullopt;
+    const std::uint32_t command = readings.front().decoding.command;
+    if (command > static_cast<std::uint32_t>(MaxCode)) return CodeReading{std::nullopt, NotACode::Outside};
+    return CodeReading{static_cast<Code>(command), NotACode::NotANumber};
+}
+
+}  // namespace
+
 CodeReading ReadCellCode(Direction direction, CodeForm irForm, std::u16string_view text) {
     const bool marked = direction == Direction::IrToUrc && MarkedAsHex(text);
-    return ReadListed(marked ? CodeForm::Hex : SourceForm(direction, irForm), text);
+    CodeReading reading = ReadListed(marked ? CodeForm::Hex : SourceForm(direction, irForm), text);
+    if (!reading.code && direction == Direction::IrToUrc) {
+        if (const std::optional<CodeReading> frame = frameInCell(text)) reading = *frame;
+    }
+    return reading;
 }
 
 }  // namespace irurc

@@ -54,7 +54,10 @@ Conversion ConvertText(const CodeTable& table, Direction direction, CodeForm irF
 // A listed code's text, blanks around it gone, read in the direction's
 // source form (ReadListed): an IR code marked as hex ("0x1F", "1Fh") reads as
 // hex in either IR form, being no other; a URC code is decimal alone, so one
-// marked as hex is none. The one rule for a code in a list's cell.
+// marked as hex is none. An IR code that is no code of either form may be
+// a frame as the databases write one (a Pronto frame, or a 32-bit word as
+// 0x20DF10EF): its command, where it decodes to one. The one rule for a
+// code in a list's cell.
 CodeReading ReadCellCode(Direction direction, CodeForm irForm, std::u16string_view text);
 
 }  // namespace irurc

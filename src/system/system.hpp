@@ -140,6 +140,10 @@ private:
 
 inline constexpr std::size_t StreamBufferBytes = std::size_t{1} << 16;
 
+// Whether a standard stream is a terminal (a console on Windows), where a
+// person types and reads, rather than a file or a pipe.
+bool IsTerminal(FileBuffer::Standard stream);
+
 // Whether `error` is a write into a pipe that nobody reads any more.
 bool IsClosedPipe(const std::error_code& error);
 

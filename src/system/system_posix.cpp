@@ -48,6 +48,10 @@ std::string TextOf(const std::filesystem::path& path) { return path.native(); }
 // is reported when writing to it fails.
 bool HasTextOutput() { return true; }
 
+bool IsTerminal(FileBuffer::Standard stream) {
+    return ::isatty(stream == FileBuffer::Standard::Input ? STDIN_FILENO : STDOUT_FILENO) == 1;
+}
+
 FileIdentity IdentityOf(const std::filesystem::path& name) {
     struct stat info;
     if (::stat(name.c_str(), &info) != 0) return {};

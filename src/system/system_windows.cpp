@@ -91,6 +91,16 @@ bool HasTextOutput() {
     return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
+// A console, as opposed to a file, a pipe or the NUL device (also a
+// character device, but one without a console mode).
+bool IsTerminal(FileBuffer::Standard stream) {
+    const HANDLE handle =
+        ::GetStdHandle(stream == FileBuffer::Standard::Input ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_CHAR &&
+           ::GetConsoleMode(handle, &mode) != 0;
+}
+
 // A device is something there, but no file, and is not opened to find out.
 FileIdentity IdentityOf(const std::filesystem::path& name) {
     FileIdentity identity;

@@ -11,7 +11,7 @@ namespace {
 
 // What one slice of reading takes on before the window has its turn again.
 constexpr int RowsASlice = 20000;
-constexpr qsizetype CharactersASlice = qsizetype{1} << 22;
+constexpr qsizetype CharactersASlice = qsizetype{1} << 20;
 
 // A cell's text shown in the list, and in its tooltip, up to so many
 // characters; the cell elides it to its width, the copy has it whole.
@@ -35,22 +35,8 @@ QString shortened(const QString& text, qsizetype most) {
     return text.size() > most ? text.left(most) + QChar(0x2026) : text;
 }
 
-// Where the lines of `text` start and end, from `from`: calls `take` with
-// each line until it returns false.
-template <typename Take>
-qsizetype forEachLine(const QString& text, qsizetype from, Take take) {
-    const char16_t* all = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    while (from < size) {
-        const char16_t* begin = all + from;
-        const char16_t* end = std::find_if(begin, all + size, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-        qsizetype after = end - all;
-        if (after < size) after += all[after] == u'\r' && after + 1 < size && all[after + 1] == u'\n' ? 2 : 1;
-        const qsizetype start = from;
-        from = after;
-        if (!take(std::u16string_view(begin, static_cast<std::size_t>(end - begin)), start)) break;
-    }
-    return from;
+std::u16string_view viewOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
@@ -64,6 +50,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), slices_(new
 void ListModel::setText(QString text, Direction direction, CodeForm irForm) {
     clear();
     text_ = std::move(text);
+    if (text_.startsWith(QChar(0xFEFF))) text_.remove(0, 1);  // a byte-order mark is no text
     chosen_.reset();
     setDirection(direction, irForm);
 }
@@ -84,7 +71,7 @@ void ListModel::setDirection(Direction direction, CodeForm irForm) {
     lines_.clear();
     readings_.clear();
     counts_.fill(0);
-    cachedRow_ = -1;
+    std::vector<CachedRow>().swap(cached_);
     convertAll();
     findLayout();
     endResetModel();
@@ -99,31 +86,28 @@ void ListModel::setDirection(Direction direction, CodeForm irForm) {
 // The codes' column and the heading, by the first rows (or the column
 // chosen); the heading's cells name the columns.
 void ListModel::findLayout() {
-    std::vector<std::u16string_view> first;
-    std::size_t filled = 0;
-    forEachLine(text_, 0, [&](std::u16string_view line, qsizetype) {
-        first.push_back(line);
-        if (std::any_of(line.begin(), line.end(), [](char16_t c) { return c > u' '; })) ++filled;
-        return filled < LayoutRows;
-    });
-    layout_ = chosen_ ? LayoutFor(direction_, irForm_, {*chosen_, false}, first)
-                      : GuessLayout(direction_, irForm_, first);
+    const std::u16string_view text = viewOf(text_);
+    std::optional<CodeColumn> column;
+    if (chosen_) column = CodeColumn{*chosen_, false};
+    layout_ = FindLayout(direction_, irForm_, column, text, true);
     reader_.emplace(direction_, irForm_, layout_);
     firstCells_ = 0;
-    std::vector<CellSpan> cells;
-    for (const std::u16string_view line : first) {
-        SplitCells(line, SeparatorOf(line), cells);
-        firstCells_ = std::max(firstCells_, cells.size());
-    }
     headingCells_.clear();
-    if (layout_.heading) {
-        ListReader heading(direction_, irForm_, layout_);
-        for (const std::u16string_view line : first) {
-            const ListedRow& row = heading.read(line);
-            if (row.kind == ListedRow::Kind::Blank) continue;
-            for (const CellSpan cell : row.kept) headingCells_ << viewed(CellText(line, cell));
-            break;
-        }
+    const std::size_t part = *LayoutPart(text, true);
+    RowEnds ends(layout_.separator);
+    std::vector<CellSpan> cells;
+    ListReader heading(direction_, irForm_, layout_);
+    bool first = true;
+    for (std::optional<RowSpan> row = NextRow(ends, text, 0); row && row->begin < part;
+         row = NextRow(ends, text, row->next)) {
+        const std::u16string_view line = text.substr(row->begin, row->end - row->begin);
+        SplitCells(line, layout_.separator, cells);
+        firstCells_ = std::max(firstCells_, cells.size());
+        const ListedRow& read = heading.read(line);
+        if (!first || read.kind == ListedRow::Kind::Blank) continue;
+        first = false;
+        if (read.kind != ListedRow::Kind::Heading) continue;
+        for (const CellSpan cell : read.kept) headingCells_ << viewed(CellText(line, cell));
     }
     names_ = static_cast<int>(std::min<qsizetype>(headingCells_.size(), MostNames));
 }
@@ -149,9 +133,7 @@ void ListModel::clear() {
     headingCells_.clear();
     names_ = 0;
     reader_.reset();
-    cachedRow_ = -1;
-    cached_ = {};
-    std::vector<CellSpan>().swap(cachedCells_);
+    std::vector<CachedRow>().swap(cached_);
     endResetModel();
 }
 
@@ -181,14 +163,24 @@ void ListModel::convertAll() {
     }
 }
 
-// A slice of lines read: their rows added at once, then the window's turn.
+// A slice of rows read: added at once, then the window's turn.
 void ListModel::readSlice() {
     const qsizetype start = next_;
     const std::size_t before = starts_.size();
     std::vector<std::uint16_t> slice;
     std::size_t names = static_cast<std::size_t>(names_);
-    next_ = forEachLine(text_, next_, [&](std::u16string_view line, qsizetype lineStart) {
-        ++lineNumber_;
+    const std::u16string_view text = viewOf(text_);
+    RowEnds ends(layout_.separator);
+    while (next_ < text_.size()) {
+        const std::optional<RowSpan> span = NextRow(ends, text, static_cast<std::size_t>(next_));
+        if (!span) {
+            next_ = text_.size();
+            break;
+        }
+        const std::uint32_t number = ++lineNumber_;
+        lineNumber_ += static_cast<std::uint32_t>(span->lineEnds);
+        next_ = static_cast<qsizetype>(span->next);
+        const std::u16string_view line = text.substr(span->begin, span->end - span->begin);
         const ListedRow& row = reader_->read(line);
         switch (row.kind) {
             case ListedRow::Kind::Blank:
@@ -203,15 +195,14 @@ void ListModel::readSlice() {
             case ListedRow::Kind::NoCodeCell: slice.push_back(NoCodeCell); break;
         }
         if (starts_.size() - before < slice.size()) {
-            starts_.push_back(lineStart);
+            starts_.push_back(static_cast<qsizetype>(span->begin));
             lengths_.push_back(static_cast<std::uint32_t>(line.size()));
-            lines_.push_back(lineNumber_);
+            lines_.push_back(number);
             names = std::max(names, row.names());
         }
-        // the next line belongs to the next slice, once this one is full
-        return static_cast<int>(slice.size()) < RowsASlice && lineStart + static_cast<qsizetype>(line.size()) - start <
-                                                                   CharactersASlice;
-    });
+        // the next row belongs to the next slice, once this one is full
+        if (static_cast<int>(slice.size()) >= RowsASlice || next_ - start >= CharactersASlice) break;
+    }
     const int columns = static_cast<int>(std::min<std::size_t>(names, MostNames));
     if (columns > names_) {
         beginInsertColumns({}, names_, columns - 1);
@@ -248,11 +239,13 @@ std::u16string_view ListModel::line(int row) const {
 }
 
 const ListedRow& ListModel::cellsOf(int row) const {
-    if (row != cachedRow_) {
-        ListReader::Read(line(row), direction_, irForm_, layout_.column, false, cached_, cachedCells_);
-        cachedRow_ = row;
+    if (cached_.empty()) cached_.resize(CachedRows);
+    CachedRow& cached = cached_[static_cast<std::size_t>(row) % CachedRows];
+    if (row != cached.row) {
+        ListReader::Read(line(row), direction_, irForm_, layout_, false, cached.read, cached.cells);
+        cached.row = row;
     }
-    return cached_;
+    return cached.read;
 }
 
 std::optional<Code> ListModel::codeOf(int row) const {

@@ -110,7 +110,7 @@ private:
     void convertAll();
     void findLayout();
     std::u16string_view line(int row) const;
-    // The row's cells read again, kept for the next ask of the same row.
+    // The row's cells read again, kept for the next asks of the same row.
     const ListedRow& cellsOf(int row) const;
     QString nameCell(int row, int column) const;
     QString sourceText(int row) const;
@@ -135,9 +135,16 @@ private:
     int names_ = 0;
     QTimer* slices_;
 
-    mutable int cachedRow_ = -1;
-    mutable ListedRow cached_;
-    mutable std::vector<CellSpan> cachedCells_;
+    // The cells of the rows read again last, each in its place by its row:
+    // as many as a view shows and its columns are measured by, so that a
+    // column at a time reads each row once.
+    struct CachedRow {
+        int row = -1;
+        ListedRow read;
+        std::vector<CellSpan> cells;
+    };
+    static constexpr std::size_t CachedRows = 256;
+    mutable std::vector<CachedRow> cached_;
 };
 
 }  // namespace irurc

@@ -44,8 +44,11 @@ QStringList longestReasons() {
 // A name column at first no wider than so many characters; wider ones are
 // elided, and the person may widen it.
 constexpr int NameCharacters = 28;
-// The rows a name column's first width is measured by.
+// The rows a name column's first width is measured by, and the cells at
+// most that the columns measured at once are (fewer rows each where a list
+// has very many columns, so that measuring them never holds the window).
 constexpr int MeasuredRows = 200;
+constexpr int MeasuredCells = 4000;
 
 }  // namespace
 
@@ -339,7 +342,7 @@ void ListWindow::sizeNameColumns(int first, int last) {
     if (showsCodes()) return;
     const QFontMetrics metrics = List->fontMetrics();
     const int most = metrics.horizontalAdvance(QString(NameCharacters, QLatin1Char('x'))) + padding_;
-    const int rows = std::min(model_->rowCount(), MeasuredRows);
+    const int rows = std::min({model_->rowCount(), MeasuredRows, std::max(1, MeasuredCells / std::max(1, last - first + 1))});
     for (int column = first; column <= last; ++column) {
         int width = List->horizontalHeader()->fontMetrics().horizontalAdvance(model_->heading(column));
         for (int row = 0; row < rows; ++row) {
