@@ -404,7 +404,10 @@ private slots:
                                 << QString::fromStdString(make_error_code(irurc::sys::FileError::NotRegular).message());
         QTest::newRow("junk") << "junk.bin" << QByteArray("\x01\x02\xff\xfe junk\n\x7f\n", 13)
                               << "junk.bin holds no codes of a kind read here"
-                              << "Kinds tried: Pronto hex, lircd.conf, IR signal file, 32-bit words, CSV of an IR tool.";
+                              << "Kinds tried: " +
+                                     QLocale().createSeparatedList({"Pronto hex", "lircd.conf", "IR signal file",
+                                                                    "32-bit words", "CSV of an IR tool"}) +
+                                     ".";
     }
     void saysWhyAFileGivesNoCodes() {
         QFETCH(QString, name);

@@ -168,6 +168,9 @@ void parse(CLI::App& app, Request& request, std::vector<std::string> args) {
 
 int runCommand(const std::vector<std::string>& args, const Streams& io) {
     CLI::App app(About, "irurc-cli");
+    // options are --long and -s on every system: a path such as /tmp/x or
+    // /remote.ir is a file, never a Windows-style option
+    app.allow_windows_style_options(false);
     Request request;
     try {
         parse(app, request, args);
