@@ -538,6 +538,43 @@ private slots:
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 7)});
     }
 
+    // A code without a pair is followed too: its hatched cell, the one to
+    // fill, becomes current, the grid turned to the code's side.
+    void aCodeWithoutAPairShowsItsCellToFill_data() {
+        QTest::addColumn<bool>("turnedFirst");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("IR 2E in hex, grid by IR") << false << "hex" << "2E" << false << 2 << 14;
+        QTest::newRow("IR 2E in hex, grid by URC") << true << "hex" << "2E" << false << 2 << 14;
+        QTest::newRow("IR 46 in decimal") << true << "dec" << "46" << false << 2 << 14;
+        QTest::newRow("URC 145, grid by IR") << false << "urc" << "145" << true << 14 << 5;
+        QTest::newRow("URC 145, grid by URC") << true << "urc" << "145" << true << 14 << 5;
+    }
+
+    void aCodeWithoutAPairShowsItsCellToFill() {
+        QFETCH(bool, turnedFirst);
+        QFETCH(QString, mode);
+        QFETCH(QString, code);
+        QFETCH(bool, byUrc);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        TableWindow& window = open("1>1\r\n2>2\r\n200>9\r\n");
+        if (turnedFirst) flip(partsOf(window).ByUrc);
+        TForm1& form = *form_;
+        QTest::mouseClick(mode == "urc" ? form.RB2 : form.RB1, Qt::LeftButton);
+        form.ChkHD->setChecked(mode == "hex");
+        QLineEdit* field = mode == "urc" ? form.Edit_URC : mode == "hex" ? form.Edit_HEX : form.Edit_DEC;
+        field->setText(code);
+        form.ButtonConClick();
+        QCOMPARE(partsOf(window).ByUrc->isChecked(), byUrc);
+        const QModelIndex cell = partsOf(window).Grid->model()->index(row, column);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), cell);
+        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().style(), Qt::BDiagPattern);
+    }
+
     // A finding chosen by click or Enter selects its cells: a duplicated IR
     // code its cell (in the URC grid: the cells of both its lines); codes
     // of the other side that the grid does not show turn the grid.

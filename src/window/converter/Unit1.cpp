@@ -582,7 +582,10 @@ void TForm1::showUrcOfDecimalIr() {
     const auto ir = numberIn(Edit_DEC);
     if (!ir) return;
     const auto urc = IRtoURC(*ir);
-    if (!urc) return showNoPair({Edit_URC});
+    if (!urc) {
+        if (tableWindow_ && showInGrid_) tableWindow_->showUnpaired(Side::IR, *ir);
+        return showNoPair({Edit_URC});
+    }
     write(Edit_URC, IntToText(*urc));
     if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
 }
@@ -593,7 +596,10 @@ void TForm1::convertUrcToIr() {
     const auto urc = numberIn(Edit_URC);
     if (!urc) return;
     const auto ir = URCtoIR(*urc);
-    if (!ir) return showNoPair({Edit_HEX, Edit_DEC});
+    if (!ir) {
+        if (tableWindow_ && showInGrid_) tableWindow_->showUnpaired(Side::URC, *urc);
+        return showNoPair({Edit_HEX, Edit_DEC});
+    }
     if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
     write(Edit_DEC, IntToText(*ir));
     const auto shown = numberIn(Edit_DEC);

@@ -468,6 +468,11 @@ void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
 
 void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
 
+void TableWindow::showUnpaired(Side side, Code code) {
+    ByUrc->setChecked(side == Side::URC);
+    makeCurrent(model_->cellOf(code));
+}
+
 void TableWindow::showCode(Side side, Code code) {
     ByUrc->setChecked(side == Side::URC);
     makeCurrent(model_->cellOf(code));

@@ -43,6 +43,9 @@ public:
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
     void showPair(Code ir, Code urc);
+    // A code the converter found no pair for: its hatched cell, the one to
+    // fill, made current, the grid turned to the code's side.
+    void showUnpaired(Side side, Code code);
     // A code's own cell made current, the grid turned to its side.
     void showCode(Side side, Code code);
 
