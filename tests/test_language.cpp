@@ -20,7 +20,6 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <map>
 
@@ -55,7 +54,7 @@ std::map<QString, QString> textsOf(QWidget& window) {
         texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name + QStringLiteral(" text")] = button->text();
         if (auto* label = qobject_cast<QLabel*>(widget)) texts[name + QStringLiteral(" text")] = label->text();
-        if (auto* view = qobject_cast<QTableView*>(widget)) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             const QAbstractItemModel& model = *view->model();
             for (int column = 0; column < model.columnCount(); ++column) {
                 texts[name + QStringLiteral(" column %1").arg(column)] =
@@ -63,14 +62,6 @@ std::map<QString, QString> textsOf(QWidget& window) {
                 for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
                     texts[name + QStringLiteral(" cell %1 %2").arg(row).arg(column)] =
                         model.data(model.index(row, column)).toString();
-                }
-            }
-        }
-        if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-            for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-                for (int column = 0; column < tree->columnCount(); ++column) {
-                    texts[name + QStringLiteral(" row %1 %2").arg(row).arg(column)] =
-                        tree->topLevelItem(row)->text(column);
                 }
             }
         }

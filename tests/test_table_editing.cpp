@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -59,12 +60,11 @@ class TableEditingTest : public QObject, private ConverterAtHand {
 
 private:
     // The findings whose text starts so, in the order listed.
-    static QList<QTreeWidgetItem*> findingsOf(const TableWindow& window, const QString& start) {
-        QList<QTreeWidgetItem*> found;
-        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
-            if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith(start)) {
-                found << partsOf(window).Findings->topLevelItem(row);
-            }
+    static QModelIndexList findingsOf(const TableWindow& window, const QString& start) {
+        QModelIndexList found;
+        const QTreeView* findings = partsOf(window).Findings;
+        for (int row = 0; row < findingRows(findings); ++row) {
+            if (textAt(findings, row, 1).startsWith(start)) found << rowAt(findings, row);
         }
         return found;
     }
@@ -700,10 +700,9 @@ private slots:
         QFETCH(QString, how);
         TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n9>5\r\n9>6\r\n");
         if (how == "finding") {
-            QTreeWidgetItem* duplicate = findingsOf(window, "IR code 1F (31) is on lines 1, 3").value(0);
-            QVERIFY(duplicate);
-            partsOf(window).Findings->setFocus();
-            partsOf(window).Findings->setCurrentItem(duplicate);
+            const QModelIndex duplicate = findingsOf(window, "IR code 1F (31) is on lines 1, 3").value(0);
+            QVERIFY(duplicate.isValid());
+            makeCurrentFinding(partsOf(window).Findings, duplicate);
             QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         } else {
             partsOf(window).Grid->setFocus();
@@ -751,11 +750,10 @@ private slots:
         const QByteArray first = "209>0" + lineEnd.toLatin1();
         if (full) table.prepend(first);  // 256 lines: the first decides nothing
         TableWindow& window = open(table);
-        const QList<QTreeWidgetItem*> urc = findingsOf(window, "URC codes without");
+        const QModelIndexList urc = findingsOf(window, "URC codes without");
         QCOMPARE(findingsOf(window, "IR codes without").size() + urc.size(), 2);
-        const QList<QTreeWidgetItem*> both = findingsOf(window, "IR codes without") + urc;
-        partsOf(window).Findings->setFocus();
-        partsOf(window).Findings->setCurrentItem(both[finding]);
+        const QModelIndexList both = findingsOf(window, "IR codes without") + urc;
+        makeCurrentFinding(partsOf(window).Findings, both[finding]);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(),
@@ -773,15 +771,61 @@ private slots:
     // the first code's cell.
     void goesToTheFirstCodeWithoutAPair() {
         TableWindow& window = open("200>31\r\n7>0\r\n");
-        QTreeWidgetItem* irCodes = findingsOf(window, "IR codes without a pair").value(0);
-        QVERIFY(irCodes);
-        partsOf(window).Findings->setFocus();
-        partsOf(window).Findings->setCurrentItem(irCodes);
+        const QModelIndex irCodes = findingsOf(window, "IR codes without a pair").value(0);
+        QVERIFY(irCodes.isValid());
+        makeCurrentFinding(partsOf(window).Findings, irCodes);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(shownTitle(window), "_urc.dat");  // nothing to mend
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Return);
         QCOMPARE(partsOf(window).Grid->currentIndex().row(), 0);
         QCOMPARE(partsOf(window).Grid->currentIndex().column(), 1);
+    }
+
+    // Findings mended one after another: after a mend the next finding
+    // with a mend is current and selected, the findings keep the keyboard,
+    // so Delete, Delete mends both; each is a step of its own.
+    void findingsMendedOneAfterAnother() {
+        TableWindow& window = open("200>31\r\n200>31\r\njunk\r\n9>5\r\n9>5\r\n");
+        QTreeView* findings = partsOf(window).Findings;
+        makeCurrentFinding(findings, findingsOf(window, "IR code 1F (31) is on lines 1, 2").value(0));
+        QTest::keyClick(findings, Qt::Key_Delete);
+        QTRY_VERIFY(findingsOf(window, "IR code 1F").isEmpty());
+        QCOMPARE(QApplication::focusWidget(), findings);
+        const QModelIndex next = findings->currentIndex();
+        QVERIFY2(next.siblingAtColumn(1).data().toString().contains(" is on lines 3, 4"),
+                 qPrintable(next.siblingAtColumn(1).data().toString()));
+        QVERIFY(findings->selectionModel()->isRowSelected(next.row(), next.parent()));
+        QTest::keyClick(findings, Qt::Key_Delete);
+        QTRY_VERIFY(findingsOf(window, "URC code 9 ").isEmpty());
+        QVERIFY(findingsOf(window, "IR code 05").isEmpty());
+        saveBy(partsOf(window).Grid);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("200>31\r\njunk\r\n9>5\r\n"));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(findingsOf(window, "IR code 05 (5) is on lines 3, 4").size(), 1);
+    }
+
+    // An edit elsewhere leaves the findings where the person has them:
+    // scrolled as they were, the same finding current, none moved from
+    // under the pointer.
+    void findingsStayWhereTheyAreOnAnEdit() {
+        QByteArray table = "200>31\r\n";
+        for (int line = 0; line < 30; ++line) table += "junk " + QByteArray::number(line) + "\r\n";
+        TableWindow& window = open(table);
+        QTreeView* findings = partsOf(window).Findings;
+        QVERIFY(findings->verticalScrollBar()->maximum() > 0);
+        findings->verticalScrollBar()->setValue(findings->verticalScrollBar()->maximum());
+        const QModelIndex pointed = findingsOf(window, "IR codes without a pair").value(0);
+        QVERIFY(pointed.isValid());
+        makeCurrentFinding(findings, pointed);
+        const int scrolled = findings->verticalScrollBar()->value();
+        const int row = findings->currentIndex().row();
+        const QPoint pointer = findings->visualRect(findings->currentIndex()).center();
+        type(window, 7, "9");
+        QCOMPARE(cell(window, 7), "9");
+        QCOMPARE(findings->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(findings->currentIndex().row(), row);
+        QVERIFY(findings->currentIndex().data().toString().startsWith("IR codes without a pair: 00-06 (0-6), 08-1E"));
+        QCOMPARE(findings->indexAt(pointer).row(), row);
     }
 
     // A long file's lines are checked away from the window after each step
@@ -886,20 +930,21 @@ private slots:
         QVERIFY(session.reading()->partial);
         QVERIFY(sameTable(session.table(), full.table()));
         QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));
-        const QTreeWidgetItem* last = partsOf(window).Findings->topLevelItem(partsOf(window).Findings->topLevelItemCount() - 1);
-        QVERIFY(last->text(1).contains("being checked"));
+        QVERIFY(textAt(partsOf(window).Findings, findingRows(partsOf(window).Findings) - 1, 1).contains("being checked"));
         QVERIFY(partsOf(window).Summary->text().contains("being checked"));
         for (const irurc::Finding& f : full.findings) {
             if (f.aboutOneLine() || std::holds_alternative<irurc::Finding::TextAfterCtrlZ>(f.what)) continue;
-            QVERIFY(!partsOf(window).Findings->findItems(QString::fromStdString(f.describe(irurc::Notation::HexIR)),
-                                                Qt::MatchExactly, 1)
+            QVERIFY(!partsOf(window).Findings->model()->match(rowAt(partsOf(window).Findings, 0),
+                                                              Qt::DisplayRole,
+                                                              QString::fromStdString(f.describe(irurc::Notation::HexIR)),
+                                                              1, Qt::MatchExactly)
                          .isEmpty());
         }
         // then the rest, as a reading finds them
         const int before = checked;
         QTRY_VERIFY(!session.reading()->partial);
         QCOMPARE(checked, before + 1);
-        QCOMPARE(partsOf(window).Findings->topLevelItemCount(),
+        QCOMPARE(findingRows(partsOf(window).Findings),
                  int(full.findings.size()) + (full.findingsNotShown > 0 ? 1 : 0));
         QCOMPARE(partsOf(window).Summary->text(), QString::fromStdString(full.summary.describe()).replace("CR LF", "CR\u00a0LF"));
         QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));

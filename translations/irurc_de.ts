@@ -432,6 +432,33 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... und %1 weitere Zeilen mit Befunden</translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -900,14 +927,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Codetabelle</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation>Befund</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -958,20 +977,12 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
             <numerusform>%n Zellen leeren</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation>... und %1 weitere Zeilen mit Befunden</translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n Paar geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
             <numerusform>%n Paare geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -992,10 +1003,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Back to the grid</source>
         <translation>Zurück zum Raster</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -1023,8 +1030,8 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>IR %1 mit URC %2 gepaart, in einer neuen Zeile am Ende der Datei</translation>
     </message>
     <message>
-        <source>No findings</source>
-        <translation>Keine Befunde</translation>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation>Für diesen Befund gibt es keine eigene Korrektur: Eingabe zeigt seine Zellen, um sie im Raster zu bearbeiten</translation>
     </message>
 </context>
 <context>

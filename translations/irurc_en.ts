@@ -430,6 +430,33 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -898,14 +925,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -956,20 +975,12 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
             <numerusform>Clear %n cells</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n pair loaded; the file&apos;s other lines are being checked</numerusform>
             <numerusform>%n pairs loaded; the file&apos;s other lines are being checked</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -989,10 +1000,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Back to the grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1021,7 +1028,7 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No findings</source>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -432,6 +432,33 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... et %1 autres lignes avec constats</translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... les autres lignes du fichier sont en cours de vérification</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Aucun constat</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -900,14 +927,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>Table des codes</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation>Constat</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Constats</translation>
     </message>
@@ -958,20 +977,12 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
             <numerusform>Vider %n cellules</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation>... et %1 autres lignes avec constats</translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n paire chargée&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
             <numerusform>%n paires chargées&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation>... les autres lignes du fichier sont en cours de vérification</translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -992,10 +1003,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Back to the grid</source>
         <translation>Revenir à la grille</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -1023,8 +1030,8 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>IR %1 associé à URC %2 sur une nouvelle ligne en fin de fichier</translation>
     </message>
     <message>
-        <source>No findings</source>
-        <translation>Aucun constat</translation>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation>Ce constat n’a pas de correction propre : Entrée montre ses cellules, à modifier dans la grille</translation>
     </message>
 </context>
 <context>
