@@ -256,10 +256,6 @@
         <source>New table</source>
         <translation>Neue Tabelle</translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>Die Tabelle war voll: Das neue Paar hat den Platz von Zeile %1 eingenommen, die nichts festlegte</translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -410,6 +406,30 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
+        <translation>Die Tabelle war voll: IR %1 mit URC %2 steht nun anstelle von Zeile %3 (IR %4 mit URC %5, beide von späteren Zeilen erneut zugeordnet).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
+        <translation>Die Tabelle war voll: IR %1 mit URC %2 steht nun anstelle von Zeile %3, deren Codes spätere Zeilen erneut zuordnen.</translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation>IR %1</translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation>URC %1</translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation>Damit ist der doppelte Code %1 behoben.</translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
+        <translation>Damit sind die doppelten Codes %1 und %2 behoben.</translation>
     </message>
 </context>
 <context>

@@ -256,10 +256,6 @@
         <source>New table</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -407,6 +403,30 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>%1 is still being read: your edit is made once it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

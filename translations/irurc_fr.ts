@@ -256,10 +256,6 @@
         <source>New table</source>
         <translation>Nouvelle table</translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>La table était pleine&#xa0;: la nouvelle paire a pris la place de la ligne %1, qui ne fixait rien</translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -410,6 +406,30 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>%1 is still being read: your edit is made once it is read</source>
         <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
+        <translation>La table était pleine&#xa0;: IR %1 avec URC %2 a pris la place de la ligne %3 (IR %4 avec URC %5, tous deux associés de nouveau par des lignes suivantes).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
+        <translation>La table était pleine&#xa0;: IR %1 avec URC %2 a pris la place de la ligne %3, dont des lignes suivantes associent de nouveau les codes.</translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation>IR %1</translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation>URC %1</translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation>Cela corrige le code en double %1.</translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
+        <translation>Cela corrige les codes en double %1 et %2.</translation>
     </message>
 </context>
 <context>

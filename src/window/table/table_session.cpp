@@ -1,5 +1,6 @@
 #include "window/table/table_session.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -19,6 +20,35 @@ namespace {
 // How long the first edit waits for the file's bytes being read before it
 // says so and is made once they are here.
 constexpr std::chrono::milliseconds BytesPatience{100};
+
+// A new pair that took the place of a line deciding nothing, said in the
+// codes a person sees: the pair made, the pair the line held (as the
+// duplicates found `before` name it) and the duplicates that are gone
+// with it (none of their code found `after`).
+QString replacedLineWords(const TableEdit& edit, std::uint64_t line, const std::vector<Finding>& before,
+                          const std::vector<Finding>& after) {
+    const Code partner = edit.partner.value_or(0);
+    const CodePair made = edit.side == Side::IR ? CodePair{partner, edit.code} : CodePair{edit.code, partner};
+    std::optional<CodePair> was;
+    std::vector<TableWords::CodeOfSide> mended;
+    const auto repeatedAfter = [&](Side side, Code code) {
+        return std::ranges::any_of(after, [&](const Finding& f) {
+            const auto* d = std::get_if<Finding::Duplicate>(&f.what);
+            return d && d->side == side && d->code == code;
+        });
+    };
+    for (const Finding& f : before) {
+        const auto* d = std::get_if<Finding::Duplicate>(&f.what);
+        if (!d) continue;
+        const auto at = std::ranges::find(d->lines, line);
+        if (at == d->lines.end()) continue;
+        const Code other = d->partners.at(std::size_t(at - d->lines.begin()));
+        if (!was) was = d->side == Side::IR ? CodePair{other, d->code} : CodePair{d->code, other};
+        if (!repeatedAfter(d->side, d->code)) mended.push_back({d->side, d->code});
+    }
+    std::ranges::stable_sort(mended, {}, [](const TableWords::CodeOfSide& c) { return c.side != Side::IR; });
+    return TableWords::replacedIdleLine(line, made, was, mended);
+}
 
 }  // namespace
 
@@ -83,6 +113,7 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
         return true;
     }
     QString why;
+    const std::vector<Finding> before = reading()->findings;
     if (!document_->edit(edits, name, why)) {
         say(MessageBar::Kind::Warning, why, shownPath(file()), Lasts::UntilChange);
         return false;
@@ -91,8 +122,8 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
     bool said = false;
     for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
         if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
-            say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shownPath(file()),
-                Lasts::UntilChange);
+            say(MessageBar::Kind::Information, replacedLineWords(edits[i], results[i].replacedLine, before, reading()->findings),
+                shownPath(file()), Lasts::UntilChange);
             said = true;
         } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
             say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shownPath(file()),

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "window/shared/code_words.hpp"
 #include "window/shared/path_text.hpp"
 
 namespace irurc {
@@ -22,8 +23,29 @@ QString TableWords::pathAbove(const std::filesystem::path& file, const QString& 
     return shownPath(file) + QLatin1Char('\n') + below;
 }
 
-QString TableWords::replacedIdleLine(std::uint64_t line) {
-    return tr("The table was full: the new pair took the place of line %1, which decided nothing").arg(line);
+QString TableWords::replacedIdleLine(std::uint64_t line, CodePair made, std::optional<CodePair> was,
+                                     const std::vector<CodeOfSide>& mended) {
+    const QString ir = CodeWords::hexDigits(made.ir);
+    QString said = was ? tr("The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, "
+                            "both paired again by later lines).")
+                             .arg(ir)
+                             .arg(made.urc)
+                             .arg(line)
+                             .arg(CodeWords::hexDigits(was->ir))
+                             .arg(was->urc)
+                       : tr("The table was full: IR %1 with URC %2 took the place of line %3, whose codes later "
+                            "lines pair again.")
+                             .arg(ir)
+                             .arg(made.urc)
+                             .arg(line);
+    if (mended.empty()) return said;
+    QStringList codes;
+    for (const CodeOfSide& c : mended) {
+        codes << (c.side == Side::IR ? tr("IR %1").arg(CodeWords::hexDigits(c.code)) : tr("URC %1").arg(c.code));
+    }
+    const QString mends = codes.size() == 1 ? tr("This mends the duplicate of %1.").arg(codes.front())
+                                            : tr("This mends the duplicates of %1 and %2.").arg(codes.front(), codes.back());
+    return said + QLatin1Char(' ') + mends;
 }
 
 QString TableWords::idleLinesRemoved(const std::vector<std::uint64_t>& lines) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "codes/data_file.hpp"
 #include "codes/table_check.hpp"
 #include "system/save_file.hpp"
 
@@ -28,9 +30,16 @@ public:
     // `file`'s path, with `below` on the next line: a box's detail.
     static QString pathAbove(const std::filesystem::path& file, const QString& below);
 
-    // What an edit did beyond its own cell: the new pair took the place of
-    // `line`, which decided nothing; `lines` were removed, deciding nothing.
-    static QString replacedIdleLine(std::uint64_t line);
+    // What an edit did beyond its own cell: the new pair `made` took the
+    // place of `line`, which held `was` (both its codes paired again by
+    // later lines), and so mended the duplicates of the codes `mended`;
+    // `lines` were removed, deciding nothing.
+    struct CodeOfSide {
+        Side side;
+        Code code;
+    };
+    static QString replacedIdleLine(std::uint64_t line, CodePair made, std::optional<CodePair> was,
+                                    const std::vector<CodeOfSide>& mended);
     static QString idleLinesRemoved(const std::vector<std::uint64_t>& lines);
 
     // Unsaved edits, before they would be lost.
