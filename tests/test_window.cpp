@@ -34,6 +34,7 @@
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/language.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window_support.hpp"
 
@@ -860,7 +861,7 @@ private slots:
         } else if (does == "list window") {
             QVERIFY(form.listWindow() && form.listWindow()->isVisible());
         } else if (does == "remote.dat") {
-            QTRY_COMPARE(form.LabelTable->text(), "Table: remote.dat");
+            QTRY_VERIFY(form.LabelTable->text().startsWith("Table: remote.dat \u2014 "));
             QCOMPARE(urcFor1F(form), "7");
         } else if (does == "closed") {
             QVERIFY(!form.isVisible());
@@ -881,6 +882,48 @@ private slots:
             QVERIFY(host_.texts.value(0).contains("irurc " IRURC_VERSION));
             QVERIFY(host_.texts.value(0).contains("MIT License"));
         }
+    }
+
+    // The table's line under the form says what its findings come to, and
+    // a click on it shows them: the table window opens at the first one,
+    // its cells selected.
+    void tableLineSaysTheFindings_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("first");
+        QByteArray gapAndDuplicate = "209>0\r\n";  // then the same again: line 1 decides nothing
+        for (int ir = 0; ir < 256; ++ir) {
+            if (ir != 26) gapAndDuplicate += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + "\r\n";
+        }
+        QTest::newRow("none") << fullTableFile() << "Table: _urc.dat" << "";
+        QTest::newRow("a gap and a duplicate") << gapAndDuplicate << "Table: _urc.dat \u2014 1 gap, 1 duplicate"
+                                               << "IR code 00 (0) is on lines 1, 2";
+        QTest::newRow("a pair three times, two lines skipped")
+            << QByteArray("200>31\r\n1>1\r\njunk\r\n200>31\r\n200>31\r\nmore junk\r\n")
+            << "Table: _urc.dat \u2014 254 gaps, 1 duplicate, 2 other findings" << "skipped, no '>'";
+        QTest::newRow("gaps") << QByteArray("1>1\r\n2>2\r\n") << "Table: _urc.dat \u2014 254 gaps"
+                              << "IR codes without a pair";
+    }
+    void tableLineSaysTheFindings() {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, line);
+        QFETCH(QString, first);
+        irurc::UseLanguage("en");  // English's plural forms
+        TForm1& form = open(table);
+        QCOMPARE(form.LabelTable->text(), line);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.LabelTable)->text(QAccessible::Name), line);
+        QTest::mouseClick(form.LabelTable, Qt::LeftButton);
+        irurc::TableWindow* window = form.tableWindow();
+        QVERIFY(window && window->isVisible());
+        QTreeView* findings = partsOf(*window).Findings;
+        if (first.isEmpty()) {
+            QCOMPARE(window->focusWidget(), partsOf(*window).Grid);
+            return;
+        }
+        QCOMPARE(window->focusWidget(), findings);
+        QVERIFY2(findings->currentIndex().siblingAtColumn(1).data().toString().startsWith(first),
+                 qPrintable(findings->currentIndex().siblingAtColumn(1).data().toString()));
+        QVERIFY(!partsOf(*window).Grid->selectionModel()->selectedIndexes().isEmpty());
     }
 
     // The table in use is named under the form, whatever brought it: the
@@ -906,7 +949,7 @@ private slots:
         QCOMPARE(named(), QStringList({"Table: mine.dat", shownPath("mine.dat"), shownPath("mine.dat")}));
 
         const QString longName = QString(150, 'n') + ".dat";
-        writeFile(folder_.filePath(longName), "7>31\r\n");
+        writeFile(folder_.filePath(longName), fullTableFile());
         host_.chosen = pathOf(folder_.filePath(longName));
         QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(form.LabelTable->toolTip(), shownPath(longName));

@@ -201,6 +201,27 @@
         <source>has no code in the codes&apos; column</source>
         <translation>hat keinen Code in der Spalte der Codes</translation>
     </message>
+    <message numerus="yes">
+        <source>%n gap(s)</source>
+        <translation>
+            <numerusform>%n Lücke</numerusform>
+            <numerusform>%n Lücken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n Duplikat</numerusform>
+            <numerusform>%n Duplikate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other finding(s)</source>
+        <translation>
+            <numerusform>%n weiterer Befund</numerusform>
+            <numerusform>%n weitere Befunde</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -865,6 +886,11 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Select every cell or row of a grid or list</source>
         <translation>Alle Zellen eines Rasters oder alle Zeilen einer Liste auswählen</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the table&apos;s name, what its findings come to</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include "codes/data_file.hpp"
+#include "codes/table_reading.hpp"
+#include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/message_bar.hpp"
@@ -335,6 +338,7 @@ void TForm1::createControls() {
     LabelTable->setTextFormat(Qt::PlainText);
     LabelTable->setContentsMargins(8, 3, 8, 4);
     LabelTable->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // a long name never widens the window
+    LabelTable->installEventFilter(this);  // a click shows the table at its first finding
     showTableName();
     GroupBox1->setFixedSize(GroupBox1->size());
     auto* layout = new QVBoxLayout(this);
@@ -393,6 +397,7 @@ void TForm1::connectHandlers() {
     // the change itself.)
     connect(&session_, &TableSession::tableChanged, this, &TForm1::convertAgain, Qt::QueuedConnection);
     connect(&session_, &TableSession::tableChanged, this, &TForm1::showTableName);
+    connect(&session_, &TableSession::tableChecked, this, &TForm1::showTableName);
     session_.setQuestionsGoTo([this]() -> QWidget* {
         if (tableWindow_ && tableWindow_->isVisible()) return tableWindow_;
         return this;
@@ -683,25 +688,48 @@ void TForm1::ReadFile() {
     showTableName();
 }
 
-// The table in use, by its file's name under the form, cut in the middle
-// to the form's width; the whole path in its tooltip and for a screen
-// reader.
+// The table in use, by its file's name under the form, with what its
+// findings come to ("1 gap, 1 duplicate"): the name cut in the middle to
+// the form's width, the findings whole; the whole path in its tooltip and
+// for a screen reader.
 void TForm1::showTableName() {
     const std::filesystem::path& file = session_.file();
     const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shownPath(file.filename()));
+    const TableReading& reading = *session_.reading();
+    // nothing said of an empty table, nor of a long file's lines until checked
+    const QString found = reading.partial || reading.table().size() == 0
+                              ? QString()
+                              : CodeWords::brief(reading.findings, reading.findingsNotShown);
+    const QString whole = found.isEmpty() ? name : tr("%1 — %2", "the table's name, what its findings come to")
+                                                       .arg(name, found);
     const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shownPath(file);
     const QMargins margins = LabelTable->contentsMargins();
     const int room = GroupBox1->width() - margins.left() - margins.right();
     // cut again only when the name or its room changed: every change of
     // the table comes here, an edit as much as another file
-    if (name != shownTableName_ || room != shownTableRoom_) {
-        shownTableName_ = name;
+    if (whole != shownTableName_ || room != shownTableRoom_) {
+        shownTableName_ = whole;
         shownTableRoom_ = room;
-        LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+        const QFontMetrics metrics = LabelTable->fontMetrics();
+        const QString after = whole.mid(name.size());  // the findings, kept whole
+        LabelTable->setText(metrics.elidedText(name, Qt::ElideMiddle, room - metrics.horizontalAdvance(after)) + after);
     }
+    LabelTable->setCursor(found.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     LabelTable->setToolTip(where);
-    LabelTable->setAccessibleName(name);
+    LabelTable->setAccessibleName(whole);
     LabelTable->setAccessibleDescription(where);
+}
+
+// A click on the table's name shows the table, at its first finding when
+// it has one.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LabelTable && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowTable();
+        tableWindow_->showFirstFinding();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {

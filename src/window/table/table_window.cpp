@@ -483,6 +483,19 @@ void TableWindow::chooseFinding(const QModelIndex& row) {
 
 void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
 
+void TableWindow::showFirstFinding() {
+    for (int row = 0; row < sortedFindings_->rowCount(); ++row) {
+        const QModelIndex first = sortedFindings_->index(row, FindingsModel::TextColumn);
+        if (!first.data(FindingsModel::PlaceRole).isValid()) continue;
+        Findings->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
+        Findings->scrollTo(first);
+        chooseFinding(first);
+        Findings->setFocus();
+        return;
+    }
+}
+
 void TableWindow::showUnpaired(Side side, Code code) {
     ByUrc->setChecked(side == Side::URC);
     makeCurrent(model_->cellOf(code));

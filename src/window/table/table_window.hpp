@@ -47,6 +47,9 @@ public:
     // A code the converter found no pair for: its hatched cell, the one to
     // fill, made current, the grid turned to the code's side.
     void showUnpaired(Side side, Code code);
+    // The first finding current in the findings, which have the keyboard,
+    // and its cells selected; the grid keeps it when there are none.
+    void showFirstFinding();
     // A code's own cell made current, the grid turned to its side.
     void showCode(Side side, Code code);
 
