@@ -428,6 +428,54 @@ private slots:
         QTRY_COMPARE(rowsOf(window)[1], ir ? "Back|02|2|99|" : "Back|0A|10|9|");
     }
 
+    // A typo mended in its row: F2 (or a double click on the code) edits
+    // the code as written, Enter reads the row again with its name kept,
+    // Escape takes the edit back; the row keeps its line's number, and the
+    // mend stays when the list is read again.
+    void mendsARowsCodeInPlace_data() {
+        QTest::addColumn<bool>("byF2");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("F2, Enter") << true << true;
+        QTest::newRow("double click, Enter") << false << true;
+        QTest::newRow("F2, Escape") << true << false;
+    }
+    void mendsARowsCodeInPlace() {
+        QFETCH(bool, byF2);
+        QFETCH(bool, taken);
+        open(fullTableFile());
+        chooseMode("hex");
+        ListWindow& window = convertList("Command\tCode\nPower\t0x1F\n\nMute\t0x4O\nVolume up\t0a\n");
+        const QString notHex = "is not a hex code (one or two hex digits)";
+        QCOMPARE(rowsOf(window), QStringList({"Power|1F|31|200|", "Mute|0x4O|||" + notHex,
+                                              "Volume up|0A|10|" + QString::number(urcOf(10)) + "|"}));
+        const QModelIndex code = window.List->model()->index(1, window.model()->columnOf(irurc::ListModel::IrHex));
+        window.List->setCurrentIndex(code.siblingAtColumn(0));
+        if (byF2) {
+            QTest::keyClick(window.List, Qt::Key_F2);
+        } else {
+            const QPoint cell = window.List->visualRect(code).center();
+            QTest::mouseClick(window.List->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, cell);
+        }
+        QVERIFY(!form_->tableWindow() || !form_->tableWindow()->isVisible());
+        auto* editor = qobject_cast<QLineEdit*>(window.focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), "0x4O");
+        editor->selectAll();
+        QTest::keyClicks(editor, "0x40");
+        QTest::keyClick(editor, taken ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();  // the edit is taken once the editor has closed
+        QVERIFY(window.isVisible());
+        const QString mended = "Mute|40|64|" + QString::number(urcOf(64)) + "|";
+        QCOMPARE(rowsOf(window)[1], taken ? mended : "Mute|0x4O|||" + notHex);
+        QCOMPARE(window.List->model()->headerData(1, Qt::Vertical).toInt(), 4);
+        QCOMPARE(window.Summary->text(), taken ? "3 rows: 3 converted, 0 not" : "3 rows: 2 converted, 1 not");
+        if (!taken) return;
+        QTest::mouseClick(window.InHex, Qt::LeftButton, {}, QPoint(8, window.InHex->height() / 2));
+        QTest::mouseClick(window.InHex, Qt::LeftButton, {}, QPoint(8, window.InHex->height() / 2));
+        QCOMPARE(rowsOf(window)[1], mended);
+    }
+
     // Another table (Open table) converts the list again, by its rules.
     void convertsAgainWhenTheTableChanges() {
         open(QByteArray::fromStdString(CodeTextsTable));

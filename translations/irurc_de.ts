@@ -658,6 +658,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation>Code k&amp;orrigieren</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

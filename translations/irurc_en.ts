@@ -656,6 +656,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>Saved as %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

@@ -658,6 +658,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>Saved as %1</source>
         <translation>Enregistrée sous %1</translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation>Corriger le co&amp;de</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>

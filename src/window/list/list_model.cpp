@@ -63,6 +63,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), slices_(new
 
 void ListModel::setText(QString text, Direction direction, CodeForm irForm) {
     clear();
+    mended_.clear();
     text_ = std::move(text);
     chosen_.reset();
     setDirection(direction, irForm);
@@ -189,6 +190,9 @@ void ListModel::readSlice() {
     std::size_t names = static_cast<std::size_t>(names_);
     next_ = forEachLine(text_, next_, [&](std::u16string_view line, qsizetype lineStart) {
         ++lineNumber_;
+        if (!mended_.empty()) {
+            if (const auto mended = mended_.find(lineNumber_); mended != mended_.end()) line = mended->second;
+        }
         const ListedRow& row = reader_->read(line);
         switch (row.kind) {
             case ListedRow::Kind::Blank:
@@ -244,6 +248,9 @@ void ListModel::readSlice() {
 
 std::u16string_view ListModel::line(int row) const {
     const auto r = static_cast<std::size_t>(row);
+    if (!mended_.empty()) {
+        if (const auto mended = mended_.find(lines_[r]); mended != mended_.end()) return mended->second;
+    }
     return {reinterpret_cast<const char16_t*>(text_.constData()) + starts_[r], lengths_[r]};
 }
 
@@ -361,6 +368,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole: return shortened(cell(index.row(), column), CellCharacters);
+    // the code as it is written, to mend
+    case Qt::EditRole: return column == sourceColumn() ? sourceText(index.row()) : QVariant();
     case Qt::ToolTipRole:
         if (column < names_ || column == columnOf(Reason)) return shortened(cell(index.row(), column), TooltipCharacters);
         return {};
@@ -369,6 +378,61 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
                                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default: return {};
     }
+}
+
+int ListModel::sourceColumn() const {
+    return columnOf(direction_ == Direction::UrcToIr ? Urc : irForm_ == CodeForm::Hex ? IrHex : IrDec);
+}
+
+std::uint16_t ListModel::readingOf(const ListedRow& row) const {
+    switch (row.kind) {
+    case ListedRow::Kind::Code: return static_cast<std::uint16_t>(*row.reading.code);
+    case ListedRow::Kind::NotACode:
+        return static_cast<std::uint16_t>(NoCode + static_cast<std::uint16_t>(row.reading.why));
+    default: return NoCodeCell;
+    }
+}
+
+// The code cell's text replaced in the row's line, the rest of the line as
+// it was; quoted where the code would split the cell.
+bool ListModel::mendCode(int row, const QString& code) {
+    if (row < 0 || row >= rowCount()) return false;
+    const auto r = static_cast<std::size_t>(row);
+    if (readings_[r] == NoCodeCell) return false;
+    const ListedRow& cells = cellsOf(row);
+    const std::u16string_view was = line(row);
+    QString written = code.trimmed();
+    if (written.contains(QLatin1Char(',')) || written.contains(QLatin1Char(';')) ||
+        written.contains(QLatin1Char('"')) || written.contains(QLatin1Char(' '))) {
+        written = QLatin1Char('"') + written.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    }
+    std::u16string now(was.substr(0, cells.code.begin));
+    now.append(reinterpret_cast<const char16_t*>(written.constData()), static_cast<std::size_t>(written.size()));
+    now.append(was.substr(cells.code.end));
+    mended_[lines_[r]] = std::move(now);
+    cachedRow_ = -1;
+    ListedRow read;
+    std::vector<CellSpan> spans;
+    ListReader::Read(line(row), direction_, irForm_, layout_.column, false, read, spans);
+    if (readings_[r] < NoCode) --counts_[readings_[r]];
+    readings_[r] = readingOf(read);
+    if (readings_[r] < NoCode) ++counts_[readings_[r]];
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == sourceColumn() &&
+        readings_[static_cast<std::size_t>(index.row())] != NoCodeCell) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    return mendCode(index.row(), value.toString());
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -152,7 +152,7 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
         if (first < MeasuredRows) sizeNameColumns(0, model_->names() - 1);
     });
-    connect(List, &QAbstractItemView::doubleClicked, this, &ListWindow::showRowInTable);
+    connect(List, &QAbstractItemView::doubleClicked, this, &ListWindow::doubleClicked);
     connect(header, &QWidget::customContextMenuRequested, this, &ListWindow::headerMenu);
 
     showSwitches();
@@ -181,6 +181,9 @@ void ListWindow::makeMenus() {
     show->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     show->setShortcutContext(Qt::WidgetShortcut);
     List->addAction(show);
+    QAction* mend = add(tr("&Mend the code"), QKeySequence(Qt::Key_F2), [this] { mendRowCode(); });
+    mend->setShortcutContext(Qt::WidgetShortcut);
+    List->addAction(mend);
     QMenu* columns = list->addMenu(tr("Codes in c&olumn"));
     columns->setObjectName(QStringLiteral("CodesInColumn"));
     connect(columns, &QMenu::aboutToShow, this, [this, columns] { fillColumnMenu(columns); });
@@ -374,6 +377,21 @@ void ListWindow::showRowInTable() {
     const auto code = model_->codeOf(List->currentIndex().row());
     if (!code) return;
     emit codeChosen(model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
+}
+
+void ListWindow::mendRowCode() {
+    const QModelIndex code = model_->index(List->currentIndex().row(), model_->sourceColumn());
+    if (!(code.flags() & Qt::ItemIsEditable)) return;
+    List->setFocus();
+    List->scrollTo(code);
+    List->edit(code);
+}
+
+// A double click on a row's code mends it; elsewhere on the row shows it in
+// the table.
+void ListWindow::doubleClicked(const QModelIndex& cell) {
+    if (cell.column() == model_->sourceColumn() && (cell.flags() & Qt::ItemIsEditable)) return mendRowCode();
+    showRowInTable();
 }
 
 // Ctrl+C copies the selected rows as a spreadsheet takes them.

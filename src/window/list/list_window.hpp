@@ -53,6 +53,9 @@ public:
     bool saveList();
     // Enter or a double click: the current row's code to its cell.
     void showRowInTable();
+    // F2 or a double click on a code: the current row's code cell edited as
+    // written; Enter reads the row again, Escape takes the edit back.
+    void mendRowCode();
 
     QRadioButton* IrToUrc;
     QRadioButton* UrcToIr;
@@ -81,6 +84,7 @@ private:
     void sizeCodeColumns();
     void fitColumns();
     void newRowHeader();
+    void doubleClicked(const QModelIndex& cell);
 
     Host& host_;
     ListModel* model_;
