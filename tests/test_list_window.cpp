@@ -476,6 +476,34 @@ private slots:
         QCOMPARE(rowsOf(window)[1], mended);
     }
 
+    // The list opened first, then the table: the list moved out of its
+    // way keeps every column of its answers in sight (the reason elided,
+    // whole in its tooltip), and takes its room back when the table closes.
+    void keepsItsAnswersInSightWhenMovedAside() {
+        open(fullTableFile());
+        chooseMode("hex");
+        ListWindow& window = convertList("Command\tCode\tNote\nPower\t0x1F\tmain\nMute\t0x4O\tbroken\nVolume up\t0a\n");
+        QCOMPARE(rowsOf(window).size(), 3);
+        const QSize before = window.size();
+        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        irurc::TableWindow* table = form_->tableWindow();
+        QVERIFY(table && QTest::qWaitForWindowExposed(table));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = window.List->horizontalHeader();
+        const auto inSight = [&] {
+            for (int column = 0; column < header->count(); ++column) {
+                const int at = header->sectionViewportPosition(column);
+                if (at < 0 || at + header->sectionSize(column) > window.List->viewport()->width()) return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(inSight());
+        const QModelIndex reason = window.List->model()->index(1, window.model()->columnOf(irurc::ListModel::Reason));
+        QCOMPARE(reason.data(Qt::ToolTipRole).toString(), "is not a hex code (one or two hex digits)");
+        table->close();
+        QTRY_COMPARE(window.size(), before);
+    }
+
     // Another table (Open table) converts the list again, by its rules.
     void convertsAgainWhenTheTableChanges() {
         open(QByteArray::fromStdString(CodeTextsTable));

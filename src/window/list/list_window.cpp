@@ -79,6 +79,10 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     List->setWordWrap(false);
     List->setAccessibleName(tr("Converted codes"));
     List->installEventFilter(this);
+    List->viewport()->installEventFilter(this);  // its columns fitted to its width
+    // and again whenever they come to need more than it has
+    connect(List->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &ListWindow::fitColumnsToView,
+            Qt::QueuedConnection);
     keepSelectedTextReadable(List);
     const QFontMetrics metrics = List->fontMetrics();
     newRowHeader();
@@ -102,6 +106,8 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
         codesWidth += codeWidths_[column];
     }
     codeWidths_[ListModel::Reason] = widest(longestReasons());
+    leastName_ = widest({QStringLiteral("xxx")});
+    leastReason_ = widest({QStringLiteral("xxxx")});
     sizeCodeColumns();
     header->setDefaultSectionSize(widest({QString(12, QLatin1Char('x'))}));
 
@@ -131,7 +137,13 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     resize(width, 420);
     // as small as it may be made where the screen has little room: the
     // switches, and a few rows of the code columns
-    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2, codesWidth),
+    // Every column in sight however narrow: the codes whole, a name and a
+    // reason elided.
+    const int leastInside = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
+                            padding_ + 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width() +
+                            layout->contentsMargins().left() + layout->contentsMargins().right() + codesWidth +
+                            leastName_ + leastReason_;
+    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2, leastInside),
                    layout->minimumSize().height() + 6 * List->verticalHeader()->defaultSectionSize());
 
     connect(IrToUrc, &QRadioButton::toggled, this, &ListWindow::switched);
@@ -256,7 +268,10 @@ void ListWindow::fitColumns() {
     int wanted = List->verticalHeader()->sizeHint().width() + 2 * List->frameWidth() +
                  List->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
                  layout()->contentsMargins().right();
-    for (int column = 0; column < header->count(); ++column) wanted += header->sectionSize(column);
+    // as the columns want, not as narrow as the window made them
+    for (const int width : nameWidths_) wanted += width;
+    for (const int width : codeWidths_) wanted += width;
+    wanted += std::max(0, header->count() - model_->names() - ListModel::Columns) * header->defaultSectionSize();
     const QScreen* shown = screen();
     const int most = shown ? shown->availableGeometry().width() * 2 / 3 : wanted;
     resize(std::clamp(wanted, minimumWidth(), std::max(minimumWidth(), most)), height());
@@ -308,9 +323,41 @@ void ListWindow::showSummary() {
 
 // The code columns and the reasons as wide as their widest text, wherever
 // the names put them.
-void ListWindow::sizeCodeColumns() {
+void ListWindow::sizeCodeColumns() { fitColumnsToView(); }
+
+// Every column as wide as it wants where the list has the room; where it
+// has not, the codes keep their width and the reason, then the names, are
+// made narrower (elided, whole in their tooltips), so that every answer
+// stays in sight.
+void ListWindow::fitColumnsToView() {
+    QHeaderView* header = List->horizontalHeader();
+    const int names = model_->names();
+    nameWidths_.resize(static_cast<std::size_t>(std::max(names, 0)), leastName_);
+    int codes = 0;
+    for (const ListModel::Column column : {ListModel::IrHex, ListModel::IrDec, ListModel::Urc}) codes += codeWidths_[column];
+    int reason = codeWidths_[ListModel::Reason];
+    int named = 0;
+    for (const int width : nameWidths_) named += width;
+    int over = named + codes + reason - List->viewport()->width();
+    if (over > 0) {
+        const int cut = std::min(over, std::max(0, reason - leastReason_));
+        reason -= cut;
+        over -= cut;
+    }
+    std::vector<int> widths = nameWidths_;
+    if (over > 0 && named > 0) {
+        // each name loses its share of what is still over, down to the least
+        const int spare = named - names * leastName_;
+        for (int& width : widths) {
+            if (spare <= 0) break;
+            // rounded up, so that the shares make up all that is over
+            const long long share = static_cast<long long>(width - leastName_) * std::min(over, spare);
+            width -= static_cast<int>((share + spare - 1) / spare);
+        }
+    }
+    for (int column = 0; column < names; ++column) header->resizeSection(column, widths[static_cast<std::size_t>(column)]);
     for (int column = 0; column < ListModel::Columns; ++column) {
-        List->horizontalHeader()->resizeSection(model_->names() + column, codeWidths_[static_cast<std::size_t>(column)]);
+        header->resizeSection(names + column, column == ListModel::Reason ? reason : codeWidths_[static_cast<std::size_t>(column)]);
     }
 }
 
@@ -325,8 +372,10 @@ void ListWindow::sizeNameColumns(int first, int last) {
         for (int row = 0; row < rows; ++row) {
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, column).data().toString()));
         }
-        List->horizontalHeader()->resizeSection(column, std::min(width + padding_, most));
+        if (static_cast<std::size_t>(column) >= nameWidths_.size()) nameWidths_.resize(static_cast<std::size_t>(column) + 1);
+        nameWidths_[static_cast<std::size_t>(column)] = std::max(std::min(width + padding_, most), leastName_);
     }
+    fitColumnsToView();
 }
 
 QString ListWindow::selectedText() const {
@@ -396,6 +445,7 @@ void ListWindow::doubleClicked(const QModelIndex& cell) {
 
 // Ctrl+C copies the selected rows as a spreadsheet takes them.
 bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List->viewport() && event->type() == QEvent::Resize) fitColumnsToView();
     if (watched == List && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
@@ -82,6 +83,7 @@ private:
     void showSummary();
     void sizeNameColumns(int first, int last);
     void sizeCodeColumns();
+    void fitColumnsToView();
     void fitColumns();
     void newRowHeader();
     void doubleClicked(const QModelIndex& cell);
@@ -92,6 +94,8 @@ private:
     std::filesystem::path savedAs_;
     int padding_ = 0;
     std::array<int, ListModel::Columns> codeWidths_{};
+    std::vector<int> nameWidths_;  // as wide as each column of names wants
+    int leastName_ = 0, leastReason_ = 0;  // as narrow as they are made to keep every column in sight
 };
 
 }  // namespace irurc
