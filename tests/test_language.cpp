@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -299,6 +300,42 @@ private slots:
                              QDir::toNativeSeparators(folder_.path()), QStringLiteral("_urc.dat")});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Every bar fits in every language: the converter's offer of a pasted
+    // list leaves the clear buttons in sight, a table window's message its
+    // summary.
+    void barsFitTheirWindows_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+    }
+    void barsFitTheirWindows() {
+        QFETCH(QString, language);
+        QVERIFY(irurc::UseLanguage(language));
+        // a full table but for IR 1A: its gap mended in place of line 1
+        QByteArray table = "209>0\r\n";
+        for (int ir = 0; ir < 256; ++ir) {
+            if (ir != 26) table += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + "\r\n";
+        }
+        irurc::TableWindow& window = open(table);
+        irurc::TForm1& form = *form_;
+        form.activateWindow();
+        QGuiApplication::clipboard()->setText("1F\n2E\n0A\n");
+        form.Edit_HEX->setFocus();
+        QTest::keyClick(form.Edit_HEX, Qt::Key_V, Qt::ControlModifier);
+        auto* offer = form.findChild<irurc::MessageBar*>();
+        QTRY_VERIFY(offer->isVisible());
+        const int clear = form.ButtonClearIR->mapTo(&form, QPoint(0, form.ButtonClearIR->height())).y();
+        QVERIFY2(offer->geometry().top() >= clear, qPrintable(offer->text()));
+
+        QVERIFY(form.session().edit({{irurc::Side::IR, 26, 235}}, QStringLiteral("Pair")));
+        irurc::MessageBar* message = partsOf(window).Message;
+        QTRY_VERIFY(message->isVisible());
+        const QLabel* summary = partsOf(window).Summary;
+        QVERIFY(summary->heightForWidth(summary->width()) <= summary->height());
+        QVERIFY2(message->geometry().top() >= summary->geometry().bottom(), qPrintable(message->text()));
     }
 
     // In English the window says word for word what irurc-cli says, but

@@ -758,7 +758,7 @@ private slots:
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(),
                  full ? "The table was full: IR 1A with URC 235 took the place of line 1 (IR 00 with URC 209, both "
-                        "paired again by later lines). This mends the duplicates of IR 00 and URC 209."
+                        "paired again later). This mends the duplicates of IR 00 and URC 209."
                       : "IR 1A paired with URC 235 on a new line at the end of the file");
         saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), full ? "235>26" + lineEnd.toLatin1() + table.mid(first.size())

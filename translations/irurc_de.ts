@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>is paired with URC code %1, outside 0-255</source>
-        <translation>ist mit URC-Code %1 gepaart, außerhalb von 0-255</translation>
+        <translation>ist URC-Code %1 zugeordnet, außerhalb von 0-255</translation>
     </message>
     <message>
         <source>is paired with IR code %1, outside 0-255</source>
-        <translation>ist mit IR-Code %1 gepaart, außerhalb von 0-255</translation>
+        <translation>ist IR-Code %1 zugeordnet, außerhalb von 0-255</translation>
     </message>
     <message>
         <source>has no code in the codes&apos; column</source>
@@ -429,14 +429,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>%1 wird noch gelesen: Ihre Änderung wird vorgenommen, sobald sie gelesen ist</translation>
     </message>
     <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
-        <translation>Die Tabelle war voll: IR %1 mit URC %2 steht nun anstelle von Zeile %3 (IR %4 mit URC %5, beide von späteren Zeilen erneut zugeordnet).</translation>
-    </message>
-    <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
-        <translation>Die Tabelle war voll: IR %1 mit URC %2 steht nun anstelle von Zeile %3, deren Codes spätere Zeilen erneut zuordnen.</translation>
-    </message>
-    <message>
         <source>IR %1</source>
         <translation>IR %1</translation>
     </message>
@@ -451,6 +443,14 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>This mends the duplicates of %1 and %2.</source>
         <translation>Damit sind die doppelten Codes %1 und %2 behoben.</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation>Tabelle voll: IR %1 mit URC %2 steht nun in Zeile %3 (vorher IR %4 mit URC %5, beide später erneut zugeordnet).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
+        <translation>Tabelle voll: IR %1 mit URC %2 steht nun in Zeile %3, deren Codes später erneut zugeordnet sind.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>Pair %1 with %2</source>
-        <translation>%1 mit %2 paaren</translation>
+        <translation>%1 %2 zuordnen</translation>
     </message>
     <message>
         <source>%1: no pair</source>
@@ -515,11 +515,11 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>%1 pairs with %2; on more than one line of the table</source>
-        <translation>%1 ist mit %2 gepaart; auf mehr als einer Zeile der Tabelle</translation>
+        <translation>%1 ist %2 zugeordnet; auf mehr als einer Zeile der Tabelle</translation>
     </message>
     <message>
         <source>%1 pairs with %2</source>
-        <translation>%1 ist mit %2 gepaart</translation>
+        <translation>%1 ist %2 zugeordnet</translation>
     </message>
 </context>
 <context>
@@ -863,8 +863,8 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message numerus="yes">
         <source>%n lines pasted: a field takes one code; the list converts them all.</source>
         <translation>
-            <numerusform>%n Zeile eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie um.</numerusform>
-            <numerusform>%n Zeilen eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie alle um.</numerusform>
+            <numerusform>%n Zeile eingefügt: Ein Feld nimmt einen Code, die Liste alle.</numerusform>
+            <numerusform>%n Zeilen eingefügt: Ein Feld nimmt einen Code, die Liste alle.</numerusform>
         </translation>
     </message>
     <message>
@@ -1069,19 +1069,29 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>&amp;Pair IR %1 with URC %2</source>
-        <translation>IR %1 mit URC %2 &amp;paaren</translation>
+        <translation>IR %1 URC %2 &amp;zuordnen</translation>
     </message>
     <message>
         <source>Pair IR %1 with URC %2</source>
-        <translation>IR %1 mit URC %2 paaren</translation>
+        <translation>IR %1 URC %2 zuordnen</translation>
     </message>
     <message>
         <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
-        <translation>IR %1 mit URC %2 gepaart, in einer neuen Zeile am Ende der Datei</translation>
+        <translation>IR %1 URC %2 zugeordnet, in einer neuen Zeile am Ende der Datei</translation>
     </message>
     <message>
         <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
         <translation>Für diesen Befund gibt es keine eigene Korrektur: Eingabe zeigt seine Zellen, um sie im Raster zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>

@@ -427,14 +427,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IR %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -448,6 +440,14 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>This mends the duplicates of %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1079,6 +1079,16 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

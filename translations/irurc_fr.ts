@@ -429,14 +429,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>%1 est encore en cours de lecture&#xa0;: votre modification sera faite dès sa lecture terminée</translation>
     </message>
     <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again by later lines).</source>
-        <translation>La table était pleine&#xa0;: IR %1 avec URC %2 a pris la place de la ligne %3 (IR %4 avec URC %5, tous deux associés de nouveau par des lignes suivantes).</translation>
-    </message>
-    <message>
-        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes later lines pair again.</source>
-        <translation>La table était pleine&#xa0;: IR %1 avec URC %2 a pris la place de la ligne %3, dont des lignes suivantes associent de nouveau les codes.</translation>
-    </message>
-    <message>
         <source>IR %1</source>
         <translation>IR %1</translation>
     </message>
@@ -451,6 +443,14 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>This mends the duplicates of %1 and %2.</source>
         <translation>Cela corrige les codes en double %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation>Table pleine&#xa0;: IR %1 avec URC %2 remplace la ligne %3 (IR %4 avec URC %5, tous deux associés plus loin).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
+        <translation>Table pleine&#xa0;: IR %1 avec URC %2 remplace la ligne %3, dont les codes sont associés plus loin.</translation>
     </message>
 </context>
 <context>
@@ -863,8 +863,8 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message numerus="yes">
         <source>%n lines pasted: a field takes one code; the list converts them all.</source>
         <translation>
-            <numerusform>%n ligne collée&#xa0;: un champ ne prend qu’un code&#xa0;; la liste la convertit.</numerusform>
-            <numerusform>%n lignes collées&#xa0;: un champ ne prend qu’un code&#xa0;; la liste les convertit toutes.</numerusform>
+            <numerusform>%n ligne collée&#xa0;: un champ prend un code, la liste tous.</numerusform>
+            <numerusform>%n lignes collées&#xa0;: un champ prend un code, la liste tous.</numerusform>
         </translation>
     </message>
     <message>
@@ -1082,6 +1082,16 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
         <translation>Ce constat n’a pas de correction propre : Entrée montre ses cellules, à modifier dans la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/command_name.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/list/list_window.hpp"
 #include "numtext/code_forms.hpp"
@@ -146,7 +147,8 @@ QString keysOf(const QList<QKeySequence>& keys) {
 
 // What a command does; a control's own command names the control.
 QString whatItDoes(const QAction* command) {
-    const QString does = said(command->text());
+    const QVariant name = command->property(CommandName);
+    const QString does = said(name.isValid() ? name.toString() : command->text());
     if (command->shortcutContext() != Qt::WidgetShortcut) return does;
     for (QObject* on : command->associatedObjects()) {
         auto* control = qobject_cast<QWidget*>(on);

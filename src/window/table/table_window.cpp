@@ -31,6 +31,7 @@
 #include "window/table/findings_model.hpp"
 #include "window/table/grid_model.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/command_name.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/shared/paste_validator.hpp"
 #include "window/shared/path_text.hpp"
@@ -169,6 +170,11 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     layout->addWidget(Grid, 1);
     layout->addWidget(Findings);
     layout->addWidget(Summary);
+    // room at the foot for a message of two lines, which lies over it
+    // there: the summary stays in sight, and nothing moves for it
+    QMargins margins = layout->contentsMargins();
+    margins.setBottom(margins.bottom() + 2 * fontMetrics().lineSpacing() + 14);
+    layout->setContentsMargins(margins);
     turn(false);
     showTable();
     showNote();
@@ -235,6 +241,17 @@ void TableWindow::makeActions(QAction* openTable) {
     disconnect(again, &QAction::triggered, undo, nullptr);
     connect(back, &QAction::triggered, this, [this] { session_.undo(); });
     connect(again, &QAction::triggered, this, [this] { session_.redo(); });
+    // named with the step they take, as each language joins the two (after
+    // the stack's own naming, which this replaces); the Keys box names them
+    // by what they are
+    connect(undo, &QUndoStack::undoTextChanged, back, [back](const QString& step) {
+        back->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1", "the step undone").arg(step));
+    });
+    connect(undo, &QUndoStack::redoTextChanged, again, [again](const QString& step) {
+        again->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1", "the step redone").arg(step));
+    });
+    back->setProperty(CommandName, tr("&Undo"));
+    again->setProperty(CommandName, tr("&Redo"));
     for (QAction* a : {back, again}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         edit->addAction(a);

@@ -27,14 +27,14 @@ QString TableWords::replacedIdleLine(std::uint64_t line, CodePair made, std::opt
                                      const std::vector<CodeOfSide>& mended) {
     const QString ir = CodeWords::hexDigits(made.ir);
     QString said = was ? tr("The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, "
-                            "both paired again by later lines).")
+                            "both paired again later).")
                              .arg(ir)
                              .arg(made.urc)
                              .arg(line)
                              .arg(CodeWords::hexDigits(was->ir))
                              .arg(was->urc)
-                       : tr("The table was full: IR %1 with URC %2 took the place of line %3, whose codes later "
-                            "lines pair again.")
+                       : tr("The table was full: IR %1 with URC %2 took the place of line %3, whose codes are "
+                            "paired again later.")
                              .arg(ir)
                              .arg(made.urc)
                              .arg(line);
