@@ -4,6 +4,8 @@
 // new table saved as a file the converter then follows.
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
@@ -780,6 +782,40 @@ private slots:
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Return);
         QCOMPARE(partsOf(window).Grid->currentIndex().row(), 0);
         QCOMPARE(partsOf(window).Grid->currentIndex().column(), 1);
+    }
+
+    // A screen reader hears the editor by what it edits and with what it
+    // holds as typed, never the cell's old pair: opened by F2 and by a
+    // digit, in both grids.
+    void theEditorIsHeardWithItsText_data() {
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<bool>("byF2");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("IR grid, F2") << false << true << "URC code for IR 1F (31)" << "7";
+        QTest::newRow("IR grid, a digit") << false << false << "URC code for IR 1F (31)" << "7";
+        QTest::newRow("URC grid, a digit") << true << false << "IR code for URC 200" << "7";
+    }
+    void theEditorIsHeardWithItsText() {
+        QFETCH(bool, byUrc);
+        QFETCH(bool, byF2);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        TableWindow& window = open(fullTableFile());
+        partsOf(window).ByUrc->setChecked(byUrc);
+        QTableView* grid = partsOf(window).Grid;
+        const int code = byUrc ? 200 : 31, columns = byUrc ? 10 : 16;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(code / columns, code % columns));
+        if (byF2) QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClick(byF2 ? QApplication::focusWidget() : grid, typed.at(0).toLatin1());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(editor);
+        QCOMPARE(heard->text(QAccessible::Name), name);
+        QCOMPARE(heard->text(QAccessible::Value), typed);
+        QVERIFY(!heard->text(QAccessible::Name).contains(byUrc ? "IR 1F" : "URC 200"));
+        QTest::keyClick(editor, Qt::Key_Escape);
     }
 
     // Findings mended one after another: after a mend the next finding

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <cmath>
 #include <memory>
@@ -882,6 +883,56 @@ private slots:
             QVERIFY(host_.texts.value(0).contains("irurc " IRURC_VERSION));
             QVERIFY(host_.texts.value(0).contains("MIT License"));
         }
+    }
+
+    // The Keys box names Undo and Redo as what they are, not by the step
+    // they would take now.
+    void theKeysNameUndoAndRedoPlainly() {
+        TForm1& form = open();
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(session_->edit({{irurc::Side::IR, 31, 7}}, "Pair IR 1F with URC 7"));
+        QVERIFY(session_->edit({{irurc::Side::IR, 31, 8}}, "Pair IR 1F with URC 8"));
+        session_->undo();
+        QTest::keyClick(&form, Qt::Key_F1);
+        const QString text = QTextDocumentFragment::fromHtml(host_.texts.value(0)).toPlainText();
+        QVERIFY2(text.contains("Undo") && text.contains("Redo"), qPrintable(text));
+        QVERIFY2(!text.contains("Pair IR 1F"), qPrintable(text));
+    }
+
+    // Every control a screen reader can reach has a name, in all three
+    // windows, hidden ones among them (a bar's button before it offers
+    // anything).
+    void noControlIsUnnamed() {
+        TForm1& form = open();
+        QGuiApplication::clipboard()->setText("Power\t1F\nMute\t0x4O\n");
+        QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(form.tableWindow() && form.listWindow());
+        QStringList unnamed;
+        const std::function<void(QAccessibleInterface*, const QString&)> walk = [&](QAccessibleInterface* at,
+                                                                                   const QString& path) {
+            if (!at) return;
+            const QAccessible::Role role = at->role();
+            const bool control = role == QAccessible::PushButton || role == QAccessible::CheckBox ||
+                                 role == QAccessible::RadioButton || role == QAccessible::EditableText ||
+                                 role == QAccessible::Table || role == QAccessible::Tree ||
+                                 role == QAccessible::List || role == QAccessible::ButtonMenu ||
+                                 role == QAccessible::ComboBox || role == QAccessible::SpinBox ||
+                                 role == QAccessible::StaticText || role == QAccessible::Graphic ||
+                                 role == QAccessible::AlertMessage || role == QAccessible::Window;
+            const QString name = at->text(QAccessible::Name);
+            if (control && name.trimmed().isEmpty()) {
+                unnamed << path + "/" + QString::number(role) + ":" +
+                               (at->object() ? at->object()->objectName() + "(" + at->object()->metaObject()->className() + ")" : QString());
+            }
+            // the cells of grids and lists are named by their text
+            if (role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::List) return;
+            for (int i = 0; i < at->childCount(); ++i) walk(at->child(i), path + "/" + QString::number(i));
+        };
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, form.tableWindow(), form.listWindow()}) {
+            walk(QAccessible::queryAccessibleInterface(window), window->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
     }
 
     // The table's line under the form says what its findings come to, and

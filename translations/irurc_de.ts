@@ -521,6 +521,14 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>%1 pairs with %2</source>
         <translation>%1 ist %2 zugeordnet</translation>
     </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation>IR-Code für %1</translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
+        <translation>URC-Code für %1</translation>
+    </message>
 </context>
 <context>
     <name>irurc::ListModel</name>
@@ -672,6 +680,22 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Information: %1</source>
         <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Keine Meldung</translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation>Kein Befehl angeboten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

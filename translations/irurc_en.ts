@@ -519,6 +519,14 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1 pairs with %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::ListModel</name>
@@ -669,6 +677,22 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Information: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

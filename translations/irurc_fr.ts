@@ -521,6 +521,14 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>%1 pairs with %2</source>
         <translation>%1 est associé à %2</translation>
     </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation>Code IR pour %1</translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
+        <translation>Code URC pour %1</translation>
+    </message>
 </context>
 <context>
     <name>irurc::ListModel</name>
@@ -672,6 +680,22 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Information: %1</source>
         <translation>Information&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation>Aucune commande proposée</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "window/shared/host.hpp"
+#include "window/shared/placement.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,6 +55,9 @@ void ApplicationHost::showText(QWidget* parent, const QString& title, const QStr
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(640, 480);
     box.resize((measured.size().toSize() + chrome).boundedTo(room));
+    // beside the window it belongs to, so that the keys it lists can be
+    // read with that window in sight
+    if (parent) Place(parent->window(), parent->window()->rect(), &box, {}, box.minimumSizeHint());
     box.exec();
 }
 
