@@ -356,6 +356,10 @@ private slots:
         }
         QCOMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
+        // what each answer leaves: the mix as read, the old table as kept
+        QVERIFY2(host_.questions.front().contains("keeps that mix: 2 lines read, 2 pairs found.") &&
+                     host_.questions.front().contains("before that save: 2 lines read, 2 pairs found."),
+                 qPrintable(host_.questions.front()));
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
         QVERIFY(!QFileInfo::exists(kept));

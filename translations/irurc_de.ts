@@ -343,10 +343,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         </translation>
     </message>
     <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen Tabelle und einen Teil der alten. Die alte Tabelle wiederherstellen?</translation>
-    </message>
-    <message>
         <source>The old table was kept in %1; either way, that file is then removed.</source>
         <translation>Die alte Tabelle wurde in %1 aufbewahrt; so oder so wird diese Datei danach entfernt.</translation>
     </message>
@@ -451,6 +447,45 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
         <translation>Tabelle voll: IR %1 mit URC %2 steht nun in Zeile %3, deren Codes später erneut zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>lines read, pairs found</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) read</source>
+        <translation>
+            <numerusform>%n Zeile gelesen</numerusform>
+            <numerusform>%n Zeilen gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) found</source>
+        <translation>
+            <numerusform>%n Paar gefunden</numerusform>
+            <numerusform>%n Paare gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one.</source>
+        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen und einen Teil der alten Tabelle.</translation>
+    </message>
+    <message>
+        <source>Keeping the table as it is keeps that mix: %1.</source>
+        <translation>Die Tabelle so zu lassen, behält diese Mischung: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save: %1.</source>
+        <translation>Die alte Tabelle zurückzuholen, macht sie wieder zur Tabelle vor diesem Speichern: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save.</source>
+        <translation>Die alte Tabelle zurückzuholen, macht sie wieder zur Tabelle vor diesem Speichern.</translation>
+    </message>
+    <message>
+        <source>Put the old table back?</source>
+        <translation>Die alte Tabelle zurückholen?</translation>
     </message>
 </context>
 <context>

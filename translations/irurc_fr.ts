@@ -343,10 +343,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         </translation>
     </message>
     <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne. Remettre l’ancienne table&#xa0;?</translation>
-    </message>
-    <message>
         <source>The old table was kept in %1; either way, that file is then removed.</source>
         <translation>L’ancienne table a été conservée dans %1&#xa0;; dans les deux cas, ce fichier est ensuite supprimé.</translation>
     </message>
@@ -451,6 +447,45 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
         <translation>Table pleine&#xa0;: IR %1 avec URC %2 remplace la ligne %3, dont les codes sont associés plus loin.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>lines read, pairs found</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) read</source>
+        <translation>
+            <numerusform>%n ligne lue</numerusform>
+            <numerusform>%n lignes lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) found</source>
+        <translation>
+            <numerusform>%n paire trouvée</numerusform>
+            <numerusform>%n paires trouvées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one.</source>
+        <translation>L’enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne.</translation>
+    </message>
+    <message>
+        <source>Keeping the table as it is keeps that mix: %1.</source>
+        <translation>Garder la table telle quelle garde ce mélange&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save: %1.</source>
+        <translation>Remettre l’ancienne table la rend telle qu’avant cet enregistrement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save.</source>
+        <translation>Remettre l’ancienne table la rend telle qu’avant cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>Put the old table back?</source>
+        <translation>Remettre l’ancienne table&#xa0;?</translation>
     </message>
 </context>
 <context>

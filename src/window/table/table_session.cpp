@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QUndoStack>
 
+#include "codes/table_reading.hpp"
 #include "window/shared/code_words.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
@@ -20,6 +21,15 @@ namespace {
 // How long the first edit waits for the file's bytes being read before it
 // says so and is made once they are here.
 constexpr std::chrono::milliseconds BytesPatience{100};
+
+// The table a cut-off save kept, as it would read back; none when its file
+// cannot be read (or is larger than any table the window edits).
+std::optional<CheckSummary> keptTable(const sys::Leftover& leftover) {
+    constexpr std::uint64_t Most = std::uint64_t{64} << 20;
+    const FileBytes kept = ReadFileBytes(leftover.kept, Most);
+    if (kept.error) return std::nullopt;
+    return ReadTableText(kept.bytes, leftover.kept, kept.identity).summary;
+}
 
 // A new pair that took the place of a line deciding nothing, said in the
 // codes a person sees: the pair made, the pair the line held (as the
@@ -355,7 +365,8 @@ void TableSession::fileOpened(const Reading& reading) {
 bool TableSession::offerLeftovers(const TableReading& reading) {
     bool putBack = false;
     for (const sys::Leftover& leftover : reading.leftovers) {
-        if (putBack || !host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
+        if (putBack || !host_.choose(questionsWindow(),
+                                     TableWords::cutOffSaveQuestion(reading.file, reading.summary, keptTable(leftover)),
                                      TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
                                      TableWords::keepTableAsItIs())) {
             sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time

@@ -1,6 +1,9 @@
 #include "window/table/table_words.hpp"
 
 #include <QDir>
+
+#include <algorithm>
+#include <climits>
 #include <QStringList>
 
 #include "window/shared/code_words.hpp"
@@ -116,10 +119,26 @@ QString TableWords::useAsTableQuestion(const std::filesystem::path& file, const 
         .arg(nameOf(file), QString::number(look.notPairs));
 }
 
-QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file) {
-    return tr("A save of %1 was cut off before it was done: the file holds part of the new "
-              "table and part of the old one. Put the old table back?")
-        .arg(nameOf(file));
+QString TableWords::readFacts(const CheckSummary& summary) {
+    std::uint64_t lines = 0;
+    for (const auto& [end, count] : summary.lineEnds) lines += count;
+    const auto counted = [](std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); };
+    return tr("%1, %2", "lines read, pairs found")
+        .arg(tr("%n line(s) read", nullptr, counted(lines)),
+             tr("%n pair(s) found", nullptr, counted(summary.table.size())));
+}
+
+QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
+                                       const std::optional<CheckSummary>& old) {
+    const QString mixed = tr("A save of %1 was cut off before it was done: the file holds part of the new "
+                             "table and part of the old one.")
+                              .arg(nameOf(file));
+    const QString keep = tr("Keeping the table as it is keeps that mix: %1.").arg(readFacts(now));
+    const QString back = old ? tr("Putting the old table back makes it the table it was before that save: %1.")
+                                   .arg(readFacts(*old))
+                             : tr("Putting the old table back makes it the table it was before that save.");
+    return mixed + QLatin1Char(' ') + keep + QLatin1Char(' ') + back + QLatin1Char(' ') +
+           tr("Put the old table back?");
 }
 
 QString TableWords::cutOffSaveDetail(const std::filesystem::path& kept) {

@@ -69,8 +69,13 @@ public:
     // (`look` is one of those) all the same, with its counts.
     static QString useAsTableQuestion(const std::filesystem::path& file, const TableLook& look);
 
-    // A save of `file` was cut off; its old table is kept in `kept`.
-    static QString cutOffSaveQuestion(const std::filesystem::path& file);
+    // A save of `file` was cut off; its old table is kept in `kept`. What
+    // each answer leaves: the file as it stands `now`, the `old` table
+    // (none when its file could not be read).
+    static QString cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
+                                      const std::optional<CheckSummary>& old);
+    // "12 lines read, 10 pairs found"
+    static QString readFacts(const CheckSummary& summary);
     static QString cutOffSaveDetail(const std::filesystem::path& kept);
     static QString putOldTableBack();
     static QString keepTableAsItIs();
