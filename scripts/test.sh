@@ -6,7 +6,7 @@
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++ make cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3 fonts-dejavu-core libgtest-dev libcli11-dev \
+bash scripts/deps.sh g++ make cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3 fonts-dejavu-core libgtest-dev libcli11-dev libxlsxwriter-dev \
   clang libclang-rt-dev dpkg-dev file lintian desktop-file-utils appstream xvfb x11-utils xdotool \
   mingw-w64 wine wine64 fonts-wine googletest ninja-build librsvg2-bin icoutils nsis xclip
 jobs=$(nproc)

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -22,7 +23,11 @@
 
 #include "code_texts.hpp"
 #include "named_rows.hpp"
+#include "window/list/list_spreadsheet.hpp"
 #include "window/list/list_window.hpp"
+#if IRURC_XLSX_TESTED
+#include "zip_entry.hpp"
+#endif
 #include "window_support.hpp"
 
 using irurc::ListWindow;
@@ -348,7 +353,8 @@ private slots:
         QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
         QFile saved(out.filePath("codes.csv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll().toStdString(), NamedRowsCsv);
+        // for tools: UTF-8, RFC 4180's CR LF
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(NamedRowsCsv).replace("\n", "\r\n"));
         QVERIFY(host_.messages.isEmpty());
 
         // a save that fails says why, and claims nothing
@@ -356,6 +362,69 @@ private slots:
         QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(host_.messages, QStringList{"codes.csv was not saved"});
         QVERIFY(!QFile::exists(out.filePath("no folder/codes.csv")));
+    }
+
+    // Saved as a spreadsheet (.xlsx), every cell read back typed as a
+    // spreadsheet takes it: hex codes and names as text, decimal codes as
+    // numbers, the heading bold and frozen above the rows.
+    void savesASpreadsheetWithTypedCells() {
+#if IRURC_XLSX_TESTED
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("Command\tCode\tNote\nPower\t0x1F\tmain \u00e9t\u00e9\nVolume up\t0a\n=SUM(1)\t05\n");
+        QCOMPARE(rowsOf(window).size(), 3);
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.xlsx"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(host_.messages.isEmpty(), qPrintable(host_.details.join('\n')));
+        QFile saved(out.filePath("codes.xlsx"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray zip = saved.readAll();
+        const QString sheet = QString::fromStdString(zipEntry(zip.toStdString(), "xl/worksheets/sheet1.xml"));
+        QVERIFY(!sheet.isEmpty());
+        // a cell's type and text: "s" for a string, "n" for a number
+        const auto cellOf = [&](const QString& at) {
+            const QRegularExpression c("<c r=\"" + at + "\"([^>]*)>(.*?)</c>");
+            const QRegularExpressionMatch m = c.match(sheet);
+            if (!m.hasMatch()) return QString("none");
+            const bool text = m.captured(1).contains("t=\"inlineStr\"") || m.captured(1).contains("t=\"s\"") ||
+                              m.captured(1).contains("t=\"str\"");
+            QString value = m.captured(2);
+            value.remove(QRegularExpression("<[^>]*>"));
+            return (text ? "s:" : "n:") + value;
+        };
+        QCOMPARE(cellOf("A2"), "s:Power");
+        QCOMPARE(cellOf("B2"), "s:main \u00e9t\u00e9");
+        QCOMPARE(cellOf("C2"), "s:1F");
+        QCOMPARE(cellOf("D2"), "n:31");
+        QCOMPARE(cellOf("E2"), "n:200");
+        QCOMPARE(cellOf("C3"), "s:0A");
+        QCOMPARE(cellOf("D3"), "n:10");
+        QCOMPARE(cellOf("A4"), "s:=SUM(1)");  // a name, never a formula
+        QCOMPARE(cellOf("C4"), "s:05");
+        QCOMPARE(cellOf("D4"), "n:5");
+        QCOMPARE(cellOf("A1"), "s:Command");
+        QVERIFY(QRegularExpression("<c r=\"A1\" s=\"[1-9]").match(sheet).hasMatch());
+        QVERIFY(sheet.contains("state=\"frozen\"") && sheet.contains("ySplit=\"1\""));
+        const QString styles = QString::fromStdString(zipEntry(zip.toStdString(), "xl/styles.xml"));
+        QVERIFY(styles.contains("<b/>"));
+#else
+        QSKIP("built without spreadsheets");
+#endif
+    }
+
+    // Save list as starts in the table's folder, never the program's; then
+    // where the last list was saved.
+    void theSaveStartsInThePersonsFolder() {
+        open(fullTableFile());
+        ListWindow& window = convertList("1F\n0a\n");
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("mine.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(host_.listStartedAt.size(), std::size_t{2});
+        QCOMPARE(host_.listStartedAt[0].parent_path(), pathOf(folder_.path()));
+        QCOMPARE(host_.listStartedAt[0].extension(), irurc::SpreadsheetsWritten() ? fs::path(".xlsx") : fs::path(".csv"));
+        QCOMPARE(host_.listStartedAt[1], pathOf(out.filePath("mine.csv")));
     }
 
     // The codes' column chosen from the List menu and from a column's

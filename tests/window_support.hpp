@@ -72,7 +72,11 @@ public:
     void halt(int code) override { exitCode = code; }
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
     fs::path chooseSaveFile(QWidget*, const fs::path&) override { return savedAs; }
-    fs::path chooseListFile(QWidget*, const fs::path&) override { return listSavedAs; }
+    fs::path chooseListFile(QWidget*, const fs::path& current) override {
+        listStartedAt.push_back(current);
+        return listSavedAs;
+    }
+    std::vector<fs::path> listStartedAt;  // where each Save list as began
     fs::path listSavedAs;
     fs::path chosen;
     fs::path savedAs;

@@ -28,8 +28,12 @@
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation>Tabellenkalkulation (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +708,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>&amp;Mend the code</source>
         <translation>Code k&amp;orrigieren</translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
+        <translation>Diese Fassung von irurc speichert Listen nur als CSV: Wählen Sie einen Namen, der auf .csv endet.</translation>
     </message>
 </context>
 <context>

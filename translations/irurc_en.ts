@@ -28,7 +28,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -701,6 +705,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>&amp;Mend the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

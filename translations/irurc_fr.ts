@@ -28,8 +28,12 @@
         <translation>Enregistrer la liste sous</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation>Feuilles de calcul (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +708,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>&amp;Mend the code</source>
         <translation>Corriger le co&amp;de</translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
+        <translation>Cette version d’irurc n’enregistre les listes qu’en CSV&#xa0;: choisissez un nom finissant par .csv.</translation>
     </message>
 </context>
 <context>

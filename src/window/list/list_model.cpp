@@ -312,6 +312,10 @@ QString ListModel::cell(int row, int column) const {
     }
 }
 
+QString ListModel::wholeCell(int row, int column) const {
+    return column < names_ ? nameCell(row, column) : cell(row, column);
+}
+
 QString ListModel::heading(int column) const {
     if (column >= names_) {
         switch (column - names_) {
@@ -354,11 +358,11 @@ std::string ListModel::csv() const {
             if (column > 0) out += ',';
             AppendCsvField(out, field(column).toStdString());
         }
-        out += '\n';
+        out += "\r\n";  // as RFC 4180 has it
     };
     row([&](int column) { return heading(column); });
     for (int r = 0; r < rowCount(); ++r) {
-        row([&](int column) { return column < names_ ? nameCell(r, column) : cell(r, column); });
+        row([&](int column) { return wholeCell(r, column); });
     }
     return out;
 }

@@ -91,6 +91,8 @@ public:
 
     // A cell's text as copied: whole, a tab or line end in it as a blank.
     QString cell(int row, int column) const;
+    // The same with a name's cell whole, its tabs and line ends kept.
+    QString wholeCell(int row, int column) const;
     // The heading row's text of a column.
     QString heading(int column) const;
     // The heading and the rows from `first` to `last` (or every row),

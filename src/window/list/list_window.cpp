@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,6 +28,7 @@
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
+#include "window/list/list_spreadsheet.hpp"
 
 namespace irurc {
 namespace {
@@ -283,6 +285,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     model_->setTable(table);
+    tableFile_ = file;
     tableName_ = file.empty() ? tr("New table") : pathText(file.filename());
     setAccessibleName(tr("List of codes converted by the table %1").arg(tableName_));
     showTitle();
@@ -406,9 +409,15 @@ bool ListWindow::saveList() {
         host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
         return false;
     }
-    const std::filesystem::path chosen = host_.chooseListFile(this, savedAs_.empty() ? "codes.csv" : savedAs_);
+    const std::filesystem::path chosen = host_.chooseListFile(this, suggestedListFile());
     if (chosen.empty()) return false;
-    const sys::Saved saved = sys::SaveFile(chosen, model_->csv(), sys::SaveMode::SaveAs);
+    QString why;
+    const std::optional<std::string> bytes = listBytesFor(chosen, why);
+    if (!bytes) {
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(chosen.filename())), why);
+        return false;
+    }
+    const sys::Saved saved = sys::SaveFile(chosen, *bytes, sys::SaveMode::SaveAs);
     if (!saved.ok()) {
         QString reason = QString::fromStdString(saved.error.message());
         if (saved.blame == sys::Saved::Blame::Folder) {
@@ -420,6 +429,28 @@ bool ListWindow::saveList() {
     savedAs_ = chosen;
     Summary->setText(tr("Saved as %1").arg(shownPath(saved.written)));
     return true;
+}
+
+// Where Save list as starts: the file last saved, else in the table's
+// folder (the person's own, never the program's), a spreadsheet where the
+// program writes them.
+std::filesystem::path ListWindow::suggestedListFile() const {
+    if (!savedAs_.empty()) return savedAs_;
+    const std::filesystem::path name = SpreadsheetsWritten() ? "codes.xlsx" : "codes.csv";
+    if (!tableFile_.empty() && tableFile_.is_absolute()) return tableFile_.parent_path() / name;
+    return sys::PathOf(QFile::encodeName(QDir::homePath()).toStdString()) / name;
+}
+
+// The list as the file's name asks: a spreadsheet for .xlsx, else CSV.
+std::optional<std::string> ListWindow::listBytesFor(const std::filesystem::path& file, QString& why) const {
+    const bool spreadsheet = QString::fromStdString(sys::TextOf(file.extension())).compare(
+                                 QStringLiteral(".xlsx"), Qt::CaseInsensitive) == 0;
+    if (!spreadsheet) return model_->csv();
+    if (!SpreadsheetsWritten()) {
+        why = tr("This build of irurc saves lists as CSV only: choose a name ending in .csv.");
+        return std::nullopt;
+    }
+    return SpreadsheetOf(*model_, why);
 }
 
 void ListWindow::showRowInTable() {

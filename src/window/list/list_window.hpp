@@ -6,6 +6,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QStringList>
@@ -87,11 +89,14 @@ private:
     void fitColumns();
     void newRowHeader();
     void doubleClicked(const QModelIndex& cell);
+    std::filesystem::path suggestedListFile() const;
+    std::optional<std::string> listBytesFor(const std::filesystem::path& file, QString& why) const;
 
     Host& host_;
     ListModel* model_;
     QString tableName_;
     std::filesystem::path savedAs_;
+    std::filesystem::path tableFile_;  // the table the list converts by
     int padding_ = 0;
     std::array<int, ListModel::Columns> codeWidths_{};
     std::vector<int> nameWidths_;  // as wide as each column of names wants
