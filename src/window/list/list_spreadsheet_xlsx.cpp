@@ -33,11 +33,10 @@ std::optional<std::string> SpreadsheetOf(const ListModel& list, QString& why) {
         why = folder.errorString();
         return std::nullopt;
     }
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("list.xlsx")));
+    // the library takes its names in UTF-8 on every system
+    const QByteArray path = folder.filePath(QStringLiteral("list.xlsx")).toUtf8();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // a row at a time, however long the list
-    const QByteArray tmp = QFile::encodeName(folder.path());
-    options.tmpdir = const_cast<char*>(tmp.constData());
     lxw_workbook* book = workbook_new_opt(path.constData(), &options);
     if (!book) {
         why = QStringLiteral("libxlsxwriter");
@@ -74,7 +73,7 @@ std::optional<std::string> SpreadsheetOf(const ListModel& list, QString& why) {
         why = QString::fromUtf8(lxw_strerror(error));
         return std::nullopt;
     }
-    QFile written(QString::fromLocal8Bit(path));
+    QFile written(QString::fromUtf8(path));
     if (!written.open(QIODevice::ReadOnly)) {
         why = written.errorString();
         return std::nullopt;
