@@ -73,7 +73,11 @@ zip=$PWD/$out/irurc-$version-win64.zip
 rm -f "$zip"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip irurc.exe irurc-cli.exe _urc.dat LICENSE.txt README.txt)
 setup=$PWD/$out/irurc-$version-win64-setup.exe
+# the installer's own picture: irurc's icon on its welcome and finish pages
+rsvg-convert -w 96 -h 96 -o "$out/welcome.png" packaging/org.irurc.irurc.svg
+python3 scripts/windows-bitmap.py "$out/welcome.png" "$out/welcome.bmp"
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DOUTFILE="$setup" \
+  -DICON="$PWD/$out/build/icon/irurc.ico" -DWELCOME="$PWD/$out/welcome.bmp" \
   -DSIZE_KB="$(du -sk "$stage" | cut -f1)" packaging/windows/irurc.nsi
 norandom bash tests/windows.sh "$out/build" "$zip" "$setup"
 wineserver --kill || true
