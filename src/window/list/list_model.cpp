@@ -440,6 +440,12 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // the headings of names and reasons begin where their cells' texts do,
+    // so that a narrowed one loses its end, never its start
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal &&
+        (section < names_ || section == columnOf(Reason))) {
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) {
         // the line's own number: blank lines have no row

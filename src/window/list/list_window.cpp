@@ -362,6 +362,8 @@ void ListWindow::fitColumnsToView() {
     for (int column = 0; column < ListModel::Columns; ++column) {
         header->resizeSection(names + column, column == ListModel::Reason ? reason : codeWidths_[static_cast<std::size_t>(column)]);
     }
+    // all in sight: none scrolled out on the left either
+    if (header->length() <= List->viewport()->width()) List->horizontalScrollBar()->setValue(0);
 }
 
 // Each column of names as wide as its heading and its first rows need, up
