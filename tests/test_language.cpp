@@ -256,8 +256,8 @@ private slots:
     void converterHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "Code", "Firmware", "irurc"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Code", "Table", "table", "irurc"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "Code", "Firmware", "irurc", "Information"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Code", "Table", "table", "irurc", "Information", "message"};
     }
     void converterHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -278,8 +278,9 @@ private slots:
     void tableWindowHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "remote"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table", "table", "code", "codes", "bits", "Ctrl", "remote"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "remote", "Information"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table", "table", "code", "codes", "bits", "Ctrl", "remote",
+                                                   "Information", "message"};
     }
     void tableWindowHasNoEnglishLeft() {
         QFETCH(QString, language);
