@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh cmake make ninja-build mingw-w64 wine wine64 fonts-wine fonts-dejavu-core googletest libcli11-dev \
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev librsvg2-bin icoutils nsis xvfb x11-utils xdotool xclip \
-  libxlsxwriter-dev libz-mingw-w64-dev
+  libxlsxwriter-dev libz-mingw-w64-dev python3
 jobs=${IRURC_JOBS:-$(nproc)}  # a shared machine may ask for fewer
 out=build-windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
