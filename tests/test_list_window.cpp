@@ -186,11 +186,14 @@ private slots:
         QCOMPARE(rowsOf(window), QStringList{"1F|31|200|"});
     }
 
-    // A reason shows whole in its column, and in its tooltip.
+    // A reason shows whole in its column where the list has the room (a
+    // narrower list elides it), and whole in its tooltip.
     void showsAReasonWhole() {
         open(QByteArray::fromStdString(CodeTextsTable));
         ListWindow& window = convertList("zz\n01\n");
         QTRY_VERIFY(!window.model()->reading());
+        window.resize(2000, window.height());
+        QCoreApplication::processEvents();
         const QTableView& list = *window.List;
         const int column = window.model()->columnOf(irurc::ListModel::Reason);
         for (int row = 0; row < 2; ++row) {
