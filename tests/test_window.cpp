@@ -142,6 +142,9 @@ private slots:
 
     void cleanup() {
         form_.reset();
+        // the table's file let go of too (Windows keeps a file that is held
+        // from being replaced by the next test's)
+        session_.reset();
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
