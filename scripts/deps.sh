@@ -4,7 +4,7 @@
 # tests) needs: the one list run.sh and test.sh share.
 set -euo pipefail
 build=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n fonts-dejavu-core libgtest-dev libcli11-dev)
+  qt6-translations-l10n fonts-dejavu-core libgtest-dev libcli11-dev libxlsxwriter-dev)
 wanted=()
 for package in "$@"; do
   if [[ $package == --build ]]; then wanted+=("${build[@]}"); else wanted+=("$package"); fi

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -20,7 +21,6 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <map>
 
@@ -55,7 +55,7 @@ std::map<QString, QString> textsOf(QWidget& window) {
         texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name + QStringLiteral(" text")] = button->text();
         if (auto* label = qobject_cast<QLabel*>(widget)) texts[name + QStringLiteral(" text")] = label->text();
-        if (auto* view = qobject_cast<QTableView*>(widget)) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             const QAbstractItemModel& model = *view->model();
             for (int column = 0; column < model.columnCount(); ++column) {
                 texts[name + QStringLiteral(" column %1").arg(column)] =
@@ -63,14 +63,6 @@ std::map<QString, QString> textsOf(QWidget& window) {
                 for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
                     texts[name + QStringLiteral(" cell %1 %2").arg(row).arg(column)] =
                         model.data(model.index(row, column)).toString();
-                }
-            }
-        }
-        if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-            for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-                for (int column = 0; column < tree->columnCount(); ++column) {
-                    texts[name + QStringLiteral(" row %1 %2").arg(row).arg(column)] =
-                        tree->topLevelItem(row)->text(column);
                 }
             }
         }
@@ -297,8 +289,8 @@ private slots:
     void converterHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "Code", "Firmware", "irurc"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Code", "Table", "table", "irurc"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "Code", "Firmware", "irurc", "Information"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Code", "Table", "table", "irurc", "Information", "message"};
     }
     void converterHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -319,8 +311,9 @@ private slots:
     void tableWindowHasNoEnglishLeft_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sameWords");
-        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "remote"};
-        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table", "table", "code", "codes", "bits", "Ctrl", "remote"};
+        QTest::newRow("de") << "de" << QStringList{"Hex", "hex", "in", "remote", "Information"};
+        QTest::newRow("fr") << "fr" << QStringList{"Hex", "Table", "table", "code", "codes", "bits", "Ctrl", "remote",
+                                                   "Information", "message"};
     }
     void tableWindowHasNoEnglishLeft() {
         QFETCH(QString, language);
@@ -341,6 +334,42 @@ private slots:
                              QDir::toNativeSeparators(folder_.path()), QStringLiteral("_urc.dat")});
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Every bar fits in every language: the converter's offer of a pasted
+    // list leaves the clear buttons in sight, a table window's message its
+    // summary.
+    void barsFitTheirWindows_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+    }
+    void barsFitTheirWindows() {
+        QFETCH(QString, language);
+        QVERIFY(irurc::UseLanguage(language));
+        // a full table but for IR 1A: its gap mended in place of line 1
+        QByteArray table = "209>0\r\n";
+        for (int ir = 0; ir < 256; ++ir) {
+            if (ir != 26) table += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + "\r\n";
+        }
+        irurc::TableWindow& window = open(table);
+        irurc::TForm1& form = *form_;
+        form.activateWindow();
+        QGuiApplication::clipboard()->setText("1F\n2E\n0A\n");
+        form.Edit_HEX->setFocus();
+        QTest::keyClick(form.Edit_HEX, Qt::Key_V, Qt::ControlModifier);
+        auto* offer = form.findChild<irurc::MessageBar*>();
+        QTRY_VERIFY(offer->isVisible());
+        const int clear = form.ButtonClearIR->mapTo(&form, QPoint(0, form.ButtonClearIR->height())).y();
+        QVERIFY2(offer->geometry().top() >= clear, qPrintable(offer->text()));
+
+        QVERIFY(form.session().edit({{irurc::Side::IR, 26, 235}}, QStringLiteral("Pair")));
+        irurc::MessageBar* message = partsOf(window).Message;
+        QTRY_VERIFY(message->isVisible());
+        const QLabel* summary = partsOf(window).Summary;
+        QVERIFY(summary->heightForWidth(summary->width()) <= summary->height());
+        QVERIFY2(message->geometry().top() >= summary->geometry().bottom(), qPrintable(message->text()));
     }
 
     // In English the window says word for word what irurc-cli says, but

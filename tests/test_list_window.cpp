@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -25,7 +26,11 @@
 #include "codes/list_input.hpp"
 #include "named_rows.hpp"
 #include "row_cases.hpp"
+#include "window/list/list_spreadsheet.hpp"
 #include "window/list/list_window.hpp"
+#if IRURC_XLSX_TESTED
+#include "zip_entry.hpp"
+#endif
 #include "window_support.hpp"
 
 using irurc::ListWindow;
@@ -217,11 +222,14 @@ private slots:
         QCOMPARE(rowsOf(window), QStringList{"1F|31|200|"});
     }
 
-    // A reason shows whole in its column, and in its tooltip.
+    // A reason shows whole in its column where the list has the room (a
+    // narrower list elides it), and whole in its tooltip.
     void showsAReasonWhole() {
         open(QByteArray::fromStdString(CodeTextsTable));
         ListWindow& window = convertList("01\nzz\n");
         QTRY_VERIFY(!window.model()->reading());
+        window.resize(2000, window.height());
+        QCoreApplication::processEvents();
         const QTableView& list = *window.List;
         const int column = window.model()->columnOf(irurc::ListModel::Reason);
         for (int row = 0; row < 2; ++row) {
@@ -385,7 +393,8 @@ private slots:
         QTRY_VERIFY(!window.saving());
         QFile saved(out.filePath("codes.csv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll().toStdString(), NamedRowsCsv);
+        // for tools: UTF-8, RFC 4180's CR LF
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(NamedRowsCsv).replace("\n", "\r\n"));
         QVERIFY(host_.messages.isEmpty());
 
         // a save that fails says why, and claims nothing
@@ -463,10 +472,76 @@ private slots:
         QFile saved(out.filePath("codes.csv"));
         QTRY_VERIFY(!window.saving());
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll().toStdString(), std::string("Column 1,IR / Hex,IR / Dec,URC / Dec,Reason\n"
-                                                            "\"'=HYPERLINK(\"\"http://x\"\")\",1F,31,200,\n"
-                                                            "'@SUM(A1),0A,10,21,\n"
-                                                            "-5,07,7,5,\n"));
+        QCOMPARE(saved.readAll().toStdString(), std::string("Column 1,IR / Hex,IR / Dec,URC / Dec,Reason\r\n"
+                                                            "\"'=HYPERLINK(\"\"http://x\"\")\",1F,31,200,\r\n"
+                                                            "'@SUM(A1),0A,10,21,\r\n"
+                                                            "-5,07,7,5,\r\n"));
+    }
+
+    // Saved as a spreadsheet (.xlsx), every cell read back typed as a
+    // spreadsheet takes it: hex codes and names as text, decimal codes as
+    // numbers, the heading bold and frozen above the rows.
+    void savesASpreadsheetWithTypedCells() {
+#if IRURC_XLSX_TESTED
+        open(QByteArray::fromStdString(CodeTextsTable));
+        ListWindow& window = convertList("Command\tCode\tNote\nPower\t0x1F\tmain \u00e9t\u00e9\nVolume up\t0a\n=SUM(1)\t05\n");
+        QCOMPARE(rowsOf(window).size(), 3);
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("codes.xlsx"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!window.saving());
+        QVERIFY2(host_.messages.isEmpty(), qPrintable(host_.details.join('\n')));
+        QFile saved(out.filePath("codes.xlsx"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray zip = saved.readAll();
+        const QString sheet = QString::fromStdString(zipEntry(zip.toStdString(), "xl/worksheets/sheet1.xml"));
+        QVERIFY(!sheet.isEmpty());
+        // a cell's type and text: "s" for a string, "n" for a number
+        const auto cellOf = [&](const QString& at) {
+            const QRegularExpression c("<c r=\"" + at + "\"([^>]*)>(.*?)</c>");
+            const QRegularExpressionMatch m = c.match(sheet);
+            if (!m.hasMatch()) return QString("none");
+            const bool text = m.captured(1).contains("t=\"inlineStr\"") || m.captured(1).contains("t=\"s\"") ||
+                              m.captured(1).contains("t=\"str\"");
+            QString value = m.captured(2);
+            value.remove(QRegularExpression("<[^>]*>"));
+            return (text ? "s:" : "n:") + value;
+        };
+        QCOMPARE(cellOf("A2"), "s:Power");
+        QCOMPARE(cellOf("B2"), "s:main \u00e9t\u00e9");
+        QCOMPARE(cellOf("C2"), "s:1F");
+        QCOMPARE(cellOf("D2"), "n:31");
+        QCOMPARE(cellOf("E2"), "n:200");
+        QCOMPARE(cellOf("C3"), "s:0A");
+        QCOMPARE(cellOf("D3"), "n:10");
+        QCOMPARE(cellOf("A4"), "s:=SUM(1)");  // a name, never a formula
+        QCOMPARE(cellOf("C4"), "s:05");
+        QCOMPARE(cellOf("D4"), "n:5");
+        QCOMPARE(cellOf("A1"), "s:Command");
+        QVERIFY(QRegularExpression("<c r=\"A1\" s=\"[1-9]").match(sheet).hasMatch());
+        QVERIFY(sheet.contains("state=\"frozen\"") && sheet.contains("ySplit=\"1\""));
+        const QString styles = QString::fromStdString(zipEntry(zip.toStdString(), "xl/styles.xml"));
+        QVERIFY(styles.contains("<b/>"));
+#else
+        QSKIP("built without spreadsheets");
+#endif
+    }
+
+    // Save list as starts in the table's folder, never the program's; then
+    // where the last list was saved.
+    void theSaveStartsInThePersonsFolder() {
+        open(fullTableFile());
+        ListWindow& window = convertList("1F\n0a\n");
+        QTemporaryDir out;
+        host_.listSavedAs = pathOf(out.filePath("mine.csv"));
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!window.saving());
+        QTest::keyClick(window.List, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!window.saving());
+        QCOMPARE(host_.listStartedAt.size(), std::size_t{2});
+        QCOMPARE(host_.listStartedAt[0].parent_path(), pathOf(folder_.path()));
+        QCOMPARE(host_.listStartedAt[0].extension(), irurc::SpreadsheetsWritten() ? fs::path(".xlsx") : fs::path(".csv"));
+        QCOMPARE(host_.listStartedAt[1], pathOf(out.filePath("mine.csv")));
     }
 
     // The codes' column chosen from the List menu and from a column's
@@ -537,6 +612,82 @@ private slots:
         for (const char key : std::string(ir ? "99" : "0A")) QTest::keyClick(focused(), key);
         QTest::keyClick(focused(), Qt::Key_Return);
         QTRY_COMPARE(rowsOf(window)[1], ir ? "Back|02|2|99|" : "Back|0A|10|9|");
+    }
+
+    // A typo mended in its row: F2 (or a double click on the code) edits
+    // the code as written, Enter reads the row again with its name kept,
+    // Escape takes the edit back; the row keeps its line's number, and the
+    // mend stays when the list is read again.
+    void mendsARowsCodeInPlace_data() {
+        QTest::addColumn<bool>("byF2");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("F2, Enter") << true << true;
+        QTest::newRow("double click, Enter") << false << true;
+        QTest::newRow("F2, Escape") << true << false;
+    }
+    void mendsARowsCodeInPlace() {
+        QFETCH(bool, byF2);
+        QFETCH(bool, taken);
+        open(fullTableFile());
+        chooseMode("hex");
+        ListWindow& window = convertList("Command\tCode\nPower\t0x1F\n\nMute\t0x4O\nVolume up\t0a\n");
+        const QString notHex = "is not a hex code (one or two hex digits)";
+        QCOMPARE(rowsOf(window), QStringList({"Power|1F|31|200|", "Mute|0x4O|||" + notHex,
+                                              "Volume up|0A|10|" + QString::number(urcOf(10)) + "|"}));
+        const QModelIndex code = window.List->model()->index(1, window.model()->columnOf(irurc::ListModel::IrHex));
+        window.List->setCurrentIndex(code.siblingAtColumn(0));
+        if (byF2) {
+            QTest::keyClick(window.List, Qt::Key_F2);
+        } else {
+            const QPoint cell = window.List->visualRect(code).center();
+            QTest::mouseClick(window.List->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(window.List->viewport(), Qt::LeftButton, {}, cell);
+        }
+        QVERIFY(!form_->tableWindow() || !form_->tableWindow()->isVisible());
+        auto* editor = qobject_cast<QLineEdit*>(window.focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), "0x4O");
+        editor->selectAll();
+        QTest::keyClicks(editor, "0x40");
+        QTest::keyClick(editor, taken ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();  // the edit is taken once the editor has closed
+        QVERIFY(window.isVisible());
+        const QString mended = "Mute|40|64|" + QString::number(urcOf(64)) + "|";
+        QCOMPARE(rowsOf(window)[1], taken ? mended : "Mute|0x4O|||" + notHex);
+        QCOMPARE(window.List->model()->headerData(1, Qt::Vertical).toInt(), 4);
+        QCOMPARE(window.Summary->text(), taken ? "3 rows: 3 converted, 0 not" : "3 rows: 2 converted, 1 not");
+        if (!taken) return;
+        QTest::mouseClick(window.InHex, Qt::LeftButton, {}, QPoint(8, window.InHex->height() / 2));
+        QTest::mouseClick(window.InHex, Qt::LeftButton, {}, QPoint(8, window.InHex->height() / 2));
+        QCOMPARE(rowsOf(window)[1], mended);
+    }
+
+    // The list opened first, then the table: the list moved out of its
+    // way keeps every column of its answers in sight (the reason elided,
+    // whole in its tooltip), and takes its room back when the table closes.
+    void keepsItsAnswersInSightWhenMovedAside() {
+        open(fullTableFile());
+        chooseMode("hex");
+        ListWindow& window = convertList("Command\tCode\tNote\nPower\t0x1F\tmain\nMute\t0x4O\tbroken\nVolume up\t0a\n");
+        QCOMPARE(rowsOf(window).size(), 3);
+        const QSize before = window.size();
+        QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+        irurc::TableWindow* table = form_->tableWindow();
+        QVERIFY(table && QTest::qWaitForWindowExposed(table));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = window.List->horizontalHeader();
+        const auto inSight = [&] {
+            for (int column = 0; column < header->count(); ++column) {
+                const int at = header->sectionViewportPosition(column);
+                if (at < 0 || at + header->sectionSize(column) > window.List->viewport()->width()) return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(inSight());
+        const QModelIndex reason = window.List->model()->index(1, window.model()->columnOf(irurc::ListModel::Reason));
+        QCOMPARE(reason.data(Qt::ToolTipRole).toString(), "is not a hex code (one or two hex digits)");
+        table->close();
+        QTRY_COMPARE(window.size(), before);
     }
 
     // Another table (Open table) converts the list again, by its rules.

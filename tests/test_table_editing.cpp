@@ -4,6 +4,8 @@
 // new table saved as a file the converter then follows.
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
@@ -11,7 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWindow>
@@ -83,12 +86,11 @@ class TableEditingTest : public QObject, private ConverterAtHand {
 
 private:
     // The findings whose text starts so, in the order listed.
-    static QList<QTreeWidgetItem*> findingsOf(const TableWindow& window, const QString& start) {
-        QList<QTreeWidgetItem*> found;
-        for (int row = 0; row < partsOf(window).Findings->topLevelItemCount(); ++row) {
-            if (partsOf(window).Findings->topLevelItem(row)->text(1).startsWith(start)) {
-                found << partsOf(window).Findings->topLevelItem(row);
-            }
+    static QModelIndexList findingsOf(const TableWindow& window, const QString& start) {
+        QModelIndexList found;
+        const QTreeView* findings = partsOf(window).Findings;
+        for (int row = 0; row < findingRows(findings); ++row) {
+            if (textAt(findings, row, 1).startsWith(start)) found << rowAt(findings, row);
         }
         return found;
     }
@@ -388,6 +390,10 @@ private slots:
         }
         QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
+        // what each answer leaves: the mix as read, the old table as kept
+        QVERIFY2(host_.questions.front().contains("keeps that mix: 2 lines read, 2 pairs found.") &&
+                     host_.questions.front().contains("before that save: 2 lines read, 2 pairs found."),
+                 qPrintable(host_.questions.front()));
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
         QVERIFY(!QFileInfo::exists(kept));
@@ -879,10 +885,9 @@ private slots:
         QFETCH(QString, how);
         TableWindow& window = open("200>31\r\n7>0\r\n200>31\r\n9>5\r\n9>6\r\n");
         if (how == "finding") {
-            QTreeWidgetItem* duplicate = findingsOf(window, "IR code 1F (31) is on lines 1, 3").value(0);
-            QVERIFY(duplicate);
-            partsOf(window).Findings->setFocus();
-            partsOf(window).Findings->setCurrentItem(duplicate);
+            const QModelIndex duplicate = findingsOf(window, "IR code 1F (31) is on lines 1, 3").value(0);
+            QVERIFY(duplicate.isValid());
+            makeCurrentFinding(partsOf(window).Findings, duplicate);
             QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         } else {
             partsOf(window).Grid->setFocus();
@@ -930,15 +935,15 @@ private slots:
         const QByteArray first = "209>0" + lineEnd.toLatin1();
         if (full) table.prepend(first);  // 256 lines: the first decides nothing
         TableWindow& window = open(table);
-        const QList<QTreeWidgetItem*> urc = findingsOf(window, "URC codes without");
+        const QModelIndexList urc = findingsOf(window, "URC codes without");
         QCOMPARE(findingsOf(window, "IR codes without").size() + urc.size(), 2);
-        const QList<QTreeWidgetItem*> both = findingsOf(window, "IR codes without") + urc;
-        partsOf(window).Findings->setFocus();
-        partsOf(window).Findings->setCurrentItem(both[finding]);
+        const QModelIndexList both = findingsOf(window, "IR codes without") + urc;
+        makeCurrentFinding(partsOf(window).Findings, both[finding]);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(cell(window, 26), "235");
         QCOMPARE(partsOf(window).Message->text(),
-                 full ? "The table was full: the new pair took the place of line 1, which decided nothing"
+                 full ? "The table was full: IR 1A with URC 235 took the place of line 1 (IR 00 with URC 209, both "
+                        "paired again later). This mends the duplicates of IR 00 and URC 209."
                       : "IR 1A paired with URC 235 on a new line at the end of the file");
         saveBy(partsOf(window).Grid);
         QCOMPARE(contentsOf(tablePath()), full ? "235>26" + lineEnd.toLatin1() + table.mid(first.size())
@@ -952,15 +957,95 @@ private slots:
     // the first code's cell.
     void goesToTheFirstCodeWithoutAPair() {
         TableWindow& window = open("200>31\r\n7>0\r\n");
-        QTreeWidgetItem* irCodes = findingsOf(window, "IR codes without a pair").value(0);
-        QVERIFY(irCodes);
-        partsOf(window).Findings->setFocus();
-        partsOf(window).Findings->setCurrentItem(irCodes);
+        const QModelIndex irCodes = findingsOf(window, "IR codes without a pair").value(0);
+        QVERIFY(irCodes.isValid());
+        makeCurrentFinding(partsOf(window).Findings, irCodes);
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Delete);
         QCOMPARE(shownTitle(window), "_urc.dat");  // nothing to mend
         QTest::keyClick(partsOf(window).Findings, Qt::Key_Return);
         QCOMPARE(partsOf(window).Grid->currentIndex().row(), 0);
         QCOMPARE(partsOf(window).Grid->currentIndex().column(), 1);
+    }
+
+    // A screen reader hears the editor by what it edits and with what it
+    // holds as typed, never the cell's old pair: opened by F2 and by a
+    // digit, in both grids.
+    void theEditorIsHeardWithItsText_data() {
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<bool>("byF2");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("IR grid, F2") << false << true << "URC code for IR 1F (31)" << "7";
+        QTest::newRow("IR grid, a digit") << false << false << "URC code for IR 1F (31)" << "7";
+        QTest::newRow("URC grid, a digit") << true << false << "IR code for URC 200" << "7";
+    }
+    void theEditorIsHeardWithItsText() {
+        QFETCH(bool, byUrc);
+        QFETCH(bool, byF2);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        TableWindow& window = open(fullTableFile());
+        partsOf(window).ByUrc->setChecked(byUrc);
+        QTableView* grid = partsOf(window).Grid;
+        const int code = byUrc ? 200 : 31, columns = byUrc ? 10 : 16;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(code / columns, code % columns));
+        if (byF2) QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClick(byF2 ? QApplication::focusWidget() : grid, typed.at(0).toLatin1());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(editor);
+        QCOMPARE(heard->text(QAccessible::Name), name);
+        QCOMPARE(heard->text(QAccessible::Value), typed);
+        QVERIFY(!heard->text(QAccessible::Name).contains(byUrc ? "IR 1F" : "URC 200"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+
+    // Findings mended one after another: after a mend the next finding
+    // with a mend is current and selected, the findings keep the keyboard,
+    // so Delete, Delete mends both; each is a step of its own.
+    void findingsMendedOneAfterAnother() {
+        TableWindow& window = open("200>31\r\n200>31\r\njunk\r\n9>5\r\n9>5\r\n");
+        QTreeView* findings = partsOf(window).Findings;
+        makeCurrentFinding(findings, findingsOf(window, "IR code 1F (31) is on lines 1, 2").value(0));
+        QTest::keyClick(findings, Qt::Key_Delete);
+        QTRY_VERIFY(findingsOf(window, "IR code 1F").isEmpty());
+        QCOMPARE(QApplication::focusWidget(), findings);
+        const QModelIndex next = findings->currentIndex();
+        QVERIFY2(next.siblingAtColumn(1).data().toString().contains(" is on lines 3, 4"),
+                 qPrintable(next.siblingAtColumn(1).data().toString()));
+        QVERIFY(findings->selectionModel()->isRowSelected(next.row(), next.parent()));
+        QTest::keyClick(findings, Qt::Key_Delete);
+        QTRY_VERIFY(findingsOf(window, "URC code 9 ").isEmpty());
+        QVERIFY(findingsOf(window, "IR code 05").isEmpty());
+        saveBy(partsOf(window).Grid);
+        QCOMPARE(contentsOf(tablePath()), QByteArray("200>31\r\njunk\r\n9>5\r\n"));
+        QTest::keyClick(partsOf(window).Grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(findingsOf(window, "IR code 05 (5) is on lines 3, 4").size(), 1);
+    }
+
+    // An edit elsewhere leaves the findings where the person has them:
+    // scrolled as they were, the same finding current, none moved from
+    // under the pointer.
+    void findingsStayWhereTheyAreOnAnEdit() {
+        QByteArray table = "200>31\r\n";
+        for (int line = 0; line < 30; ++line) table += "junk " + QByteArray::number(line) + "\r\n";
+        TableWindow& window = open(table);
+        QTreeView* findings = partsOf(window).Findings;
+        QVERIFY(findings->verticalScrollBar()->maximum() > 0);
+        findings->verticalScrollBar()->setValue(findings->verticalScrollBar()->maximum());
+        const QModelIndex pointed = findingsOf(window, "IR codes without a pair").value(0);
+        QVERIFY(pointed.isValid());
+        makeCurrentFinding(findings, pointed);
+        const int scrolled = findings->verticalScrollBar()->value();
+        const int row = findings->currentIndex().row();
+        const QPoint pointer = findings->visualRect(findings->currentIndex()).center();
+        type(window, 7, "9");
+        QCOMPARE(cell(window, 7), "9");
+        QCOMPARE(findings->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(findings->currentIndex().row(), row);
+        QVERIFY(findings->currentIndex().data().toString().startsWith("IR codes without a pair: 00-06 (0-6), 08-1E"));
+        QCOMPARE(findings->indexAt(pointer).row(), row);
     }
 
     // A long file's lines are checked away from the window after each step
@@ -1065,20 +1150,21 @@ private slots:
         QVERIFY(session.reading()->partial);
         QVERIFY(sameTable(session.table(), full.table()));
         QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));
-        const QTreeWidgetItem* last = partsOf(window).Findings->topLevelItem(partsOf(window).Findings->topLevelItemCount() - 1);
-        QVERIFY(last->text(1).contains("being checked"));
+        QVERIFY(textAt(partsOf(window).Findings, findingRows(partsOf(window).Findings) - 1, 1).contains("being checked"));
         QVERIFY(partsOf(window).Summary->text().contains("being checked"));
         for (const irurc::Finding& f : full.findings) {
             if (f.aboutOneLine() || std::holds_alternative<irurc::Finding::TextAfterCtrlZ>(f.what)) continue;
-            QVERIFY(!partsOf(window).Findings->findItems(QString::fromStdString(f.describe(irurc::Notation::HexIR)),
-                                                Qt::MatchExactly, 1)
+            QVERIFY(!partsOf(window).Findings->model()->match(rowAt(partsOf(window).Findings, 0),
+                                                              Qt::DisplayRole,
+                                                              QString::fromStdString(f.describe(irurc::Notation::HexIR)),
+                                                              1, Qt::MatchExactly)
                          .isEmpty());
         }
         // then the rest, as a reading finds them
         const int before = checked;
         QTRY_VERIFY(!session.reading()->partial);
         QCOMPARE(checked, before + 1);
-        QCOMPARE(partsOf(window).Findings->topLevelItemCount(),
+        QCOMPARE(findingRows(partsOf(window).Findings),
                  int(full.findings.size()) + (full.findingsNotShown > 0 ? 1 : 0));
         QCOMPARE(partsOf(window).Summary->text(), QString::fromStdString(full.summary.describe()).replace("CR LF", "CR\u00a0LF"));
         QCOMPARE(cell(window, 31), QString::number(*full.table().IRtoURC(31)));

@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <memory>
@@ -106,10 +106,8 @@ private:
 
     QStringList findingsOf(const TableWindow& window) {
         QStringList rows;
-        for (int i = 0; i < partsOf(window).Findings->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = partsOf(window).Findings->topLevelItem(i);
-            rows << item->text(0) + "|" + item->text(1);
-        }
+        const QTreeView* findings = partsOf(window).Findings;
+        for (int i = 0; i < findingRows(findings); ++i) rows << textAt(findings, i, 0) + "|" + textAt(findings, i, 1);
         return rows;
     }
 
@@ -344,10 +342,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(window.leastFirstSize());
-        QTreeWidget* findings = partsOf(window).Findings;
+        QTreeView* findings = partsOf(window).Findings;
         QTRY_COMPARE(findings->isHeaderHidden(), !heading);
-        if (!heading) QCOMPARE(findings->topLevelItem(0)->text(0), "No findings");
-        QCOMPARE(findings->topLevelItemCount(), rows);
+        if (!heading) QCOMPARE(textAt(findings, 0, 0), "No findings");
+        QCOMPARE(findingRows(findings), rows);
         QCOMPARE(findings->viewport()->height() / findings->sizeHintForRow(0), std::min(rows, 8));
         const QTableView* grid = partsOf(window).Grid;
         QVERIFY(grid->rowViewportPosition(15) + grid->rowHeight(15) <= grid->viewport()->height());
@@ -469,12 +467,12 @@ private slots:
     // column.
     void aFindingIsHeardWhole() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
-        QTreeWidget* findings = partsOf(window).Findings;
+        QTreeView* findings = partsOf(window).Findings;
         QAccessibleTableInterface* heard = QAccessible::queryAccessibleInterface(findings)->tableInterface();
         QVERIFY(heard);
-        for (int row = 0; row < findings->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = findings->topLevelItem(row);
-            const QString whole = item->text(0).isEmpty() ? item->text(1) : "Line " + item->text(0) + ": " + item->text(1);
+        for (int row = 0; row < findingRows(findings); ++row) {
+            const QString line = textAt(findings, row, 0), text = textAt(findings, row, 1);
+            const QString whole = line.isEmpty() ? text : "Line " + line + ": " + text;
             for (int column = 0; column < 2; ++column) {
                 QCOMPARE(heard->cellAt(row, column)->text(QAccessible::Name), whole);
             }
@@ -540,28 +538,63 @@ private slots:
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 7)});
     }
 
+    // A code without a pair is followed too: its hatched cell, the one to
+    // fill, becomes current, the grid turned to the code's side.
+    void aCodeWithoutAPairShowsItsCellToFill_data() {
+        QTest::addColumn<bool>("turnedFirst");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("byUrc");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("IR 2E in hex, grid by IR") << false << "hex" << "2E" << false << 2 << 14;
+        QTest::newRow("IR 2E in hex, grid by URC") << true << "hex" << "2E" << false << 2 << 14;
+        QTest::newRow("IR 46 in decimal") << true << "dec" << "46" << false << 2 << 14;
+        QTest::newRow("URC 145, grid by IR") << false << "urc" << "145" << true << 14 << 5;
+        QTest::newRow("URC 145, grid by URC") << true << "urc" << "145" << true << 14 << 5;
+    }
+
+    void aCodeWithoutAPairShowsItsCellToFill() {
+        QFETCH(bool, turnedFirst);
+        QFETCH(QString, mode);
+        QFETCH(QString, code);
+        QFETCH(bool, byUrc);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        TableWindow& window = open("1>1\r\n2>2\r\n200>9\r\n");
+        if (turnedFirst) flip(partsOf(window).ByUrc);
+        TForm1& form = *form_;
+        QTest::mouseClick(mode == "urc" ? form.RB2 : form.RB1, Qt::LeftButton);
+        form.ChkHD->setChecked(mode == "hex");
+        QLineEdit* field = mode == "urc" ? form.Edit_URC : mode == "hex" ? form.Edit_HEX : form.Edit_DEC;
+        field->setText(code);
+        form.ButtonConClick();
+        QCOMPARE(partsOf(window).ByUrc->isChecked(), byUrc);
+        const QModelIndex cell = partsOf(window).Grid->model()->index(row, column);
+        QCOMPARE(partsOf(window).Grid->currentIndex(), cell);
+        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().style(), Qt::BDiagPattern);
+    }
+
     // A finding chosen by click or Enter selects its cells: a duplicated IR
     // code its cell (in the URC grid: the cells of both its lines); codes
     // of the other side that the grid does not show turn the grid.
     void aChosenFindingSelectsItsCells() {
         TableWindow& window = open("1>1\r\njunk\r\n2>1\r\n");
         const QAbstractItemModel* model = partsOf(window).Grid->model();
-        QTreeWidget* findings = partsOf(window).Findings;
-        const QTreeWidgetItem* duplicate = findings->topLevelItem(1);
-        QVERIFY(duplicate->text(1).startsWith("IR code 01 (1) is on lines 1, 3"));
-        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualItemRect(duplicate).center());
+        QTreeView* findings = partsOf(window).Findings;
+        const QModelIndex duplicate = rowAt(findings, 1);
+        QVERIFY(duplicate.data().toString().startsWith("IR code 01 (1) is on lines 1, 3"));
+        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualRect(duplicate).center());
         QCOMPARE(selectedOf(window), QModelIndexList{model->index(0, 1)});
 
         flip(partsOf(window).ByUrc);
-        findings->setFocus();
-        findings->setCurrentItem(findings->topLevelItem(1));
+        makeCurrentFinding(findings, rowAt(findings, 1));
         QTest::keyClick(findings, Qt::Key_Return);
         QCOMPARE(selectedOf(window), QModelIndexList({model->index(0, 1), model->index(0, 2)}));
 
-        const QTreeWidgetItem* irWithoutPair = findings->topLevelItem(2);
-        QVERIFY(irWithoutPair->text(1).startsWith("IR codes without a pair: 00 (0), 02-FF (2-255)"));
-        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
-                          findings->visualItemRect(irWithoutPair).center());
+        const QModelIndex irWithoutPair = rowAt(findings, 2);
+        QVERIFY(irWithoutPair.data().toString().startsWith("IR codes without a pair: 00 (0), 02-FF (2-255)"));
+        QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, findings->visualRect(irWithoutPair).center());
         QVERIFY(!partsOf(window).ByUrc->isChecked());
         const QModelIndexList selected = selectedOf(window);
         QCOMPARE(selected.size(), 255);
@@ -577,27 +610,26 @@ private slots:
         for (int line = 257; line <= 10000; ++line) table += "1>1\r\n";  // past the 256th pair: ignored
         table.insert(0, "junk\r\n");
         TableWindow& window = open(table);
-        QTreeWidget* findings = partsOf(window).Findings;
-        QCOMPARE(findings->topLevelItem(0)->text(0), "1");
-        QCOMPARE(findings->topLevelItem(1)->text(0), "258");
+        QTreeView* findings = partsOf(window).Findings;
+        QCOMPARE(textAt(findings, 0, 0), "1");
+        QCOMPARE(textAt(findings, 1, 0), "258");
         QHeaderView* header = findings->header();
         const QPoint line(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
-        QTreeWidgetItem* top = findings->topLevelItem(0);
-        if (top->text(0) != "10001") {  // the first click sorted downwards
+        if (textAt(findings, 0, 0) != "10001") {  // the first click sorted downwards
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
-            top = findings->topLevelItem(0);
         }
-        QCOMPARE(top->text(0), "10001");
-        QCOMPARE(findings->topLevelItem(1)->text(0), "10000");
+        QCOMPARE(textAt(findings, 0, 0), "10001");
+        QCOMPARE(textAt(findings, 1, 0), "10000");
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, line);
-        QCOMPARE(findings->topLevelItem(0)->text(0), "1");
-        QCOMPARE(findings->topLevelItem(1)->text(0), "258");
-        QCOMPARE(findings->topLevelItem(2)->text(0), "259");
+        QCOMPARE(textAt(findings, 0, 0), "1");
+        QCOMPARE(textAt(findings, 1, 0), "258");
+        QCOMPARE(textAt(findings, 2, 0), "259");
 
-        const QTreeWidgetItem* skipped = findings->topLevelItem(0);
-        QCOMPARE(QTextDocumentFragment::fromHtml(skipped->toolTip(1)).toPlainText(), skipped->text(1));
+        const QModelIndex skipped = rowAt(findings, 0);
+        QCOMPARE(QTextDocumentFragment::fromHtml(skipped.data(Qt::ToolTipRole).toString()).toPlainText(),
+                 skipped.data().toString());
         QVERIFY(findings->columnWidth(0) >= findings->fontMetrics().horizontalAdvance("10001") + 2 * 3);
         QVERIFY(partsOf(window).Summary->text().contains("line ends: CR\u00a0LF"));
     }

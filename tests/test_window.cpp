@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <cmath>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "window/list/list_window.hpp"
 #include "window/shared/command_line.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/language.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window_support.hpp"
 
@@ -142,6 +144,9 @@ private slots:
 
     void cleanup() {
         form_.reset();
+        // the table's file let go of too (Windows keeps a file that is held
+        // from being replaced by the next test's)
+        session_.reset();
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
@@ -862,7 +867,7 @@ private slots:
         } else if (does == "list window") {
             QVERIFY(form.listWindow() && form.listWindow()->isVisible());
         } else if (does == "remote.dat") {
-            QTRY_COMPARE(form.LabelTable->text(), "Table: remote.dat");
+            QTRY_VERIFY(form.LabelTable->text().startsWith("Table: remote.dat \u2014 "));
             QCOMPARE(urcFor1F(form), "7");
         } else if (does == "closed") {
             QVERIFY(!form.isVisible());
@@ -883,6 +888,98 @@ private slots:
             QVERIFY(host_.texts.value(0).contains("irurc " IRURC_VERSION));
             QVERIFY(host_.texts.value(0).contains("MIT License"));
         }
+    }
+
+    // The Keys box names Undo and Redo as what they are, not by the step
+    // they would take now.
+    void theKeysNameUndoAndRedoPlainly() {
+        TForm1& form = open();
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(session_->edit({{irurc::Side::IR, 31, 7}}, "Pair IR 1F with URC 7"));
+        QVERIFY(session_->edit({{irurc::Side::IR, 31, 8}}, "Pair IR 1F with URC 8"));
+        session_->undo();
+        QTest::keyClick(&form, Qt::Key_F1);
+        const QString text = QTextDocumentFragment::fromHtml(host_.texts.value(0)).toPlainText();
+        QVERIFY2(text.contains("Undo") && text.contains("Redo"), qPrintable(text));
+        QVERIFY2(!text.contains("Pair IR 1F"), qPrintable(text));
+    }
+
+    // Every control a screen reader can reach has a name, in all three
+    // windows, hidden ones among them (a bar's button before it offers
+    // anything).
+    void noControlIsUnnamed() {
+        TForm1& form = open();
+        QGuiApplication::clipboard()->setText("Power\t1F\nMute\t0x4O\n");
+        QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(form.tableWindow() && form.listWindow());
+        QStringList unnamed;
+        const std::function<void(QAccessibleInterface*, const QString&)> walk = [&](QAccessibleInterface* at,
+                                                                                   const QString& path) {
+            if (!at) return;
+            const QAccessible::Role role = at->role();
+            const bool control = role == QAccessible::PushButton || role == QAccessible::CheckBox ||
+                                 role == QAccessible::RadioButton || role == QAccessible::EditableText ||
+                                 role == QAccessible::Table || role == QAccessible::Tree ||
+                                 role == QAccessible::List || role == QAccessible::ButtonMenu ||
+                                 role == QAccessible::ComboBox || role == QAccessible::SpinBox ||
+                                 role == QAccessible::StaticText || role == QAccessible::Graphic ||
+                                 role == QAccessible::AlertMessage || role == QAccessible::Window;
+            const QString name = at->text(QAccessible::Name);
+            if (control && name.trimmed().isEmpty()) {
+                unnamed << path + "/" + QString::number(role) + ":" +
+                               (at->object() ? at->object()->objectName() + "(" + at->object()->metaObject()->className() + ")" : QString());
+            }
+            // the cells of grids and lists are named by their text
+            if (role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::List) return;
+            for (int i = 0; i < at->childCount(); ++i) walk(at->child(i), path + "/" + QString::number(i));
+        };
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, form.tableWindow(), form.listWindow()}) {
+            walk(QAccessible::queryAccessibleInterface(window), window->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    }
+
+    // The table's line under the form says what its findings come to, and
+    // a click on it shows them: the table window opens at the first one,
+    // its cells selected.
+    void tableLineSaysTheFindings_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("first");
+        QByteArray gapAndDuplicate = "209>0\r\n";  // then the same again: line 1 decides nothing
+        for (int ir = 0; ir < 256; ++ir) {
+            if (ir != 26) gapAndDuplicate += QByteArray::number((ir + 209) % 256) + ">" + QByteArray::number(ir) + "\r\n";
+        }
+        QTest::newRow("none") << fullTableFile() << "Table: _urc.dat" << "";
+        QTest::newRow("a gap and a duplicate") << gapAndDuplicate << "Table: _urc.dat \u2014 1 gap, 1 duplicate"
+                                               << "IR code 00 (0) is on lines 1, 2";
+        QTest::newRow("a pair three times, two lines skipped")
+            << QByteArray("200>31\r\n1>1\r\njunk\r\n200>31\r\n200>31\r\nmore junk\r\n")
+            << "Table: _urc.dat \u2014 254 gaps, 1 duplicate, 2 other findings" << "skipped, no '>'";
+        QTest::newRow("gaps") << QByteArray("1>1\r\n2>2\r\n") << "Table: _urc.dat \u2014 254 gaps"
+                              << "IR codes without a pair";
+    }
+    void tableLineSaysTheFindings() {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, line);
+        QFETCH(QString, first);
+        irurc::UseLanguage("en");  // English's plural forms
+        TForm1& form = open(table);
+        QCOMPARE(form.LabelTable->text(), line);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.LabelTable)->text(QAccessible::Name), line);
+        QTest::mouseClick(form.LabelTable, Qt::LeftButton);
+        irurc::TableWindow* window = form.tableWindow();
+        QVERIFY(window && window->isVisible());
+        QTreeView* findings = partsOf(*window).Findings;
+        if (first.isEmpty()) {
+            QCOMPARE(window->focusWidget(), partsOf(*window).Grid);
+            return;
+        }
+        QCOMPARE(window->focusWidget(), findings);
+        QVERIFY2(findings->currentIndex().siblingAtColumn(1).data().toString().startsWith(first),
+                 qPrintable(findings->currentIndex().siblingAtColumn(1).data().toString()));
+        QVERIFY(!partsOf(*window).Grid->selectionModel()->selectedIndexes().isEmpty());
     }
 
     // The table in use is named under the form, whatever brought it: the
@@ -908,7 +1005,7 @@ private slots:
         QCOMPARE(named(), QStringList({"Table: mine.dat", shownPath("mine.dat"), shownPath("mine.dat")}));
 
         const QString longName = QString(150, 'n') + ".dat";
-        writeFile(folder_.filePath(longName), "7>31\r\n");
+        writeFile(folder_.filePath(longName), fullTableFile());
         host_.chosen = pathOf(folder_.filePath(longName));
         QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(form.LabelTable->toolTip(), shownPath(longName));

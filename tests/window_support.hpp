@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -72,7 +72,11 @@ public:
     void halt(int code) override { exitCode = code; }
     fs::path chooseTableFile(QWidget*, const fs::path&) override { return chosen; }
     fs::path chooseSaveFile(QWidget*, const fs::path&) override { return savedAs; }
-    fs::path chooseListFile(QWidget*, const fs::path&) override { return listSavedAs; }
+    fs::path chooseListFile(QWidget*, const fs::path& current) override {
+        listStartedAt.push_back(current);
+        return listSavedAs;
+    }
+    std::vector<fs::path> listStartedAt;  // where each Save list as began
     fs::path chooseCodesFile(QWidget*, const fs::path&) override { return codesChosen; }
     fs::path listSavedAs;
     fs::path codesChosen;
@@ -94,18 +98,39 @@ struct TableParts {
         : ByUrc(window.findChild<QCheckBox*>(QStringLiteral("ByUrc"))),
           GoTo(window.findChild<QLineEdit*>(QStringLiteral("GoTo"))),
           Grid(window.findChild<QTableView*>(QStringLiteral("Grid"))),
-          Findings(window.findChild<QTreeWidget*>(QStringLiteral("Findings"))),
+          Findings(window.findChild<QTreeView*>(QStringLiteral("Findings"))),
           Summary(window.findChild<QLabel*>(QStringLiteral("Summary"))),
           Message(window.findChild<irurc::MessageBar*>()) {}
 
     QCheckBox* ByUrc;
     QLineEdit* GoTo;
     QTableView* Grid;
-    QTreeWidget* Findings;
+    QTreeView* Findings;
     QLabel* Summary;
     irurc::MessageBar* Message;
 };
 inline TableParts partsOf(const QWidget& window) { return TableParts(window); }
+
+// The findings' rows as listed, and a row's text in a column.
+inline int findingRows(const QTreeView* findings) { return findings->model()->rowCount(); }
+inline QModelIndex rowAt(const QTreeView* findings, int row, int column = 1) {
+    return findings->model()->index(row, column);
+}
+inline QString textAt(const QTreeView* findings, int row, int column) {
+    return rowAt(findings, row, column).data().toString();
+}
+// The first row whose finding starts so; invalid when none.
+inline QModelIndex findingStarting(const QTreeView* findings, const QString& start) {
+    for (int row = 0; row < findingRows(findings); ++row) {
+        if (textAt(findings, row, 1).startsWith(start)) return rowAt(findings, row);
+    }
+    return {};
+}
+// A finding made current, by the keyboard, as a person does with the arrows.
+inline void makeCurrentFinding(QTreeView* findings, const QModelIndex& row) {
+    findings->setFocus();
+    findings->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 // A command line typed as text, program name first: its arguments as the
 // system hands them over.

@@ -28,16 +28,20 @@
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Open codes</source>
         <translation>Codes öffnen</translation>
     </message>
     <message>
         <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
         <translation>Codedateien (*.conf *.lircd *.ir *.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation>Tabellenkalkulation (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -199,15 +203,36 @@
     </message>
     <message>
         <source>is paired with URC code %1, outside 0-255</source>
-        <translation>ist mit URC-Code %1 gepaart, außerhalb von 0-255</translation>
+        <translation>ist URC-Code %1 zugeordnet, außerhalb von 0-255</translation>
     </message>
     <message>
         <source>is paired with IR code %1, outside 0-255</source>
-        <translation>ist mit IR-Code %1 gepaart, außerhalb von 0-255</translation>
+        <translation>ist IR-Code %1 zugeordnet, außerhalb von 0-255</translation>
     </message>
     <message>
         <source>has no code in the codes&apos; column</source>
         <translation>hat keinen Code in der Spalte der Codes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s)</source>
+        <translation>
+            <numerusform>%n Lücke</numerusform>
+            <numerusform>%n Lücken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n Duplikat</numerusform>
+            <numerusform>%n Duplikate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other finding(s)</source>
+        <translation>
+            <numerusform>%n weiterer Befund</numerusform>
+            <numerusform>%n weitere Befunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +313,6 @@
         <source>New table</source>
         <translation>Neue Tabelle</translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>Die Tabelle war voll: Das neue Paar hat den Platz von Zeile %1 eingenommen, die nichts festlegte</translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -352,10 +373,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
             <numerusform>%1: %n Paar, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
             <numerusform>%1: %n Paare, %2 Zeilen, die kein Paar sind. Als Tabelle verwenden?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen Tabelle und einen Teil der alten. Die alte Tabelle wiederherstellen?</translation>
     </message>
     <message>
         <source>The old table was kept in %1; either way, that file is then removed.</source>
@@ -478,6 +495,69 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation>Die Tabelle ist voll: Jedes ihrer 256 Paare legt einen Code fest. Erst eine Zelle leeren, dann einen weiteren Code zuordnen.</translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation>IR %1</translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation>URC %1</translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation>Damit ist der doppelte Code %1 behoben.</translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
+        <translation>Damit sind die doppelten Codes %1 und %2 behoben.</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation>Tabelle voll: IR %1 mit URC %2 steht nun in Zeile %3 (vorher IR %4 mit URC %5, beide später erneut zugeordnet).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
+        <translation>Tabelle voll: IR %1 mit URC %2 steht nun in Zeile %3, deren Codes später erneut zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>lines read, pairs found</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) read</source>
+        <translation>
+            <numerusform>%n Zeile gelesen</numerusform>
+            <numerusform>%n Zeilen gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) found</source>
+        <translation>
+            <numerusform>%n Paar gefunden</numerusform>
+            <numerusform>%n Paare gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one.</source>
+        <translation>Ein Speichern von %1 wurde abgebrochen, bevor es fertig war: Die Datei enthält einen Teil der neuen und einen Teil der alten Tabelle.</translation>
+    </message>
+    <message>
+        <source>Keeping the table as it is keeps that mix: %1.</source>
+        <translation>Die Tabelle so zu lassen, behält diese Mischung: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save: %1.</source>
+        <translation>Die alte Tabelle zurückzuholen, macht sie wieder zur Tabelle vor diesem Speichern: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save.</source>
+        <translation>Die alte Tabelle zurückzuholen, macht sie wieder zur Tabelle vor diesem Speichern.</translation>
+    </message>
+    <message>
+        <source>Put the old table back?</source>
+        <translation>Die alte Tabelle zurückholen?</translation>
     </message>
 </context>
 <context>
@@ -662,6 +742,33 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... und %1 weitere Zeilen mit Befunden</translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -669,7 +776,7 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>Pair %1 with %2</source>
-        <translation>%1 mit %2 paaren</translation>
+        <translation>%1 %2 zuordnen</translation>
     </message>
     <message>
         <source>%1: no pair</source>
@@ -677,11 +784,19 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>%1 pairs with %2; on more than one line of the table</source>
-        <translation>%1 ist mit %2 gepaart; auf mehr als einer Zeile der Tabelle</translation>
+        <translation>%1 ist %2 zugeordnet; auf mehr als einer Zeile der Tabelle</translation>
     </message>
     <message>
         <source>%1 pairs with %2</source>
-        <translation>%1 ist mit %2 gepaart</translation>
+        <translation>%1 ist %2 zugeordnet</translation>
+    </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation>IR-Code für %1</translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
+        <translation>URC-Code für %1</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1079,18 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation>Code ko&amp;rrigieren</translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
+        <translation>Diese Fassung von irurc speichert Listen nur als CSV: Wählen Sie einen Namen, der auf .csv endet.</translation>
+    </message>
+    <message>
+        <source>Show the codes of</source>
+        <translation>Codes zeigen von</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>
@@ -974,6 +1101,22 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>Information: %1</source>
         <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Keine Meldung</translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation>Kein Befehl angeboten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1165,8 +1308,8 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message numerus="yes">
         <source>%n lines pasted: a field takes one code; the list converts them all.</source>
         <translation>
-            <numerusform>%n Zeile eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie um.</numerusform>
-            <numerusform>%n Zeilen eingefügt: Ein Feld nimmt einen einzigen Code auf; die Liste wandelt sie alle um.</numerusform>
+            <numerusform>%n Zeile eingefügt: Ein Feld nimmt einen Code, die Liste alle.</numerusform>
+            <numerusform>%n Zeilen eingefügt: Ein Feld nimmt einen Code, die Liste alle.</numerusform>
         </translation>
     </message>
     <message>
@@ -1216,6 +1359,11 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>%1: command %2</source>
         <translation>%1: Befehl %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the table&apos;s name, what its findings come to</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1287,14 +1435,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Codetabelle</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation>Befund</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -1345,20 +1485,12 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
             <numerusform>%n Zellen leeren</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation>... und %1 weitere Zeilen mit Befunden</translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n Paar geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
             <numerusform>%n Paare geladen; die übrigen Zeilen der Datei werden geprüft</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation>... die übrigen Zeilen der Datei werden geprüft</translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -1381,10 +1513,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Zurück zum Raster</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>C&amp;lear</source>
         <translation>&amp;Leeren</translation>
     </message>
@@ -1399,19 +1527,29 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     </message>
     <message>
         <source>&amp;Pair IR %1 with URC %2</source>
-        <translation>IR %1 mit URC %2 &amp;paaren</translation>
+        <translation>IR %1 URC %2 &amp;zuordnen</translation>
     </message>
     <message>
         <source>Pair IR %1 with URC %2</source>
-        <translation>IR %1 mit URC %2 paaren</translation>
+        <translation>IR %1 URC %2 zuordnen</translation>
     </message>
     <message>
         <source>IR %1 paired with URC %2 on a new line at the end of the file</source>
-        <translation>IR %1 mit URC %2 gepaart, in einer neuen Zeile am Ende der Datei</translation>
+        <translation>IR %1 URC %2 zugeordnet, in einer neuen Zeile am Ende der Datei</translation>
     </message>
     <message>
-        <source>No findings</source>
-        <translation>Keine Befunde</translation>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation>Für diesen Befund gibt es keine eigene Korrektur: Eingabe zeigt seine Zellen, um sie im Raster zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>

@@ -28,15 +28,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -209,6 +213,27 @@
         <source>has no code in the codes&apos; column</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n gap(s)</source>
+        <translation>
+            <numerusform>%n gap</numerusform>
+            <numerusform>%n gaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicate</numerusform>
+            <numerusform>%n duplicates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other finding(s)</source>
+        <translation>
+            <numerusform>%n other finding</numerusform>
+            <numerusform>%n other findings</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,10 +313,6 @@
         <source>New table</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -350,10 +371,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
             <numerusform>%1: %n pair, %2 lines that are no pair. Use it as the table?</numerusform>
             <numerusform>%1: %n pairs, %2 lines that are no pair. Use it as the table?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The old table was kept in %1; either way, that file is then removed.</source>
@@ -475,6 +492,69 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>lines read, pairs found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) read</source>
+        <translation>
+            <numerusform>%n line read</numerusform>
+            <numerusform>%n lines read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) found</source>
+        <translation>
+            <numerusform>%n pair found</numerusform>
+            <numerusform>%n pairs found</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping the table as it is keeps that mix: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the old table back?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -660,6 +740,33 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -679,6 +786,14 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>%1 pairs with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,6 +1077,18 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1 – %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the codes of</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>
@@ -971,6 +1098,22 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Information: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1215,6 +1358,11 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>%1: command %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the table&apos;s name, what its findings come to</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::TUpDown</name>
@@ -1285,14 +1433,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1343,20 +1483,12 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
             <numerusform>Clear %n cells</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n pair loaded; the file&apos;s other lines are being checked</numerusform>
             <numerusform>%n pairs loaded; the file&apos;s other lines are being checked</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -1376,10 +1508,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>Back to the grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1408,7 +1536,17 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No findings</source>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,16 +28,20 @@
         <translation>Enregistrer la liste sous</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Open codes</source>
         <translation>Ouvrir des codes</translation>
     </message>
     <message>
         <source>Codes files (*.conf *.lircd *.ir *.txt *.csv);;All files (*)</source>
         <translation>Fichiers de codes (*.conf *.lircd *.ir *.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation>Feuilles de calcul (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -209,6 +213,27 @@
         <source>has no code in the codes&apos; column</source>
         <translation>n’a pas de code dans la colonne des codes</translation>
     </message>
+    <message numerus="yes">
+        <source>%n gap(s)</source>
+        <translation>
+            <numerusform>%n trou</numerusform>
+            <numerusform>%n trous</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n doublon</numerusform>
+            <numerusform>%n doublons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other finding(s)</source>
+        <translation>
+            <numerusform>%n autre constat</numerusform>
+            <numerusform>%n autres constats</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,10 +313,6 @@
         <source>New table</source>
         <translation>Nouvelle table</translation>
     </message>
-    <message>
-        <source>The table was full: the new pair took the place of line %1, which decided nothing</source>
-        <translation>La table était pleine&#xa0;: la nouvelle paire a pris la place de la ligne %1, qui ne fixait rien</translation>
-    </message>
     <message numerus="yes">
         <source>Line(s) %1 removed: they decided nothing</source>
         <translation>
@@ -352,10 +373,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
             <numerusform>%1&#xa0;: %n paire, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
             <numerusform>%1&#xa0;: %n paires, %2 lignes qui ne sont pas des paires. L’utiliser comme table&#xa0;?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one. Put the old table back?</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne. Remettre l’ancienne table&#xa0;?</translation>
     </message>
     <message>
         <source>The old table was kept in %1; either way, that file is then removed.</source>
@@ -478,6 +495,69 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>The table is full: each of its 256 pairs decides a code. Clear a cell before you pair another code.</source>
         <translation>La table est pleine&#xa0;: chacune de ses 256 paires fixe un code. Videz une cellule avant d&apos;associer un autre code.</translation>
+    </message>
+    <message>
+        <source>IR %1</source>
+        <translation>IR %1</translation>
+    </message>
+    <message>
+        <source>URC %1</source>
+        <translation>URC %1</translation>
+    </message>
+    <message>
+        <source>This mends the duplicate of %1.</source>
+        <translation>Cela corrige le code en double %1.</translation>
+    </message>
+    <message>
+        <source>This mends the duplicates of %1 and %2.</source>
+        <translation>Cela corrige les codes en double %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, both paired again later).</source>
+        <translation>Table pleine&#xa0;: IR %1 avec URC %2 remplace la ligne %3 (IR %4 avec URC %5, tous deux associés plus loin).</translation>
+    </message>
+    <message>
+        <source>The table was full: IR %1 with URC %2 took the place of line %3, whose codes are paired again later.</source>
+        <translation>Table pleine&#xa0;: IR %1 avec URC %2 remplace la ligne %3, dont les codes sont associés plus loin.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>lines read, pairs found</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) read</source>
+        <translation>
+            <numerusform>%n ligne lue</numerusform>
+            <numerusform>%n lignes lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) found</source>
+        <translation>
+            <numerusform>%n paire trouvée</numerusform>
+            <numerusform>%n paires trouvées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it was done: the file holds part of the new table and part of the old one.</source>
+        <translation>L’enregistrement de %1 a été interrompu avant la fin&#xa0;: le fichier contient une partie de la nouvelle table et une partie de l’ancienne.</translation>
+    </message>
+    <message>
+        <source>Keeping the table as it is keeps that mix: %1.</source>
+        <translation>Garder la table telle quelle garde ce mélange&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save: %1.</source>
+        <translation>Remettre l’ancienne table la rend telle qu’avant cet enregistrement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Putting the old table back makes it the table it was before that save.</source>
+        <translation>Remettre l’ancienne table la rend telle qu’avant cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>Put the old table back?</source>
+        <translation>Remettre l’ancienne table&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -662,6 +742,33 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     </message>
 </context>
 <context>
+    <name>irurc::FindingsModel</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines with findings</source>
+        <translation>... et %1 autres lignes avec constats</translation>
+    </message>
+    <message>
+        <source>... the file&apos;s other lines are being checked</source>
+        <translation>... les autres lignes du fichier sont en cours de vérification</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Aucun constat</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+</context>
+<context>
     <name>irurc::GridModel</name>
     <message>
         <source>Clear %1</source>
@@ -682,6 +789,14 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>%1 pairs with %2</source>
         <translation>%1 est associé à %2</translation>
+    </message>
+    <message>
+        <source>IR code for %1</source>
+        <translation>Code IR pour %1</translation>
+    </message>
+    <message>
+        <source>URC code for %1</source>
+        <translation>Code URC pour %1</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1079,18 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>&amp;Mend the code</source>
+        <translation>Corriger le co&amp;de</translation>
+    </message>
+    <message>
+        <source>This build of irurc saves lists as CSV only: choose a name ending in .csv.</source>
+        <translation>Cette version d’irurc n’enregistre les listes qu’en CSV&#xa0;: choisissez un nom finissant par .csv.</translation>
+    </message>
+    <message>
+        <source>Show the codes of</source>
+        <translation>Afficher les codes de</translation>
+    </message>
 </context>
 <context>
     <name>irurc::MessageBar</name>
@@ -974,6 +1101,22 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Information: %1</source>
         <translation>Information&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>No command offered</source>
+        <translation>Aucune commande proposée</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1165,8 +1308,8 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message numerus="yes">
         <source>%n lines pasted: a field takes one code; the list converts them all.</source>
         <translation>
-            <numerusform>%n ligne collée&#xa0;: un champ ne prend qu’un code&#xa0;; la liste la convertit.</numerusform>
-            <numerusform>%n lignes collées&#xa0;: un champ ne prend qu’un code&#xa0;; la liste les convertit toutes.</numerusform>
+            <numerusform>%n ligne collée&#xa0;: un champ prend un code, la liste tous.</numerusform>
+            <numerusform>%n lignes collées&#xa0;: un champ prend un code, la liste tous.</numerusform>
         </translation>
     </message>
     <message>
@@ -1216,6 +1359,11 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>%1: command %2</source>
         <translation>%1 : commande %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the table&apos;s name, what its findings come to</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1287,14 +1435,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>Table des codes</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Finding</source>
-        <translation>Constat</translation>
-    </message>
-    <message>
         <source>Findings</source>
         <translation>Constats</translation>
     </message>
@@ -1345,20 +1485,12 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
             <numerusform>Vider %n cellules</numerusform>
         </translation>
     </message>
-    <message>
-        <source>... and %1 more lines with findings</source>
-        <translation>... et %1 autres lignes avec constats</translation>
-    </message>
     <message numerus="yes">
         <source>%n pair(s) loaded; the file&apos;s other lines are being checked</source>
         <translation>
             <numerusform>%n paire chargée&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
             <numerusform>%n paires chargées&#xa0;; les autres lignes du fichier sont en cours de vérification</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>... the file&apos;s other lines are being checked</source>
-        <translation>... les autres lignes du fichier sont en cours de vérification</translation>
     </message>
     <message>
         <source>Save &amp;as…</source>
@@ -1379,10 +1511,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>Back to the grid</source>
         <translation>Revenir à la grille</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -1410,8 +1538,18 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>IR %1 associé à URC %2 sur une nouvelle ligne en fin de fichier</translation>
     </message>
     <message>
-        <source>No findings</source>
-        <translation>Aucun constat</translation>
+        <source>This finding has no mend of its own: Enter shows its cells, to edit in the grid</source>
+        <translation>Ce constat n’a pas de correction propre : Entrée montre ses cellules, à modifier dans la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
 </context>
 <context>

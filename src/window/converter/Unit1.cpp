@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,9 +32,12 @@
 #include <QVBoxLayout>
 
 #include "codes/data_file.hpp"
+#include "codes/table_reading.hpp"
+#include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
 #include "window/shared/host.hpp"
 #include "window/table/table_words.hpp"
+#include "window/shared/command_name.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/list/list_window.hpp"
 #include "numtext/code_forms.hpp"
@@ -145,7 +149,8 @@ QString keysOf(const QList<QKeySequence>& keys) {
 
 // What a command does; a control's own command names the control.
 QString whatItDoes(const QAction* command) {
-    const QString does = said(command->text());
+    const QVariant name = command->property(CommandName);
+    const QString does = said(name.isValid() ? name.toString() : command->text());
     if (command->shortcutContext() != Qt::WidgetShortcut) return does;
     for (QObject* on : command->associatedObjects()) {
         auto* control = qobject_cast<QWidget*>(on);
@@ -344,6 +349,7 @@ void TForm1::createControls() {
     LabelTable->setTextFormat(Qt::PlainText);
     LabelTable->setContentsMargins(8, 3, 8, 4);
     LabelTable->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // a long name never widens the window
+    LabelTable->installEventFilter(this);  // a click shows the table at its first finding
     showTableName();
     GroupBox1->setFixedSize(GroupBox1->size());
     auto* layout = new QVBoxLayout(this);
@@ -412,6 +418,7 @@ void TForm1::connectHandlers() {
         waitingToQuit_ = false;
         quitWait_->stop();
     });
+    connect(&session_, &TableSession::tableChecked, this, &TForm1::showTableName);
     session_.setQuestionsGoTo([this]() -> QWidget* {
         if (tableWindow_ && tableWindow_->isVisible()) return tableWindow_;
         return this;
@@ -626,7 +633,10 @@ void TForm1::showUrcOfDecimalIr() {
     const auto ir = numberIn(Edit_DEC);
     if (!ir) return;
     const auto urc = IRtoURC(*ir);
-    if (!urc) return showNoPair({Edit_URC});
+    if (!urc) {
+        if (tableWindow_ && showInGrid_) tableWindow_->showUnpaired(Side::IR, *ir);
+        return showNoPair({Edit_URC});
+    }
     write(Edit_URC, IntToText(*urc));
     if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
 }
@@ -637,7 +647,10 @@ void TForm1::convertUrcToIr() {
     const auto urc = numberIn(Edit_URC);
     if (!urc) return;
     const auto ir = URCtoIR(*urc);
-    if (!ir) return showNoPair({Edit_HEX, Edit_DEC});
+    if (!ir) {
+        if (tableWindow_ && showInGrid_) tableWindow_->showUnpaired(Side::URC, *urc);
+        return showNoPair({Edit_HEX, Edit_DEC});
+    }
     if (tableWindow_ && showInGrid_) tableWindow_->showPair(*ir, *urc);
     write(Edit_DEC, IntToText(*ir));
     const auto shown = numberIn(Edit_DEC);
@@ -721,25 +734,48 @@ void TForm1::ReadFile() {
     showTableName();
 }
 
-// The table in use, by its file's name under the form, cut in the middle
-// to the form's width; the whole path in its tooltip and for a screen
-// reader.
+// The table in use, by its file's name under the form, with what its
+// findings come to ("1 gap, 1 duplicate"): the name cut in the middle to
+// the form's width, the findings whole; the whole path in its tooltip and
+// for a screen reader.
 void TForm1::showTableName() {
     const std::filesystem::path& file = session_.file();
     const QString name = file.empty() ? session_.name() : tr("Table: %1").arg(shownPath(file.filename()));
+    const TableReading& reading = *session_.reading();
+    // nothing said of an empty table, nor of a long file's lines until checked
+    const QString found = reading.partial || reading.table().size() == 0
+                              ? QString()
+                              : CodeWords::brief(reading.findings, reading.findingsNotShown);
+    const QString whole = found.isEmpty() ? name : tr("%1 — %2", "the table's name, what its findings come to")
+                                                       .arg(name, found);
     const QString where = file.empty() ? tr("A new table, not saved to a file yet") : shownPath(file);
     const QMargins margins = LabelTable->contentsMargins();
     const int room = GroupBox1->width() - margins.left() - margins.right();
     // cut again only when the name or its room changed: every change of
     // the table comes here, an edit as much as another file
-    if (name != shownTableName_ || room != shownTableRoom_) {
-        shownTableName_ = name;
+    if (whole != shownTableName_ || room != shownTableRoom_) {
+        shownTableName_ = whole;
         shownTableRoom_ = room;
-        LabelTable->setText(LabelTable->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+        const QFontMetrics metrics = LabelTable->fontMetrics();
+        const QString after = whole.mid(name.size());  // the findings, kept whole
+        LabelTable->setText(metrics.elidedText(name, Qt::ElideMiddle, room - metrics.horizontalAdvance(after)) + after);
     }
+    LabelTable->setCursor(found.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     LabelTable->setToolTip(where);
-    LabelTable->setAccessibleName(name);
+    LabelTable->setAccessibleName(whole);
     LabelTable->setAccessibleDescription(where);
+}
+
+// A click on the table's name shows the table, at its first finding when
+// it has one.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LabelTable && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowTable();
+        tableWindow_->showFirstFinding();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::sayNotFound(const std::filesystem::path& file, const std::error_code& error) {

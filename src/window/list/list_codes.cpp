@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -102,6 +103,8 @@ void ListWindow::makeCodesParts(QBoxLayout* layout) {
     Narrow->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* label = new QLabel(tr("Sho&w:"), narrowBar_);
     label->setBuddy(Narrow);
+    Narrow->setAccessibleName(tr("Show the codes of"));
+    Narrow->view()->setAccessibleName(tr("Show the codes of"));
     bar->addWidget(label);
     bar->addWidget(Narrow);
     bar->addStretch(1);

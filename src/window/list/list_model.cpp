@@ -49,6 +49,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), slices_(new
 
 void ListModel::setText(QString text, Direction direction, CodeForm irForm) {
     clear();
+    mended_.clear();
     text_ = std::move(text);
     if (text_.startsWith(QChar(0xFEFF))) text_.remove(0, 1);  // a byte-order mark is no text
     chosen_.reset();
@@ -180,7 +181,11 @@ void ListModel::readSlice() {
         const std::uint32_t number = ++lineNumber_;
         lineNumber_ += static_cast<std::uint32_t>(span->lineEnds);
         next_ = static_cast<qsizetype>(span->next);
-        const std::u16string_view line = text.substr(span->begin, span->end - span->begin);
+        std::u16string_view line = text.substr(span->begin, span->end - span->begin);
+        std::uint32_t length = static_cast<std::uint32_t>(line.size());
+        if (!mended_.empty()) {
+            if (const auto mended = mended_.find(number); mended != mended_.end()) line = mended->second;
+        }
         const ListedRow& row = reader_->read(line);
         switch (row.kind) {
             case ListedRow::Kind::Blank:
@@ -196,7 +201,7 @@ void ListModel::readSlice() {
         }
         if (starts_.size() - before < slice.size()) {
             starts_.push_back(static_cast<qsizetype>(span->begin));
-            lengths_.push_back(static_cast<std::uint32_t>(line.size()));
+            lengths_.push_back(length);
             lines_.push_back(number);
             names = std::max(names, row.names());
         }
@@ -235,6 +240,9 @@ void ListModel::readSlice() {
 
 std::u16string_view ListModel::line(int row) const {
     const auto r = static_cast<std::size_t>(row);
+    if (!mended_.empty()) {
+        if (const auto mended = mended_.find(lines_[r]); mended != mended_.end()) return mended->second;
+    }
     return {reinterpret_cast<const char16_t*>(text_.constData()) + starts_[r], lengths_[r]};
 }
 
@@ -298,6 +306,10 @@ QString ListModel::cell(int row, int column) const {
     }
 }
 
+QString ListModel::wholeCell(int row, int column) const {
+    return column < names_ ? nameCell(row, column) : cell(row, column);
+}
+
 QString ListModel::heading(int column) const {
     if (column >= names_) {
         switch (column - names_) {
@@ -340,11 +352,11 @@ std::string ListModel::csv() const {
             if (column > 0) out += ',';
             AppendCsvField(out, field(column).toStdString());
         }
-        out += '\n';
+        out += "\r\n";  // as RFC 4180 has it
     };
     row([&](int column) { return heading(column); });
     for (int r = 0; r < rowCount(); ++r) {
-        row([&](int column) { return column < names_ ? nameCell(r, column) : cell(r, column); });
+        row([&](int column) { return wholeCell(r, column); });
     }
     return out;
 }
@@ -354,6 +366,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole: return shortened(cell(index.row(), column), CellCharacters);
+    // the code as it is written, to mend
+    case Qt::EditRole: return column == sourceColumn() ? sourceText(index.row()) : QVariant();
     case Qt::ToolTipRole:
         if (column < names_ || column == columnOf(Reason)) return shortened(cell(index.row(), column), TooltipCharacters);
         return {};
@@ -364,7 +378,68 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+int ListModel::sourceColumn() const {
+    return columnOf(direction_ == Direction::UrcToIr ? Urc : irForm_ == CodeForm::Hex ? IrHex : IrDec);
+}
+
+std::uint16_t ListModel::readingOf(const ListedRow& row) const {
+    switch (row.kind) {
+    case ListedRow::Kind::Code: return static_cast<std::uint16_t>(*row.reading.code);
+    case ListedRow::Kind::NotACode:
+        return static_cast<std::uint16_t>(NoCode + static_cast<std::uint16_t>(row.reading.why));
+    default: return NoCodeCell;
+    }
+}
+
+// The code cell's text replaced in the row's line, the rest of the line as
+// it was; quoted where the code would split the cell.
+bool ListModel::mendCode(int row, const QString& code) {
+    if (row < 0 || row >= rowCount()) return false;
+    const auto r = static_cast<std::size_t>(row);
+    if (readings_[r] == NoCodeCell) return false;
+    const ListedRow& cells = cellsOf(row);
+    const std::u16string_view was = line(row);
+    QString written = code.trimmed();
+    if (written.contains(QLatin1Char(',')) || written.contains(QLatin1Char(';')) ||
+        written.contains(QLatin1Char('"')) || written.contains(QLatin1Char(' '))) {
+        written = QLatin1Char('"') + written.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    }
+    std::u16string now(was.substr(0, cells.code.begin));
+    now.append(reinterpret_cast<const char16_t*>(written.constData()), static_cast<std::size_t>(written.size()));
+    now.append(was.substr(cells.code.end));
+    mended_[lines_[r]] = std::move(now);
+    cached_[r % CachedRows].row = -1;  // read again as mended
+    ListedRow read;
+    std::vector<CellSpan> spans;
+    ListReader::Read(line(row), direction_, irForm_, layout_, false, read, spans);
+    if (readings_[r] < NoCode) --counts_[readings_[r]];
+    readings_[r] = readingOf(read);
+    if (readings_[r] < NoCode) ++counts_[readings_[r]];
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == sourceColumn() &&
+        readings_[static_cast<std::size_t>(index.row())] != NoCodeCell) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    return mendCode(index.row(), value.toString());
+}
+
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // the headings of names and reasons begin where their cells' texts do,
+    // so that a narrowed one loses its end, never its start
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal &&
+        (section < names_ || section == columnOf(Reason))) {
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) {
         // the line's own number: blank lines have no row

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +81,18 @@ public:
     // reads as no code.
     std::optional<Code> codeOf(int row) const;
 
+    // The column a row's code is written in, as the list reads it.
+    int sourceColumn() const;
+    // A row's code mended in place: its code cell written anew as `code`,
+    // the row's other cells and its line's number kept, and the row read
+    // again. Kept when the list is read again in another direction or by
+    // another column; false for a row without a code cell.
+    bool mendCode(int row, const QString& code);
+
     // A cell's text as copied: whole, a tab or line end in it as a blank.
     QString cell(int row, int column) const;
+    // The same with a name's cell whole, its tabs and line ends kept.
+    QString wholeCell(int row, int column) const;
     // The heading row's text of a column.
     QString heading(int column) const;
     // The heading and the rows from `first` to `last` (or every row),
@@ -95,6 +106,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
     // Every line has been read.
@@ -134,6 +147,10 @@ private:
     QStringList headingCells_;
     int names_ = 0;
     QTimer* slices_;
+    // The lines whose code was mended, by their number: read in place of
+    // the pasted ones.
+    std::map<std::uint32_t, std::u16string> mended_;
+    std::uint16_t readingOf(const ListedRow& row) const;
 
     // The cells of the rows read again last, each in its place by its row:
     // as many as a view shows and its columns are measured by, so that a

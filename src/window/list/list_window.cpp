@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,6 +29,7 @@
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
 #include "window/shared/save_words.hpp"
+#include "window/list/list_spreadsheet.hpp"
 
 namespace irurc {
 namespace {
@@ -83,6 +85,10 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     List->setWordWrap(false);
     List->setAccessibleName(tr("Converted codes"));
     List->installEventFilter(this);
+    List->viewport()->installEventFilter(this);  // its columns fitted to its width
+    // and again whenever they come to need more than it has
+    connect(List->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &ListWindow::fitColumnsToView,
+            Qt::QueuedConnection);
     keepSelectedTextReadable(List);
     const QFontMetrics metrics = List->fontMetrics();
     newRowHeader();
@@ -106,6 +112,8 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
         codesWidth += codeWidths_[column];
     }
     codeWidths_[ListModel::Reason] = widest(longestReasons());
+    leastName_ = widest({QStringLiteral("xxx")});
+    leastReason_ = widest({QStringLiteral("xxxx")});
     sizeCodeColumns();
     header->setDefaultSectionSize(widest({QString(12, QLatin1Char('x'))}));
 
@@ -136,7 +144,13 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     resize(width, 420);
     // as small as it may be made where the screen has little room: the
     // switches, and a few rows of the code columns
-    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2, codesWidth),
+    // Every column in sight however narrow: the codes whole, a name and a
+    // reason elided.
+    const int leastInside = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
+                            padding_ + 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width() +
+                            layout->contentsMargins().left() + layout->contentsMargins().right() + codesWidth +
+                            leastName_ + leastReason_;
+    setMinimumSize(std::max(switches->minimumSize().width() + layout->contentsMargins().left() * 2, leastInside),
                    layout->minimumSize().height() + 6 * List->verticalHeader()->defaultSectionSize());
 
     connect(IrToUrc, &QRadioButton::toggled, this, &ListWindow::switched);
@@ -157,7 +171,7 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
         if (first < MeasuredRows) sizeNameColumns(0, model_->names() - 1);
     });
-    connect(List, &QAbstractItemView::doubleClicked, this, &ListWindow::showRowInTable);
+    connect(List, &QAbstractItemView::doubleClicked, this, &ListWindow::doubleClicked);
     connect(header, &QWidget::customContextMenuRequested, this, &ListWindow::headerMenu);
 
     showSwitches();
@@ -186,6 +200,9 @@ void ListWindow::makeMenus() {
     show->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     show->setShortcutContext(Qt::WidgetShortcut);
     List->addAction(show);
+    QAction* mend = add(tr("&Mend the code"), QKeySequence(Qt::Key_F2), [this] { mendRowCode(); });
+    mend->setShortcutContext(Qt::WidgetShortcut);
+    List->addAction(mend);
     QMenu* columns = list->addMenu(tr("Codes in c&olumn"));
     columns->setObjectName(QStringLiteral("CodesInColumn"));
     connect(columns, &QMenu::aboutToShow, this, [this, columns] { fillColumnMenu(columns); });
@@ -265,7 +282,10 @@ void ListWindow::fitColumns() {
     int wanted = List->verticalHeader()->sizeHint().width() + 2 * List->frameWidth() +
                  List->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
                  layout()->contentsMargins().right();
-    for (int column = 0; column < header->count(); ++column) wanted += header->sectionSize(column);
+    // as the columns want, not as narrow as the window made them
+    for (const int width : nameWidths_) wanted += width;
+    for (const int width : codeWidths_) wanted += width;
+    wanted += std::max(0, header->count() - model_->names() - ListModel::Columns) * header->defaultSectionSize();
     const QScreen* shown = screen();
     const int most = shown ? shown->availableGeometry().width() * 2 / 3 : wanted;
     resize(std::clamp(wanted, minimumWidth(), std::max(minimumWidth(), most)), height());
@@ -278,6 +298,7 @@ void ListWindow::setList(const QStringList& lines, Direction direction, CodeForm
 void ListWindow::setTable(const CodeTable& table, const std::filesystem::path& file) {
     model_->setTable(table);
     codes_->setTable(table);
+    tableFile_ = file;
     tableName_ = file.empty() ? tr("New table") : pathText(file.filename());
     setAccessibleName(tr("List of codes converted by the table %1").arg(tableName_));
     showTitle();
@@ -331,9 +352,46 @@ void ListWindow::showSummary() {
 // the names put them.
 void ListWindow::sizeCodeColumns() {
     if (showsCodes()) return;
-    for (int column = 0; column < ListModel::Columns; ++column) {
-        List->horizontalHeader()->resizeSection(model_->names() + column, codeWidths_[static_cast<std::size_t>(column)]);
+    fitColumnsToView();
+}
+
+// Every column as wide as it wants where the list has the room; where it
+// has not, the codes keep their width and the reason, then the names, are
+// made narrower (elided, whole in their tooltips), so that every answer
+// stays in sight.
+void ListWindow::fitColumnsToView() {
+    if (showsCodes()) return;
+    QHeaderView* header = List->horizontalHeader();
+    const int names = model_->names();
+    nameWidths_.resize(static_cast<std::size_t>(std::max(names, 0)), leastName_);
+    int codes = 0;
+    for (const ListModel::Column column : {ListModel::IrHex, ListModel::IrDec, ListModel::Urc}) codes += codeWidths_[column];
+    int reason = codeWidths_[ListModel::Reason];
+    int named = 0;
+    for (const int width : nameWidths_) named += width;
+    int over = named + codes + reason - List->viewport()->width();
+    if (over > 0) {
+        const int cut = std::min(over, std::max(0, reason - leastReason_));
+        reason -= cut;
+        over -= cut;
     }
+    std::vector<int> widths = nameWidths_;
+    if (over > 0 && named > 0) {
+        // each name loses its share of what is still over, down to the least
+        const int spare = named - names * leastName_;
+        for (int& width : widths) {
+            if (spare <= 0) break;
+            // rounded up, so that the shares make up all that is over
+            const long long share = static_cast<long long>(width - leastName_) * std::min(over, spare);
+            width -= static_cast<int>((share + spare - 1) / spare);
+        }
+    }
+    for (int column = 0; column < names; ++column) header->resizeSection(column, widths[static_cast<std::size_t>(column)]);
+    for (int column = 0; column < ListModel::Columns; ++column) {
+        header->resizeSection(names + column, column == ListModel::Reason ? reason : codeWidths_[static_cast<std::size_t>(column)]);
+    }
+    // all in sight: none scrolled out on the left either
+    if (header->length() <= List->viewport()->width()) List->horizontalScrollBar()->setValue(0);
 }
 
 // Each column of names as wide as its heading and its first rows need, up
@@ -348,8 +406,10 @@ void ListWindow::sizeNameColumns(int first, int last) {
         for (int row = 0; row < rows; ++row) {
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, column).data().toString()));
         }
-        List->horizontalHeader()->resizeSection(column, std::min(width + padding_, most));
+        if (static_cast<std::size_t>(column) >= nameWidths_.size()) nameWidths_.resize(static_cast<std::size_t>(column) + 1);
+        nameWidths_[static_cast<std::size_t>(column)] = std::max(std::min(width + padding_, most), leastName_);
     }
+    fitColumnsToView();
 }
 
 QString ListWindow::selectedText() const {
@@ -378,6 +438,7 @@ void ListWindow::copySelection() const { QApplication::clipboard()->setText(sele
 struct ListWindow::Landing {
     std::filesystem::path chosen;
     sys::Saved saved;
+    std::string notMade;  // why the spreadsheet could not be made, where it could not
 };
 
 // The rows, all of them, as CSV through the one save routine, away from
@@ -388,16 +449,36 @@ bool ListWindow::saveList() {
         host_.showMessage(this, tr("The list is still being read"), tr("Save it once every row is read."));
         return false;
     }
-    const std::filesystem::path chosen = host_.chooseListFile(this, savedAs_.empty() ? "codes.csv" : savedAs_);
+    const std::filesystem::path chosen = host_.chooseListFile(this, suggestedListFile());
     if (chosen.empty()) return false;
+    const bool spreadsheet = QString::fromStdString(sys::TextOf(chosen.extension()))
+                                 .compare(QStringLiteral(".xlsx"), Qt::CaseInsensitive) == 0;
+    if (spreadsheet && !SpreadsheetsWritten()) {
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(chosen.filename())),
+                          tr("This build of irurc saves lists as CSV only: choose a name ending in .csv."));
+        return false;
+    }
     saving_ = true;
     savingTo_ = chosen;
     showSummary();
     const Writer writer = writer_ ? writer_ : [](const std::filesystem::path& file, std::string_view bytes,
                                                  sys::SaveMode mode) { return sys::SaveFile(file, bytes, mode); };
+    // the rows are taken here, into memory; the file is made of them and
+    // written where the save runs
+    std::optional<Sheet> sheet;
+    std::string csv;
+    if (spreadsheet) {
+        sheet = showsCodes() ? SheetOf(*codes_) : SheetOf(*model_);
+    } else {
+        csv = showsCodes() ? codes_->csv() : model_->csv();
+    }
     saves_.run(
-        [chosen, csv = showsCodes() ? codes_->csv() : model_->csv(), writer](std::stop_token) {
-            return Landing{chosen, writer(chosen, csv, sys::SaveMode::SaveAs)};
+        [chosen, csv = std::move(csv), sheet = std::move(sheet), writer](std::stop_token) {
+            if (!sheet) return Landing{chosen, writer(chosen, csv, sys::SaveMode::SaveAs), {}};
+            std::string why;
+            const std::optional<std::string> bytes = SpreadsheetOf(*sheet, why);
+            if (!bytes) return Landing{chosen, {}, why.empty() ? std::string("xlsx") : why};
+            return Landing{chosen, writer(chosen, *bytes, sys::SaveMode::SaveAs), {}};
         },
         &ListWindow::saveLanded);
     return true;
@@ -405,6 +486,12 @@ bool ListWindow::saveList() {
 
 void ListWindow::saveLanded(const Landing& landing) {
     saving_ = false;
+    if (!landing.notMade.empty()) {
+        showSummary();
+        host_.showMessage(this, tr("%1 was not saved").arg(shownPath(landing.chosen.filename())),
+                          QString::fromStdString(landing.notMade));
+        return emit listSaved(false);
+    }
     const sys::Saved& saved = landing.saved;
     if (!saved.ok()) {
         showSummary();
@@ -417,6 +504,17 @@ void ListWindow::saveLanded(const Landing& landing) {
     emit listSaved(true);
 }
 
+// Where Save list as starts: the file last saved, else in the folder of
+// the codes file shown or of the table (the person's own, never the
+// program's), a spreadsheet where the program writes them.
+std::filesystem::path ListWindow::suggestedListFile() const {
+    if (!savedAs_.empty()) return savedAs_;
+    const std::filesystem::path name = SpreadsheetsWritten() ? "codes.xlsx" : "codes.csv";
+    if (showsCodes() && codesFile_.is_absolute()) return codesFile_.parent_path() / name;
+    if (!tableFile_.empty() && tableFile_.is_absolute()) return tableFile_.parent_path() / name;
+    return sys::PathOf(QFile::encodeName(QDir::homePath()).toStdString()) / name;
+}
+
 void ListWindow::showRowInTable() {
     const int row = List->currentIndex().row();
     const auto code = showsCodes() ? codes_->codeOf(row) : model_->codeOf(row);
@@ -424,8 +522,27 @@ void ListWindow::showRowInTable() {
     emit codeChosen(showsCodes() || model_->direction() == Direction::IrToUrc ? Side::IR : Side::URC, *code);
 }
 
+void ListWindow::mendRowCode() {
+    if (showsCodes()) return;  // a codes file's rows are as the file has them
+    const QModelIndex code = model_->index(List->currentIndex().row(), model_->sourceColumn());
+    if (!(code.flags() & Qt::ItemIsEditable)) return;
+    List->setFocus();
+    List->scrollTo(code);
+    List->edit(code);
+}
+
+// A double click on a row's code mends it; elsewhere on the row shows it in
+// the table.
+void ListWindow::doubleClicked(const QModelIndex& cell) {
+    if (!showsCodes() && cell.column() == model_->sourceColumn() && (cell.flags() & Qt::ItemIsEditable)) {
+        return mendRowCode();
+    }
+    showRowInTable();
+}
+
 // Ctrl+C copies the selected rows as a spreadsheet takes them.
 bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List->viewport() && event->type() == QEvent::Resize) fitColumnsToView();
     if (watched == List && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();

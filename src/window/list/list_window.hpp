@@ -9,8 +9,10 @@
 #include <system_error>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
@@ -95,6 +97,9 @@ public:
     void setWriter(Writer writer) { writer_ = std::move(writer); }
     // Enter or a double click: the current row's code to its cell.
     void showRowInTable();
+    // F2 or a double click on a code: the current row's code cell edited as
+    // written; Enter reads the row again, Escape takes the edit back.
+    void mendRowCode();
 
     QRadioButton* IrToUrc;
     QRadioButton* UrcToIr;
@@ -127,6 +132,7 @@ private:
     void showSummary();
     void sizeNameColumns(int first, int last);
     void sizeCodeColumns();
+    void fitColumnsToView();
     void fitColumns();
     void newRowHeader();
     struct Landing;
@@ -146,11 +152,14 @@ private:
     void showCurrentForms();
     void readCodesAgain();
     bool codesSwitched();
+    void doubleClicked(const QModelIndex& cell);
+    std::filesystem::path suggestedListFile() const;
 
     Host& host_;
     ListModel* model_;
     QString tableName_;
     std::filesystem::path savedAs_;
+    std::filesystem::path tableFile_;  // the table the list converts by
     int padding_ = 0;
     std::array<int, ListModel::Columns> codeWidths_{};
     CodesModel* codes_;
@@ -166,6 +175,8 @@ private:
     int codesKind_ = 0;
     qsizetype narrowChoices_ = 0;
     int plainMinimumWidth_ = -1;  // the window's least width for a list of lines
+    std::vector<int> nameWidths_;  // as wide as each column of names wants
+    int leastName_ = 0, leastReason_ = 0;  // as narrow as they are made to keep every column in sight
     bool saving_ = false;
     std::filesystem::path savingTo_;
     Writer writer_;

@@ -110,6 +110,30 @@ QString CodeWords::summary(const CheckSummary& summary) {
              ends.isEmpty() ? tr("none") : ends.join(QStringLiteral(", ")));
 }
 
+// A gap is a code to pair on each side at once: as many as the side with
+// more codes unpaired has. One duplicate is one set of lines pairing a code
+// twice, however many codes they repeat (a pair written twice is one).
+QString CodeWords::brief(const std::vector<Finding>& found, std::uint64_t notShown) {
+    std::size_t gaps = 0;
+    std::vector<std::vector<std::uint64_t>> duplicated;
+    std::uint64_t others = notShown;
+    for (const Finding& f : found) {
+        if (const auto* gap = std::get_if<Finding::WithoutPair>(&f.what)) {
+            gaps = std::max(gaps, gap->codes.size());
+        } else if (const auto* d = std::get_if<Finding::Duplicate>(&f.what)) {
+            if (std::ranges::find(duplicated, d->lines) == duplicated.end()) duplicated.push_back(d->lines);
+        } else {
+            ++others;
+        }
+    }
+    const auto count = [](std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); };
+    QStringList parts;
+    if (gaps > 0) parts << tr("%n gap(s)", nullptr, count(gaps));
+    if (!duplicated.empty()) parts << tr("%n duplicate(s)", nullptr, count(duplicated.size()));
+    if (others > 0) parts << tr("%n other finding(s)", nullptr, count(others));
+    return parts.join(QStringLiteral(", "));
+}
+
 QString CodeWords::hexDigits(Code code) {
     return QString::fromStdString(HexCode::Padded(code));
 }

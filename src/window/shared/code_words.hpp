@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 #include "codes/conversion.hpp"
 #include "codes/table_check.hpp"
 
@@ -30,6 +33,10 @@ public:
     static QString whyNot(const Conversion& conversion);
     // Why a listed row has no code: it has no cell in the codes' column.
     static QString noCodeCell();
+    // What a table's findings come to, as the converter names the table:
+    // "1 gap, 1 duplicate" (the codes still to pair, the duplicated lines,
+    // and whatever else was found); empty when nothing was.
+    static QString brief(const std::vector<Finding>& found, std::uint64_t notShown);
     // An IR code in hex as the table window writes it, two digits: "0D".
     static QString hexDigits(Code code);
 

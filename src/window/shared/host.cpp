@@ -1,10 +1,13 @@
 #include "window/shared/host.hpp"
+#include "window/shared/placement.hpp"
+#include "window/list/list_spreadsheet.hpp"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -54,6 +57,9 @@ void ApplicationHost::showText(QWidget* parent, const QString& title, const QStr
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(640, 480);
     box.resize((measured.size().toSize() + chrome).boundedTo(room));
+    // beside the window it belongs to, so that the keys it lists can be
+    // read with that window in sight
+    if (parent) Place(parent->window(), parent->window()->rect(), &box, {}, box.minimumSizeHint());
     box.exec();
 }
 
@@ -125,10 +131,17 @@ std::filesystem::path ApplicationHost::chooseSaveFile(QWidget* parent, const std
 }
 
 std::filesystem::path ApplicationHost::chooseListFile(QWidget* parent, const std::filesystem::path& current) {
-    const QString chosen = QFileDialog::getSaveFileName(parent, tr("Save list as"),
-                                                        QString::fromStdString(sys::TextOf(current)),
-                                                        tr("CSV files (*.csv);;All files (*)"));
+    const QString spreadsheets = tr("Spreadsheets (*.xlsx)"), csv = tr("CSV files (*.csv)");
+    const QStringList filters = SpreadsheetsWritten() ? QStringList{spreadsheets, csv} : QStringList{csv};
+    const QString start = QString::fromStdString(sys::TextOf(current));
+    QString filter = start.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? csv : filters.front();
+    QString chosen = QFileDialog::getSaveFileName(parent, tr("Save list as"), start,
+                                                  filters.join(QStringLiteral(";;")), &filter);
     if (chosen.isEmpty()) return {};
+    // a name without its ending takes the one of the kind chosen
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        chosen += filter == spreadsheets ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    }
     return sys::PathOf(QFile::encodeName(chosen).toStdString());
 }
 

@@ -60,7 +60,8 @@ MessageBar::MessageBar(QWidget* parent)
     layout->addWidget(offer_, 0, Qt::AlignVCenter);
     offer_->hide();
     if (parent) parent->installEventFilter(this);
-    hide();
+    paint();
+    clear();
 }
 
 QString MessageBar::text() const { return text_->text(); }
@@ -68,7 +69,11 @@ QString MessageBar::text() const { return text_->text(); }
 void MessageBar::say(Kind kind, const QString& text, const QString& detail, QAction* offer) {
     kind_ = kind;
     text_->setText(text);
-    if (offer) offer_->setDefaultAction(offer);
+    text_->setAccessibleName(QString());  // named by its text
+    if (offer) {
+        offer_->setDefaultAction(offer);
+        offer_->setAccessibleName(QString());  // named by its command
+    }
     offer_->setVisible(offer != nullptr);
     setToolTip(detail);
     setAccessibleName(kind == Kind::Warning ? tr("Warning: %1").arg(text) : tr("Information: %1").arg(text));
@@ -82,10 +87,15 @@ void MessageBar::say(Kind kind, const QString& text, const QString& detail, QAct
     }
 }
 
+// Hidden, it still has a name for a screen reader, as have its parts: no
+// control of ours is unnamed.
 void MessageBar::clear() {
     hide();
     text_->clear();
-    setAccessibleName(QString());
+    const QString none = tr("No message");
+    setAccessibleName(none);
+    text_->setAccessibleName(none);
+    if (!offer_->defaultAction()) offer_->setAccessibleName(tr("No command offered"));
 }
 
 void MessageBar::paint() {
@@ -100,6 +110,7 @@ void MessageBar::paint() {
                                                                     : QStyle::SP_MessageBoxInformation,
                                              nullptr, this);
     icon_->setPixmap(icon.pixmap(side, side));
+    icon_->setAccessibleName(kind_ == Kind::Warning ? tr("Warning") : tr("Information"));
 }
 
 // Over the foot of the window, the whole of its width and as tall as the

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -215,6 +217,36 @@ Placed Place(const QRect& screen, const ConverterFrame& converter, const QList<Q
 
 namespace {
 
+void placed(QWidget* converter, const QRect& kept, QWidget* window, const QList<QWidget*>& others, QSize least,
+            const std::optional<QRect>& placedFirst);
+
+// A window moved out of the way of one opening (and made smaller for it)
+// gets its size back when that one closes, and is placed again beside the
+// converter as it then stands.
+class RoomBack final : public QObject {
+public:
+    RoomBack(QWidget* opened, QWidget* converter, const QRect& kept, QWidget* moved, const QSize& before)
+        : QObject(opened), converter_(converter), moved_(moved), kept_(kept), before_(before) {
+        opened->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Hide) return false;
+        if (converter_ && moved_ && moved_->isVisible()) {
+            moved_->resize(before_);
+            placed(converter_, kept_, moved_, {}, {}, std::nullopt);
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> converter_, moved_;
+    QRect kept_;
+    QSize before_;
+};
+
 // Places `window` clear of `others` and of the frame `placedFirst` (of a
 // window about to open); without one, a window of ours it covers then
 // moves out of its way, where there is room for it elsewhere.
@@ -250,12 +282,14 @@ void placed(QWidget* converter, const QRect& kept, QWidget* window, const QList<
         QList<QWidget*> rest = others;
         rest.removeAll(other);
         const QRect before = other->frameGeometry();
+        const QSize size = other->size();
         placed(converter, kept, other, rest, {}, spot.window);
         // left where it was unless it is now clear of the window
         if (other->frameGeometry().intersects(spot.window)) {
             other->setGeometry(before.marginsRemoved(margins));
         } else {
             other->raise();  // in sight, over the converter's keypad, say
+            new RoomBack(window, converter, kept, other, size);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "window/shared/colours.hpp"
+#include "window/table/grid_model.hpp"
 #include "window/shared/paste_validator.hpp"
 
 namespace irurc {
@@ -50,7 +51,9 @@ QWidget* CodeCell::createEditor(QWidget* parent, const QStyleOptionViewItem&, co
     markAsEdited(editor);
     editor->setValidator(new PasteValidator(editor, form_));
     const QString was = index.data(Qt::EditRole).toString();
-    editor->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
+    // heard by what it edits and, as its value, what it holds as typed
+    // (never the cell's old pair, which the description names)
+    editor->setAccessibleName(index.data(GridModel::EditedRole).toString());
     editor->setAccessibleDescription(was.isEmpty() ? tr("Editing a cell without a pair")
                                                    : tr("Editing; it was %1").arg(was));
     const bool again = refusedCell_.isValid() && refusedCell_ == index;

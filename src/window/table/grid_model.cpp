@@ -161,11 +161,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             const QColor ground = markColour(QApplication::palette());
             return QBrush(contrast(ground, Qt::black) >= contrast(ground, Qt::white) ? Qt::black : Qt::white);
         }
+        case EditedRole:
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const auto ir = [](Code c) { return QStringLiteral("IR %1 (%2)").arg(irText(c), QString::number(c)); };
             const auto urc = [](Code c) { return QStringLiteral("URC %1").arg(c); };
             const QString from = byUrc_ ? urc(*code) : ir(*code);
+            if (role == EditedRole) return byUrc_ ? tr("IR code for %1").arg(from) : tr("URC code for %1").arg(from);
             if (!partner) return tr("%1: no pair").arg(from);
             const QString to = byUrc_ ? ir(*partner) : urc(*partner);
             return repeated ? tr("%1 pairs with %2; on more than one line of the table").arg(from, to)

@@ -25,6 +25,10 @@ class TableSession;
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // What a cell's editor edits, as a screen reader names it: "URC code
+    // for IR 1F (31)"; its text is what it holds now.
+    static constexpr int EditedRole = Qt::UserRole + 1;
+
     // Edits typed into the cells go to `session`.
     explicit GridModel(TableSession& session, QObject* parent = nullptr)
         : QAbstractTableModel(parent), session_(session) {}

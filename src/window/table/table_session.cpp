@@ -1,11 +1,13 @@
 #include "window/table/table_session.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
 #include <QPointer>
 #include <QUndoStack>
 
+#include "codes/table_reading.hpp"
 #include "window/shared/code_words.hpp"
 #include "window/shared/host.hpp"
 #include "window/shared/path_text.hpp"
@@ -19,6 +21,44 @@ namespace {
 // How long the first edit waits for the file's bytes being read before it
 // says so and is made once they are here.
 constexpr std::chrono::milliseconds BytesPatience{100};
+
+// The table a cut-off save kept, as it would read back; none when its file
+// cannot be read (or is larger than any table the window edits).
+std::optional<CheckSummary> keptTable(const sys::Leftover& leftover) {
+    constexpr std::uint64_t Most = std::uint64_t{64} << 20;
+    const FileBytes kept = ReadFileBytes(leftover.kept, Most);
+    if (kept.error) return std::nullopt;
+    return ReadTableText(kept.bytes, leftover.kept, kept.identity).summary;
+}
+
+// A new pair that took the place of a line deciding nothing, said in the
+// codes a person sees: the pair made, the pair the line held (as the
+// duplicates found `before` name it) and the duplicates that are gone
+// with it (none of their code found `after`).
+QString replacedLineWords(const TableEdit& edit, std::uint64_t line, const std::vector<Finding>& before,
+                          const std::vector<Finding>& after) {
+    const Code partner = edit.partner.value_or(0);
+    const CodePair made = edit.side == Side::IR ? CodePair{partner, edit.code} : CodePair{edit.code, partner};
+    std::optional<CodePair> was;
+    std::vector<TableWords::CodeOfSide> mended;
+    const auto repeatedAfter = [&](Side side, Code code) {
+        return std::ranges::any_of(after, [&](const Finding& f) {
+            const auto* d = std::get_if<Finding::Duplicate>(&f.what);
+            return d && d->side == side && d->code == code;
+        });
+    };
+    for (const Finding& f : before) {
+        const auto* d = std::get_if<Finding::Duplicate>(&f.what);
+        if (!d) continue;
+        const auto at = std::ranges::find(d->lines, line);
+        if (at == d->lines.end()) continue;
+        const Code other = d->partners.at(std::size_t(at - d->lines.begin()));
+        if (!was) was = d->side == Side::IR ? CodePair{other, d->code} : CodePair{d->code, other};
+        if (!repeatedAfter(d->side, d->code)) mended.push_back({d->side, d->code});
+    }
+    std::ranges::stable_sort(mended, {}, [](const TableWords::CodeOfSide& c) { return c.side != Side::IR; });
+    return TableWords::replacedIdleLine(line, made, was, mended);
+}
 
 }  // namespace
 
@@ -105,6 +145,7 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
             shownPath(file()), Lasts::UntilChange);
         return true;
     }
+    const std::vector<Finding> before = reading()->findings;
     if (const TableDocument::Refusal refused = document_->edit(edits, name)) {
         say(MessageBar::Kind::Warning, TableWords::editRefused(file(), refused), shownPath(file()), Lasts::UntilChange);
         return false;
@@ -113,8 +154,8 @@ bool TableSession::edit(const std::vector<TableEdit>& edits, const QString& name
     bool said = false;
     for (std::size_t i = 0; i < results.size() && i < edits.size(); ++i) {
         if (results[i].outcome == EditOutcome::ReplacedIdleLine) {
-            say(MessageBar::Kind::Information, TableWords::replacedIdleLine(results[i].replacedLine), shownPath(file()),
-                Lasts::UntilChange);
+            say(MessageBar::Kind::Information, replacedLineWords(edits[i], results[i].replacedLine, before, reading()->findings),
+                shownPath(file()), Lasts::UntilChange);
             said = true;
         } else if (edits[i].kind == TableEdit::Kind::DropIdle && !results[i].linesGone.empty()) {
             say(MessageBar::Kind::Information, TableWords::idleLinesRemoved(results[i].linesGone), shownPath(file()),
@@ -359,7 +400,7 @@ void TableSession::fileOpened(const Reading& reading) {
 bool TableSession::offerLeftovers(const TableReading& reading) {
     if (reading.leftovers.empty()) return false;
     const sys::Leftover& leftover = reading.leftovers.front();
-    if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file),
+    if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file, reading.summary, keptTable(leftover)),
                       TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
                       TableWords::keepTableAsItIs())) {
         sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time

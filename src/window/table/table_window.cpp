@@ -19,7 +19,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -27,8 +28,10 @@
 #include "codes/table_reading.hpp"
 #include "window/shared/code_words.hpp"
 #include "window/shared/colours.hpp"
+#include "window/table/findings_model.hpp"
 #include "window/table/grid_model.hpp"
 #include "window/shared/host.hpp"
+#include "window/shared/command_name.hpp"
 #include "window/shared/message_bar.hpp"
 #include "window/shared/paste_validator.hpp"
 #include "window/shared/path_text.hpp"
@@ -68,13 +71,14 @@ QAction* keyed(QMenu& menu, const QString& text, const QKeySequence& key, Slot s
     return entry;
 }
 
-// A tooltip that wraps, for texts longer than a screen is wide.
-QString wrapping(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
-
 }  // namespace
 
 TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTable)
-    : QWidget(parent, Qt::Window), session_(session), model_(new GridModel(session, this)) {
+    : QWidget(parent, Qt::Window),
+      session_(session),
+      model_(new GridModel(session, this)),
+      findings_(new FindingsModel(this)),
+      sortedFindings_(new QSortFilterProxyModel(this)) {
     setObjectName(QStringLiteral("TableWindow"));
     ByUrc = new QCheckBox(tr("Rows and columns by &URC code"), this);
     ByUrc->setObjectName(QStringLiteral("ByUrc"));
@@ -121,11 +125,14 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     Grid->installEventFilter(this);
     keepSelectedTextReadable(Grid);
     Message = new MessageBar(this);
-    Findings = new QTreeWidget(this);
+    Findings = new QTreeView(this);
     Findings->setObjectName(QStringLiteral("Findings"));
+    sortedFindings_->setSourceModel(findings_);
+    Findings->setModel(sortedFindings_);
     Findings->setItemDelegate(new FocusFrame(Findings));
-    Findings->setHeaderLabels({tr("Line"), tr("Finding")});
     Findings->setRootIsDecorated(false);
+    Findings->setUniformRowHeights(true);
+    Findings->setAllColumnsShowFocus(true);  // the current finding marked as a whole row
     Findings->setAccessibleName(tr("Findings"));
     keepSelectedTextReadable(Findings);
     // as high as their rows, one line when there are none
@@ -163,6 +170,11 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     layout->addWidget(Grid, 1);
     layout->addWidget(Findings);
     layout->addWidget(Summary);
+    // room at the foot for a message of two lines, which lies over it
+    // there: the summary stays in sight, and nothing moves for it
+    QMargins margins = layout->contentsMargins();
+    margins.setBottom(margins.bottom() + 2 * fontMetrics().lineSpacing() + 14);
+    layout->setContentsMargins(margins);
     turn(false);
     showTable();
     showNote();
@@ -187,11 +199,12 @@ TableWindow::TableWindow(TableSession& session, QWidget* parent, QAction* openTa
     connect(ByUrc, &QCheckBox::toggled, this, &TableWindow::turn);
     connect(Grid, &QWidget::customContextMenuRequested, this, &TableWindow::cellMenu);
     connect(GoTo, &QLineEdit::returnPressed, this, &TableWindow::goToTyped);
-    connect(Findings->header(), &QHeaderView::sortIndicatorChanged, Findings, &QTreeWidget::sortItems);
+    connect(Findings->header(), &QHeaderView::sortIndicatorChanged, sortedFindings_,
+            [this](int column, Qt::SortOrder order) { sortedFindings_->sort(column, order); });
     Findings->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Findings, &QWidget::customContextMenuRequested, this, &TableWindow::findingMenu);
-    connect(Findings, &QTreeWidget::itemClicked, this, &TableWindow::chooseFinding);
-    connect(Findings, &QTreeWidget::itemActivated, this, &TableWindow::chooseFinding);
+    connect(Findings, &QAbstractItemView::clicked, this, &TableWindow::chooseFinding);
+    connect(Findings, &QAbstractItemView::activated, this, &TableWindow::chooseFinding);
 }
 
 // The window's commands, in its menus and on their keys while it has the
@@ -228,6 +241,17 @@ void TableWindow::makeActions(QAction* openTable) {
     disconnect(again, &QAction::triggered, undo, nullptr);
     connect(back, &QAction::triggered, this, [this] { session_.undo(); });
     connect(again, &QAction::triggered, this, [this] { session_.redo(); });
+    // named with the step they take, as each language joins the two (after
+    // the stack's own naming, which this replaces); the Keys box names them
+    // by what they are
+    connect(undo, &QUndoStack::undoTextChanged, back, [back](const QString& step) {
+        back->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1", "the step undone").arg(step));
+    });
+    connect(undo, &QUndoStack::redoTextChanged, again, [again](const QString& step) {
+        again->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1", "the step redone").arg(step));
+    });
+    back->setProperty(CommandName, tr("&Undo"));
+    again->setProperty(CommandName, tr("&Redo"));
     for (QAction* a : {back, again}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         edit->addAction(a);
@@ -279,10 +303,10 @@ void TableWindow::clearSelectedCells() {
 std::vector<std::size_t> TableWindow::mendsAt(const QModelIndex& cell) const {
     std::vector<std::size_t> found;
     QStringList said;
-    for (std::size_t i = 0; i < findings_.size(); ++i) {
-        const auto* d = std::get_if<Finding::Duplicate>(&findings_[i].what);
+    for (std::size_t i = 0; i < findings().size(); ++i) {
+        const auto* d = std::get_if<Finding::Duplicate>(&findings()[i].what);
         if (!d || !model_->cellsShowing(d->side, d->code).contains(cell)) continue;
-        const auto text = mendOf(findings_[i]);
+        const auto text = mendOf(findings()[i]);
         if (!text || said.contains(*text)) continue;
         said << *text;
         found.push_back(i);
@@ -300,11 +324,15 @@ std::optional<std::size_t> TableWindow::mendOnDelete() const {
     return mends.front();
 }
 
+// Delete on a finding: its mend, or a word that it has none here.
 void TableWindow::mendCurrentFinding() {
-    const QTreeWidgetItem* item = Findings->currentItem();
-    if (!item || !item->data(0, Qt::UserRole).isValid()) return;
-    const std::size_t i = item->data(0, Qt::UserRole).value<std::size_t>();
-    if (mendOf(findings_.at(i))) mend(i);
+    const QVariant place = Findings->currentIndex().data(FindingsModel::PlaceRole);
+    if (!place.isValid()) return;
+    const std::size_t i = place.value<std::size_t>();
+    if (!mendOf(findings().at(i))) {
+        return session_.refuse(tr("This finding has no mend of its own: Enter shows its cells, to edit in the grid"));
+    }
+    mend(i);
 }
 
 void TableWindow::save() { session_.save(this); }
@@ -348,7 +376,7 @@ QSize TableWindow::leastFirstSize() const {
 // there are none), up to eight; more only where the grid keeps its sixteen
 // rows, else they scroll.
 void TableWindow::fitFindings() {
-    const int count = Findings->topLevelItemCount();
+    const int count = sortedFindings_->rowCount();
     const int row = count > 0 && Findings->sizeHintForRow(0) > 0 ? Findings->sizeHintForRow(0)
                                                                   : fontMetrics().height() + 4;
     const int header = Findings->isHeaderHidden() ? 0 : Findings->header()->sizeHint().height();
@@ -397,52 +425,56 @@ void TableWindow::showFindings() {
 }
 
 // One row a finding: its line (none for the whole table) and its text,
-// whole in the tooltip however narrow the column.
+// whole in the tooltip however narrow the column. The rows that stay keep
+// their place; after a mend the next finding takes the mended one's.
 void TableWindow::listFindings(const std::vector<Finding>& found, std::uint64_t notShown, bool partial) {
-    Findings->clear();
-    findings_ = found;
-    QList<QTreeWidgetItem*> rows;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        auto* row = new QTreeWidgetItem;
-        if (found[i].line) row->setData(0, Qt::DisplayRole, QVariant::fromValue<qulonglong>(found[i].line));
-        row->setData(0, Qt::UserRole, QVariant::fromValue(i));
-        const QString text = CodeWords::finding(found[i]);
-        row->setText(1, text);
-        row->setToolTip(1, wrapping(text));
-        // heard whole, from whichever column has the focus
-        const QString heard = found[i].line ? tr("Line %1: %2").arg(found[i].line).arg(text) : text;
-        row->setData(0, Qt::AccessibleTextRole, heard);
-        row->setData(1, Qt::AccessibleTextRole, heard);
-        rows << row;
-    }
-    if (notShown > 0) {
-        const QString more = tr("... and %1 more lines with findings").arg(notShown);
-        rows << new QTreeWidgetItem({QString(), more});
-    }
-    if (partial) rows << new QTreeWidgetItem({QString(), tr("... the file's other lines are being checked")});
+    findings_->show(found, notShown, partial);
     // none: a line that says so, without the columns' heading
-    Findings->setHeaderHidden(rows.isEmpty());
-    if (rows.isEmpty()) {
-        auto* none = new QTreeWidgetItem({tr("No findings")});
-        none->setFlags(Qt::ItemIsEnabled);
-        none->setFirstColumnSpanned(true);
-        rows << none;
-    }
-    Findings->addTopLevelItems(rows);
-    const QHeaderView* header = Findings->header();
-    if (const int column = header->sortIndicatorSection(); column >= 0) {
-        Findings->sortItems(column, header->sortIndicatorOrder());
-    }
+    Findings->setHeaderHidden(findings_->none());
+    Findings->setFirstColumnSpanned(0, {}, findings_->none());
     Findings->resizeColumnToContents(0);
     fitFindings();
+    if (const auto row = std::exchange(mendedRow_, std::nullopt)) makeNextFindingCurrent(*row);
+}
+
+const std::vector<Finding>& TableWindow::findings() const { return findings_->findings(); }
+
+// The row a finding stands on, as the findings are sorted now.
+int TableWindow::rowOfFinding(std::size_t finding) const {
+    for (int row = 0; row < sortedFindings_->rowCount(); ++row) {
+        const QVariant place = sortedFindings_->index(row, 0).data(FindingsModel::PlaceRole);
+        if (place.isValid() && place.value<std::size_t>() == finding) return row;
+    }
+    return -1;
+}
+
+// The finding after a mended one: the first from its row on that has a
+// mend, so that Delete goes on mending; else the one on its row (the last
+// when it was the last). Current and selected, seen in the list.
+void TableWindow::makeNextFindingCurrent(int row) {
+    const int rows = sortedFindings_->rowCount();
+    std::optional<int> next;
+    std::optional<int> onItsRow;
+    for (int r = 0; r < rows; ++r) {
+        const QVariant place = sortedFindings_->index(r, 0).data(FindingsModel::PlaceRole);
+        if (!place.isValid()) continue;
+        if (r <= row || !onItsRow) onItsRow = r;
+        if (r >= row && !next && mendOf(findings().at(place.value<std::size_t>()))) next = r;
+    }
+    const std::optional<int> chosen = next ? next : onItsRow;
+    if (!chosen) return;
+    const QModelIndex current = sortedFindings_->index(*chosen, FindingsModel::TextColumn);
+    Findings->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    Findings->scrollTo(current);
 }
 
 // A finding chosen: its cells selected in the grid. When the grid's
 // direction shows none of them, the grid turns to the finding's side.
-void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
-    const QVariant place = item->data(0, Qt::UserRole);
+void TableWindow::chooseFinding(const QModelIndex& row) {
+    const QVariant place = row.data(FindingsModel::PlaceRole);
     if (!place.isValid()) return;
-    const std::vector<SideCode> codes = codesOf(findings_.at(place.value<std::size_t>()));
+    const std::vector<SideCode> codes = codesOf(findings().at(place.value<std::size_t>()));
     const auto cells = [&] {
         QModelIndexList shown;
         for (const SideCode& c : codes) {
@@ -467,6 +499,24 @@ void TableWindow::chooseFinding(const QTreeWidgetItem* item) {
 }
 
 void TableWindow::showPair(Code ir, Code urc) { makeCurrent(model_->cellOf(model_->byUrc() ? urc : ir)); }
+
+void TableWindow::showFirstFinding() {
+    for (int row = 0; row < sortedFindings_->rowCount(); ++row) {
+        const QModelIndex first = sortedFindings_->index(row, FindingsModel::TextColumn);
+        if (!first.data(FindingsModel::PlaceRole).isValid()) continue;
+        Findings->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
+        Findings->scrollTo(first);
+        chooseFinding(first);
+        Findings->setFocus();
+        return;
+    }
+}
+
+void TableWindow::showUnpaired(Side side, Code code) {
+    ByUrc->setChecked(side == Side::URC);
+    makeCurrent(model_->cellOf(code));
+}
 
 void TableWindow::showCode(Side side, Code code) {
     ByUrc->setChecked(side == Side::URC);
@@ -531,21 +581,20 @@ void TableWindow::cellMenu(const QPoint& at) {
     const std::vector<std::size_t> mends = mendsAt(cell);
     if (!mends.empty()) menu.addSeparator();
     for (const std::size_t i : mends) {
-        keyed(menu, *mendOf(findings_[i]), i == mendedByDelete ? QKeySequence(QKeySequence::Delete) : QKeySequence(),
+        keyed(menu, *mendOf(findings()[i]), i == mendedByDelete ? QKeySequence(QKeySequence::Delete) : QKeySequence(),
               [this, i] { mend(i); });
     }
     menu.exec(Grid->viewport()->mapToGlobal(at));
 }
 
 void TableWindow::findingMenu(const QPoint& at) {
-    const QTreeWidgetItem* item = Findings->itemAt(at);
-    if (!item) return;
-    const QVariant place = item->data(0, Qt::UserRole);
+    const QModelIndex row = Findings->indexAt(at);
+    const QVariant place = row.data(FindingsModel::PlaceRole);
     if (!place.isValid()) return;
     const std::size_t i = place.value<std::size_t>();
     QMenu menu(this);
-    keyed(menu, tr("&Show its cells"), {}, [this, item] { chooseFinding(item); });
-    if (const auto text = mendOf(findings_.at(i))) {
+    keyed(menu, tr("&Show its cells"), {}, [this, row = QPersistentModelIndex(row)] { chooseFinding(row); });
+    if (const auto text = mendOf(findings().at(i))) {
         keyed(menu, *text, QKeySequence(QKeySequence::Delete), [this, i] { mend(i); });
     }
     menu.exec(Findings->viewport()->mapToGlobal(at));
@@ -555,7 +604,7 @@ void TableWindow::findingMenu(const QPoint& at) {
 // lines that decide nothing can go.
 std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
     if (std::holds_alternative<Finding::WithoutPair>(finding.what)) {
-        const auto gap = LoneGap(findings_);
+        const auto gap = LoneGap(findings());
         if (!gap) return std::nullopt;
         return tr("&Pair IR %1 with URC %2").arg(CodeWords::hexDigits(gap->ir)).arg(gap->urc);
     }
@@ -569,22 +618,27 @@ std::optional<QString> TableWindow::mendOf(const Finding& finding) const {
 }
 
 void TableWindow::mend(std::size_t finding) {
-    if (std::holds_alternative<Finding::WithoutPair>(findings_.at(finding).what)) {
+    mendedRow_ = rowOfFinding(finding);
+    if (std::holds_alternative<Finding::WithoutPair>(findings().at(finding).what)) {
         // the one gap of each side closed by a new line at the end of the
         // file (a full table's in the place of a line that decides nothing,
         // which the session says instead)
-        const auto gap = LoneGap(findings_);
+        const auto gap = LoneGap(findings());
         if (!gap) return;
         const QString ir = CodeWords::hexDigits(gap->ir);
-        session_.edit({{Side::IR, gap->ir, gap->urc}}, tr("Pair IR %1 with URC %2").arg(ir).arg(gap->urc),
-                      tr("IR %1 paired with URC %2 on a new line at the end of the file").arg(ir).arg(gap->urc));
+        if (!session_.edit({{Side::IR, gap->ir, gap->urc}}, tr("Pair IR %1 with URC %2").arg(ir).arg(gap->urc),
+                           tr("IR %1 paired with URC %2 on a new line at the end of the file").arg(ir).arg(gap->urc))) {
+            mendedRow_.reset();
+        }
         return;
     }
-    const auto* d = std::get_if<Finding::Duplicate>(&findings_.at(finding).what);
+    const auto* d = std::get_if<Finding::Duplicate>(&findings().at(finding).what);
     if (!d) return;
     const QString code = d->side == Side::URC ? QStringLiteral("URC %1").arg(d->code)
                                               : QStringLiteral("IR %1").arg(CodeWords::hexDigits(d->code));
-    session_.edit({{d->side, d->code, std::nullopt, TableEdit::Kind::DropIdle}}, tr("Mend %1").arg(code));
+    if (!session_.edit({{d->side, d->code, std::nullopt, TableEdit::Kind::DropIdle}}, tr("Mend %1").arg(code))) {
+        mendedRow_.reset();
+    }
 }
 
 void TableWindow::makeCurrent(const QModelIndex& cell) {

@@ -20,12 +20,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QSortFilterProxyModel;
+class QTreeView;
 
 namespace irurc {
 
 class CodeCell;
+class FindingsModel;
 class GridModel;
 class Host;
 class MessageBar;
@@ -43,6 +44,12 @@ public:
     // The pair the converter has just converted: the grid's current cell
     // becomes its code in the grid's direction.
     void showPair(Code ir, Code urc);
+    // A code the converter found no pair for: its hatched cell, the one to
+    // fill, made current, the grid turned to the code's side.
+    void showUnpaired(Side side, Code code);
+    // The first finding current in the findings, which have the keyboard,
+    // and its cells selected; the grid keeps it when there are none.
+    void showFirstFinding();
     // A code's own cell made current, the grid turned to its side.
     void showCode(Side side, Code code);
 
@@ -72,7 +79,7 @@ private:
     QCheckBox* ByUrc;
     QLineEdit* GoTo;  // a code to go to, in the grid's notation
     QTableView* Grid;
-    QTreeWidget* Findings;
+    QTreeView* Findings;
     QLabel* Summary;
     MessageBar* Message;  // what became of the table's file
 
@@ -80,7 +87,7 @@ private:
     void showFindings();
     void showNote();
     void listFindings(const std::vector<Finding>& found, std::uint64_t notShown, bool partial);
-    void chooseFinding(const QTreeWidgetItem* item);
+    void chooseFinding(const QModelIndex& row);
     void turn(bool byUrc);
     void makeCurrent(const QModelIndex& cell);
     void chooseCurrentCell();
@@ -101,11 +108,16 @@ private:
     std::optional<std::size_t> mendOnDelete() const;
     void mendCurrentFinding();
     void mend(std::size_t finding);
+    const std::vector<Finding>& findings() const;
+    int rowOfFinding(std::size_t finding) const;
+    void makeNextFindingCurrent(int row);
 
     TableSession& session_;
     GridModel* model_;
     CodeCell* cells_;
-    std::vector<Finding> findings_;  // as listed: each row holds its place here
+    FindingsModel* findings_;
+    QSortFilterProxyModel* sortedFindings_;  // in the check's order until a column's header is clicked
+    std::optional<int> mendedRow_;  // where the finding just mended stood, for the next to take its place
     QLabel* goToLabel_;
     QAction* backToGrid_ = nullptr;  // Escape in the field to go to a code
 };

@@ -1,8 +1,12 @@
 #include "window/table/table_words.hpp"
 
 #include <QDir>
+
+#include <algorithm>
+#include <climits>
 #include <QStringList>
 
+#include "window/shared/code_words.hpp"
 #include "window/shared/path_text.hpp"
 #include "window/shared/save_words.hpp"
 
@@ -23,8 +27,29 @@ QString TableWords::pathAbove(const std::filesystem::path& file, const QString& 
     return shownPath(file) + QLatin1Char('\n') + below;
 }
 
-QString TableWords::replacedIdleLine(std::uint64_t line) {
-    return tr("The table was full: the new pair took the place of line %1, which decided nothing").arg(line);
+QString TableWords::replacedIdleLine(std::uint64_t line, CodePair made, std::optional<CodePair> was,
+                                     const std::vector<CodeOfSide>& mended) {
+    const QString ir = CodeWords::hexDigits(made.ir);
+    QString said = was ? tr("The table was full: IR %1 with URC %2 took the place of line %3 (IR %4 with URC %5, "
+                            "both paired again later).")
+                             .arg(ir)
+                             .arg(made.urc)
+                             .arg(line)
+                             .arg(CodeWords::hexDigits(was->ir))
+                             .arg(was->urc)
+                       : tr("The table was full: IR %1 with URC %2 took the place of line %3, whose codes are "
+                            "paired again later.")
+                             .arg(ir)
+                             .arg(made.urc)
+                             .arg(line);
+    if (mended.empty()) return said;
+    QStringList codes;
+    for (const CodeOfSide& c : mended) {
+        codes << (c.side == Side::IR ? tr("IR %1").arg(CodeWords::hexDigits(c.code)) : tr("URC %1").arg(c.code));
+    }
+    const QString mends = codes.size() == 1 ? tr("This mends the duplicate of %1.").arg(codes.front())
+                                            : tr("This mends the duplicates of %1 and %2.").arg(codes.front(), codes.back());
+    return said + QLatin1Char(' ') + mends;
 }
 
 QString TableWords::idleLinesRemoved(const std::vector<std::uint64_t>& lines) {
@@ -127,10 +152,26 @@ QString TableWords::useAsTableQuestion(const std::filesystem::path& file, const 
         .arg(nameOf(file), QString::number(look.notPairs));
 }
 
-QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file) {
-    return tr("A save of %1 was cut off before it was done: the file holds part of the new "
-              "table and part of the old one. Put the old table back?")
-        .arg(nameOf(file));
+QString TableWords::readFacts(const CheckSummary& summary) {
+    std::uint64_t lines = 0;
+    for (const auto& [end, count] : summary.lineEnds) lines += count;
+    const auto counted = [](std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); };
+    return tr("%1, %2", "lines read, pairs found")
+        .arg(tr("%n line(s) read", nullptr, counted(lines)),
+             tr("%n pair(s) found", nullptr, counted(summary.table.size())));
+}
+
+QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
+                                       const std::optional<CheckSummary>& old) {
+    const QString mixed = tr("A save of %1 was cut off before it was done: the file holds part of the new "
+                             "table and part of the old one.")
+                              .arg(nameOf(file));
+    const QString keep = tr("Keeping the table as it is keeps that mix: %1.").arg(readFacts(now));
+    const QString back = old ? tr("Putting the old table back makes it the table it was before that save: %1.")
+                                   .arg(readFacts(*old))
+                             : tr("Putting the old table back makes it the table it was before that save.");
+    return mixed + QLatin1Char(' ') + keep + QLatin1Char(' ') + back + QLatin1Char(' ') +
+           tr("Put the old table back?");
 }
 
 QString TableWords::cutOffSaveDetail(const std::filesystem::path& kept) {

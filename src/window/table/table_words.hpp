@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "codes/data_file.hpp"
 #include "codes/table_check.hpp"
 #include "system/save_file.hpp"
 #include "window/table/table_document.hpp"
@@ -29,9 +31,16 @@ public:
     // `file`'s path, with `below` on the next line: a box's detail.
     static QString pathAbove(const std::filesystem::path& file, const QString& below);
 
-    // What an edit did beyond its own cell: the new pair took the place of
-    // `line`, which decided nothing; `lines` were removed, deciding nothing.
-    static QString replacedIdleLine(std::uint64_t line);
+    // What an edit did beyond its own cell: the new pair `made` took the
+    // place of `line`, which held `was` (both its codes paired again by
+    // later lines), and so mended the duplicates of the codes `mended`;
+    // `lines` were removed, deciding nothing.
+    struct CodeOfSide {
+        Side side;
+        Code code;
+    };
+    static QString replacedIdleLine(std::uint64_t line, CodePair made, std::optional<CodePair> was,
+                                    const std::vector<CodeOfSide>& mended);
     static QString idleLinesRemoved(const std::vector<std::uint64_t>& lines);
 
     // Unsaved edits, before they would be lost.
@@ -72,8 +81,13 @@ public:
     // (`look` is one of those) all the same, with its counts.
     static QString useAsTableQuestion(const std::filesystem::path& file, const TableLook& look);
 
-    // A save of `file` was cut off; its old table is kept in `kept`.
-    static QString cutOffSaveQuestion(const std::filesystem::path& file);
+    // A save of `file` was cut off; its old table is kept in `kept`. What
+    // each answer leaves: the file as it stands `now`, the `old` table
+    // (none when its file could not be read).
+    static QString cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
+                                      const std::optional<CheckSummary>& old);
+    // "12 lines read, 10 pairs found"
+    static QString readFacts(const CheckSummary& summary);
     static QString cutOffSaveDetail(const std::filesystem::path& kept);
     static QString putOldTableBack();
     static QString keepTableAsItIs();
