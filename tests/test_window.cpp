@@ -298,6 +298,9 @@ private slots:
     // A table that fails to read half-way is no table either: the same box,
     // with the system's reason.
     void aReadErrorEndsTheProgram() {
+#ifdef Q_OS_WIN
+        QSKIP("needs a file that fails part-way through a read (Linux's /proc/self/mem), which wine reads otherwise");
+#endif
         if (!QFile::exists("/proc/self/mem")) QSKIP("needs a file that fails part-way through a read (Linux's /proc/self/mem)");
         QVERIFY(QFile::link("/proc/self/mem", folder_.filePath("_urc.dat")));
         open(QByteArray());
@@ -319,7 +322,10 @@ private slots:
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(form.table().size(), 256U);
         QDir::setCurrent(folder_.path());  // the program made it the current one, which Windows keeps
-        fs::remove_all(host_.folder);
+        // (on Windows the table's watch may still hold the folder: it goes
+        // with the test's own folder then)
+        std::error_code held;
+        fs::remove_all(host_.folder, held);
     }
 
     void loadsFromTheProgramsFolder() {
