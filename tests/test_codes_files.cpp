@@ -247,7 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"CsvOfCommasWithQuotes",
                   "\"Name\",\"Protocol\",\"Device\",\"Subdevice\",\"Command\"\n\"Vol, up\",\"NEC1\",\"4\",\"\","
                   "\"8\"\n\"Dotted\",\"NEC1\",\"131.85\",\"\",\"145\"\n",
-                  FileKind::ToolCsv, {"2 Vol, up: NEC1 4 8", "3 Dotted: NEC1 131.85 145"}}),
+                  FileKind::ToolCsv, {"2 Vol, up: NEC1 4 8", "3 Dotted: NEC1 131.85 145"}},
+        // the public IR databases' CSV writes a subdevice of -1 for none
+        LinesCase{"CsvOfNoSubdeviceAsMinusOne",
+                  "functionname,protocol,device,subdevice,function\nPOWER,NEC1,4,-1,8\nINPUT,NEC1,131,85,145\n"
+                  "BAD,NEC1,4,-2,8\n",
+                  FileKind::ToolCsv,
+                  {"2 POWER: NEC1 4 8", "3 INPUT: NEC1 131.85 145", "4 BAD: ! \"-2\" is no number"}}),
     [](const ::testing::TestParamInfo<LinesCase>& info) { return info.param.name; });
 
 TEST(CodesReader, LircdOfTenThousandCodesReadsThemAll) {
