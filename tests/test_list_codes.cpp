@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(rowsOf(window).size(), 4);
     }
 
+    // By keyboard the switch comes before the rows it narrows: Tab goes from
+    // the switches to Show, then to the rows, then to the selected code's forms.
+    void tabsFromTheSwitchToTheRows() {
+        form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
+        ListWindow& window = listOf();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.InHex->setEnabled(true);
+        window.InHex->setFocus();
+        const auto tab = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tab(), window.Narrow);
+        QCOMPARE(tab(), window.List);
+        QVERIFY(window.Forms->isAncestorOf(tab()));
+    }
+
     // A 32-bit word reads as sent or as byte values, NEC1 or NEC2: the row
     // shows the reading taken, its menu offers the others, and List > 32-bit
     // words takes one order for every row.

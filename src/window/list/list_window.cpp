@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -134,6 +135,9 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     setTabOrder(UrcToIr, InHex);
     setTabOrder(InHex, List);
     makeCodesParts(layout);
+    // the switch that narrows the rows comes before them, as on the screen
+    setTabOrder(InHex, Narrow);
+    setTabOrder(Narrow, List);
     makeMenus();
 
     int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding_ +
