@@ -466,6 +466,7 @@ private slots:
         QTest::newRow("Pronto into dec") << "dec" << ProntoFrame << "8" << nec + "8";
         QTest::newRow("Pronto without blanks into hex") << "hex" << QString(ProntoFrame).remove(' ') << "08" << nec + "08";
         QTest::newRow("word into hex") << "hex" << "0x20DF10EF" << "08" << nec + "08";
+        QTest::newRow("Pronto after its name, as a post's line") << "hex" << "Power: " + ProntoFrame << "08" << nec + "08";
         QTest::newRow("word without its leading zeros") << "dec" << "0xFFA25D" << "69" << "NEC1, device 0: command 69";
         QTest::newRow("word into dec, blanks around") << "dec" << " 20DF10EF \n" << "8" << nec + "8";
         QTest::newRow("word whose complement fails") << "hex" << "0x12345678" << "1A" << "!";
