@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -278,6 +279,28 @@ private slots:
         QCOMPARE(tab(), window.Narrow);
         QCOMPARE(tab(), window.List);
         QVERIFY(window.Forms->isAncestorOf(tab()));
+    }
+
+    // The forms' column headings (hex, decimal, as sent, ...) keep 4.5:1 on
+    // the window in a dark scheme, even one whose grey for hints is dark.
+    void headsTheFormsReadablyInADarkScheme() {
+        const auto restore = qScopeGuard([before = QApplication::palette()] { QApplication::setPalette(before); });
+        QPalette dark = darkPalette();
+        dark.setColor(QPalette::PlaceholderText, QColor(0x1b, 0x1d, 0x20));
+        QApplication::setPalette(dark);
+        form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
+        ListWindow& window = listOf();
+        int headings = 0;
+        for (const QLabel* label : window.Forms->findChildren<QLabel*>()) {
+            if (label->foregroundRole() != QPalette::PlaceholderText) continue;
+            ++headings;
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor text = label->palette().color(group, QPalette::PlaceholderText);
+                const QColor ground = label->palette().color(group, QPalette::Window);
+                QVERIFY2(contrast(text, ground) >= 4.5, qPrintable(label->text() + ": " + text.name()));
+            }
+        }
+        QCOMPARE(headings, 5);
     }
 
     // A 32-bit word reads as sent or as byte values, NEC1 or NEC2: the row
