@@ -461,8 +461,12 @@ private slots:
             QVERIFY(QDir(folder_.path()).mkdir(name));
         }
         const QString path = bytes.isNull() ? folder_.filePath(name) : fixture(name, bytes);
+        // the summary behind the message box already says it, not "Reading the codes"
+        QString summaryWhileShown;
+        host_.whileShown = [&] { summaryWhileShown = form_->listWindow()->Summary->text(); };
         form_->OpenCodesFile(pathOf(path));
         ListWindow& window = listOf();
+        QVERIFY2(summaryWhileShown.startsWith(message), qPrintable(summaryWhileShown));
         QCOMPARE(host_.messages, QStringList{message});
         QCOMPARE(host_.details, QStringList{detail});
         QCOMPARE(window.List->model()->rowCount(), 0);
