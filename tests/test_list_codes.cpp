@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -334,6 +335,24 @@ private slots:
                                                      "Volume|NEC1|32|40|64||has no pair"}));
         window.takeWordOrder(irurc::frames::WordOrder::AsSent);
         QCOMPARE(rowsOf(window).mid(1), QStringList({"Power|NEC1|4|08|8|100|", "Volume|NEC1|4|02|2|102|"}));
+    }
+
+    // Shift+F10 opens the current row's menu as the Menu key does, for
+    // keyboards without one: the row's other readings are reached by keys.
+    void opensTheRowMenuByShiftF10() {
+        form_->OpenCodesFile(pathOf(fixture("words.txt", "Power 0x20DF10EF\nVolume 0x20DF40BF\n")));
+        ListWindow& window = listOf();
+        window.List->setFocus();
+        window.List->setCurrentIndex(window.List->model()->index(1, 0));
+        QStringList offered;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup) return;
+            for (const QAction* action : popup->actions()) offered << action->text();
+            popup->close();
+        });
+        QTest::keyClick(window.List, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY2(offered.contains("Read as NEC2, as sent"), qPrintable(offered.join('\n')));
     }
 
     // The selected code's every form below the rows, and none for a code

@@ -552,6 +552,16 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
         copySelection();
         return true;
     }
+    // Shift+F10 opens the current row's menu as the Menu key does, for a
+    // keyboard without that key
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QRect cell = List->visualRect(List->currentIndex());
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && cell.isValid()) {
+            emit List->customContextMenuRequested(cell.center());
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
