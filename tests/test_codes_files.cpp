@@ -185,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                   FileKind::Words, {"1 Power: NEC1 4 8", "2 Mute: NEC1 4 9"}},
         LinesCase{"WordsPrintedWithoutLeadingZeros", "CH- 0xFFA25D\nCH 0xFF629D\n", FileKind::Words,
                   {"1 CH-: NEC1 0 69", "2 CH: NEC1 0 70"}},
+        // a forum post: each frame on the line after its name, prose around
+        LinesCase{"ProntoOnTheLineAfterItsName",
+                  "Here are my codes:\n\nPower:\r\n5000 0073 0000 0001 0014 003A\r\n\nVolume up:\n\n"
+                  "5000 0073 0000 0001 0014 0010\nMute 0x20DF906F\nThanks! Here: 0x20DF10EF\n"
+                  "5000 0073 0000 0001 0014 0011\n",
+                  FileKind::Pronto,
+                  {"4 Power: RC5 20 58", "8 : RC5 20 16", "9 Mute: NEC1 4 9", "10 Thanks! Here: NEC1 4 8",
+                   "11 : RC5 20 17"}},
         LinesCase{"ProntoNotAWordAmongFrames", "5000 0073 0000 0001 0014 003A\nx 0000 006D 00ZZ\n",
                   FileKind::Pronto, {"1 : RC5 20 58", "2 : ! neither a Pronto frame nor a 32-bit word"}},
         LinesCase{"ProntoWithoutBlanks", "Standby: 5000000000000001000D000D\n900A006D0000000110EF0DF2\n",
