@@ -102,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Pasted{"ProntoWithoutBlanks", withoutBlanks(ProntoFrame), true, 8},
                     Pasted{"ProntoCutShort", ProntoFrame.substr(0, 59), true, {}},
                     Pasted{"ThreeWords", "0000 006D 0022", false, {}},
-                    Pasted{"WordsWithAName", "Power 0000 006D 0022 0002", false, {}}),
+                    Pasted{"WordsWithAName", "Power 0000 006D 0022 0002", false, {}},
+                    // a line of a list or a forum post, its name before its code
+                    Pasted{"ProntoAfterItsName", "Power: " + ProntoFrame, true, 8},
+                    Pasted{"ProntoAfterAQuotedName", "\"Vol up\"," + ProntoFrame, true, 8},
+                    Pasted{"WordAfterItsName", "Power 0x20DF10EF", true, 8},
+                    Pasted{"WordOfNoNecCodeAfterAName", "Power 0x12345678", false, {}},
+                    Pasted{"NamesOnLines", "Power: " + ProntoFrame + "\nMute: " + ProntoFrame, false, {}}),
     [](const testing::TestParamInfo<Pasted>& info) { return info.param.name; });
 
 }  // namespace

@@ -185,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                   FileKind::Words, {"1 Power: NEC1 4 8", "2 Mute: NEC1 4 9"}},
         LinesCase{"WordsPrintedWithoutLeadingZeros", "CH- 0xFFA25D\nCH 0xFF629D\n", FileKind::Words,
                   {"1 CH-: NEC1 0 69", "2 CH: NEC1 0 70"}},
+        // a forum post: each frame on the line after its name, prose around
+        LinesCase{"ProntoOnTheLineAfterItsName",
+                  "Here are my codes:\n\nPower:\r\n5000 0073 0000 0001 0014 003A\r\n\nVolume up:\n\n"
+                  "5000 0073 0000 0001 0014 0010\nMute 0x20DF906F\nThanks! Here: 0x20DF10EF\n"
+                  "5000 0073 0000 0001 0014 0011\n",
+                  FileKind::Pronto,
+                  {"4 Power: RC5 20 58", "8 : RC5 20 16", "9 Mute: NEC1 4 9", "10 Thanks! Here: NEC1 4 8",
+                   "11 : RC5 20 17"}},
         LinesCase{"ProntoNotAWordAmongFrames", "5000 0073 0000 0001 0014 003A\nx 0000 006D 00ZZ\n",
                   FileKind::Pronto, {"1 : RC5 20 58", "2 : ! neither a Pronto frame nor a 32-bit word"}},
         LinesCase{"ProntoWithoutBlanks", "Standby: 5000000000000001000D000D\n900A006D0000000110EF0DF2\n",
@@ -247,7 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"CsvOfCommasWithQuotes",
                   "\"Name\",\"Protocol\",\"Device\",\"Subdevice\",\"Command\"\n\"Vol, up\",\"NEC1\",\"4\",\"\","
                   "\"8\"\n\"Dotted\",\"NEC1\",\"131.85\",\"\",\"145\"\n",
-                  FileKind::ToolCsv, {"2 Vol, up: NEC1 4 8", "3 Dotted: NEC1 131.85 145"}}),
+                  FileKind::ToolCsv, {"2 Vol, up: NEC1 4 8", "3 Dotted: NEC1 131.85 145"}},
+        // the public IR databases' CSV writes a subdevice of -1 for none
+        LinesCase{"CsvOfNoSubdeviceAsMinusOne",
+                  "functionname,protocol,device,subdevice,function\nPOWER,NEC1,4,-1,8\nINPUT,NEC1,131,85,145\n"
+                  "BAD,NEC1,4,-2,8\n",
+                  FileKind::ToolCsv,
+                  {"2 POWER: NEC1 4 8", "3 INPUT: NEC1 131.85 145", "4 BAD: ! \"-2\" is no number"}}),
     [](const ::testing::TestParamInfo<LinesCase>& info) { return info.param.name; });
 
 TEST(CodesReader, LircdOfTenThousandCodesReadsThemAll) {

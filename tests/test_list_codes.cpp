@@ -18,7 +18,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -262,6 +264,46 @@ private slots:
         QCOMPARE(rowsOf(window).size(), 4);
     }
 
+    // By keyboard the switch comes before the rows it narrows: Tab goes from
+    // the switches to Show, then to the rows, then to the selected code's forms.
+    void tabsFromTheSwitchToTheRows() {
+        form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
+        ListWindow& window = listOf();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.InHex->setEnabled(true);
+        window.InHex->setFocus();
+        const auto tab = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tab(), window.Narrow);
+        QCOMPARE(tab(), window.List);
+        QVERIFY(window.Forms->isAncestorOf(tab()));
+    }
+
+    // The forms' column headings (hex, decimal, as sent, ...) keep 4.5:1 on
+    // the window in a dark scheme, even one whose grey for hints is dark.
+    void headsTheFormsReadablyInADarkScheme() {
+        const auto restore = qScopeGuard([before = QApplication::palette()] { QApplication::setPalette(before); });
+        QPalette dark = darkPalette();
+        dark.setColor(QPalette::PlaceholderText, QColor(0x1b, 0x1d, 0x20));
+        QApplication::setPalette(dark);
+        form_->OpenCodesFile(pathOf(fixture("remote.conf", Lircd)));
+        ListWindow& window = listOf();
+        int headings = 0;
+        for (const QLabel* label : window.Forms->findChildren<QLabel*>()) {
+            if (label->foregroundRole() != QPalette::PlaceholderText) continue;
+            ++headings;
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor text = label->palette().color(group, QPalette::PlaceholderText);
+                const QColor ground = label->palette().color(group, QPalette::Window);
+                QVERIFY2(contrast(text, ground) >= 4.5, qPrintable(label->text() + ": " + text.name()));
+            }
+        }
+        QCOMPARE(headings, 5);
+    }
+
     // A 32-bit word reads as sent or as byte values, NEC1 or NEC2: the row
     // shows the reading taken, its menu offers the others, and List > 32-bit
     // words takes one order for every row.
@@ -293,6 +335,24 @@ private slots:
                                                      "Volume|NEC1|32|40|64||has no pair"}));
         window.takeWordOrder(irurc::frames::WordOrder::AsSent);
         QCOMPARE(rowsOf(window).mid(1), QStringList({"Power|NEC1|4|08|8|100|", "Volume|NEC1|4|02|2|102|"}));
+    }
+
+    // Shift+F10 opens the current row's menu as the Menu key does, for
+    // keyboards without one: the row's other readings are reached by keys.
+    void opensTheRowMenuByShiftF10() {
+        form_->OpenCodesFile(pathOf(fixture("words.txt", "Power 0x20DF10EF\nVolume 0x20DF40BF\n")));
+        ListWindow& window = listOf();
+        window.List->setFocus();
+        window.List->setCurrentIndex(window.List->model()->index(1, 0));
+        QStringList offered;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup) return;
+            for (const QAction* action : popup->actions()) offered << action->text();
+            popup->close();
+        });
+        QTest::keyClick(window.List, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY2(offered.contains("Read as NEC2, as sent"), qPrintable(offered.join('\n')));
     }
 
     // The selected code's every form below the rows, and none for a code
@@ -420,8 +480,12 @@ private slots:
             QVERIFY(QDir(folder_.path()).mkdir(name));
         }
         const QString path = bytes.isNull() ? folder_.filePath(name) : fixture(name, bytes);
+        // the summary behind the message box already says it, not "Reading the codes"
+        QString summaryWhileShown;
+        host_.whileShown = [&] { summaryWhileShown = form_->listWindow()->Summary->text(); };
         form_->OpenCodesFile(pathOf(path));
         ListWindow& window = listOf();
+        QVERIFY2(summaryWhileShown.startsWith(message), qPrintable(summaryWhileShown));
         QCOMPARE(host_.messages, QStringList{message});
         QCOMPARE(host_.details, QStringList{detail});
         QCOMPARE(window.List->model()->rowCount(), 0);
@@ -448,6 +512,7 @@ private slots:
         QTest::newRow("Pronto into dec") << "dec" << ProntoFrame << "8" << nec + "8";
         QTest::newRow("Pronto without blanks into hex") << "hex" << QString(ProntoFrame).remove(' ') << "08" << nec + "08";
         QTest::newRow("word into hex") << "hex" << "0x20DF10EF" << "08" << nec + "08";
+        QTest::newRow("Pronto after its name, as a post's line") << "hex" << "Power: " + ProntoFrame << "08" << nec + "08";
         QTest::newRow("word without its leading zeros") << "dec" << "0xFFA25D" << "69" << "NEC1, device 0: command 69";
         QTest::newRow("word into dec, blanks around") << "dec" << " 20DF10EF \n" << "8" << nec + "8";
         QTest::newRow("word whose complement fails") << "hex" << "0x12345678" << "1A" << "!";

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ public:
         error.clear();
         return folder;
     }
+    std::function<void()> whileShown;  // run while a message is shown, where set
     void showMessage(QWidget*, const QString& text, const QString& detail) override {
         messages << text;
         details << detail;
+        if (whileShown) whileShown();
     }
     void showText(QWidget*, const QString& title, const QString& text) override {
         titles << title;

@@ -1,7 +1,9 @@
 #include "frames/code_views.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "frames/code_lines.hpp"
 #include "frames/pronto.hpp"
 
 namespace irurc::frames {
@@ -67,6 +69,28 @@ const std::vector<FileKind>& FileKinds() {
 std::optional<CodeEntry> ReadPastedFrame(std::string_view text) {
     std::vector<std::string_view> words = wordsOf(text);
     if (words.empty()) return std::nullopt;
+    if (const std::string_view first = words.front(); !allHex(first) && !(first.size() > 2 && first[0] == '0' &&
+                                                                         (first[1] == 'x' || first[1] == 'X'))) {
+        // a line copied whole from a list or a post, the code after its name
+        // ("Power: 0000 006D ...", "Power 0x20DF10EF"): its code, where that
+        // decodes; else the text is the field's business
+        std::vector<std::string_view> lines;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            if (!wordsOf(text.substr(at, end - at)).empty()) lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        detail::NamedCode named;
+        std::uint32_t word = 0;
+        if (lines.size() != 1 ||
+            !(detail::SplitPronto(lines.front(), named) || detail::SplitWord(lines.front(), named, word)) ||
+            named.name.empty())
+            return std::nullopt;
+        std::optional<CodeEntry> entry = ReadPastedFrame(named.code);
+        if (!entry || entry->readings.empty()) return std::nullopt;
+        entry->name = std::string(named.name);
+        return entry;
+    }
     if (words.size() == 1) {
         std::string_view word = words.front();
         const bool marked = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');

@@ -72,6 +72,10 @@ public:
 
     void line(std::uint64_t number, std::string_view text) override {
         const std::string_view trimmed = scan::Trim(text);
+        // a name on a line of its own ("Power:") names the frame on the
+        // line right after it, as posts write them
+        const std::string heading = std::move(heading_);
+        heading_.clear();
         if (trimmed.empty() || IsComment(trimmed)) return;
         entry_.line = number;
         entry_.name.clear();
@@ -91,14 +95,20 @@ public:
         } else if (HoldsHexCode(trimmed)) {
             entry_.problem = "\"" + scan::Shown(trimmed) + "\" is neither a Pronto frame nor a 32-bit word";
         } else {
+            if (trimmed.size() > 1 && trimmed.size() <= kLongestHeading && trimmed.back() == ':')
+                heading_.assign(scan::Trim(trimmed.substr(0, trimmed.size() - 1)));
             return;
         }
+        if (entry_.name.empty()) entry_.name = heading;
         sink_(entry_);
     }
     void end() override {}
 
 private:
+    static constexpr std::size_t kLongestHeading = 80;
+
     const CodesReader::Sink& sink_;
+    std::string heading_;  // the line before, where it is a name and a colon
     std::vector<std::uint16_t> words_;
     Frame frame_;
     CodeEntry entry_;

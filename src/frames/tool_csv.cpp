@@ -171,7 +171,8 @@ private:
         std::string why;
         if (device.empty()) return "the row has no device";
         if (!number(device, "device", decoding.device, why)) return why;
-        if (!subdevice.empty()) {
+        // the public IR databases write a subdevice of -1 for none
+        if (!subdevice.empty() && subdevice != "-1") {
             std::uint32_t value = 0;
             if (!number(subdevice, "subdevice", value, why)) return why;
             decoding.subdevice = value;

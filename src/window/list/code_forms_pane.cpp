@@ -10,6 +10,7 @@
 
 #include "frames/code_views.hpp"
 #include "numtext/code_forms.hpp"
+#include "window/shared/colours.hpp"
 
 namespace irurc {
 namespace {
@@ -76,6 +77,16 @@ CodeFormsPane::CodeFormsPane(QWidget* parent) : QWidget(parent) {
     const auto heading = [&](const QString& text) {
         QLabel* shown = label(text);
         shown->setForegroundRole(QPalette::PlaceholderText);
+        // the scheme's grey for hints, moved towards the text until it has
+        // 4.5:1 on the window, as the fields' hints are
+        QPalette palette = shown->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor ground = palette.color(group, QPalette::Window);
+            palette.setColor(group, QPalette::PlaceholderText,
+                             standingOut(drawnOver(palette.color(group, QPalette::PlaceholderText), ground),
+                                         palette.color(group, QPalette::WindowText), ground, 4.5));
+        }
+        shown->setPalette(palette);
         return shown;
     };
     grid->addWidget(heading(tr("hex")), 0, 1);

@@ -317,20 +317,25 @@ bool ListWindow::codesSwitched() {
 void ListWindow::codesEnded(const CodesReading*, int kind, const std::error_code& error, std::uint64_t) {
     codesKind_ = kind;
     const QString name = codesFile_.empty() ? tr("The pasted text") : shownPath(codesFile_.filename());
+    QString message, detail;
     if (error) {
         codesProblem_ = tr("%1 could not be read: %2").arg(name, QString::fromStdString(error.message()));
-        host_.showMessage(this, tr("%1 could not be read").arg(name), QString::fromStdString(error.message()));
+        message = tr("%1 could not be read").arg(name);
+        detail = QString::fromStdString(error.message());
     } else if (static_cast<frames::FileKind>(kind) == frames::FileKind::Unknown) {
         // what the reader said of it is said here, with the kinds tried
         codes_->clear();
         QStringList tried;
         for (const frames::FileKind each : frames::FileKinds()) tried << kindName(each);
         codesProblem_ = tr("%1 holds no codes of a kind read here").arg(name);
-        host_.showMessage(this, codesProblem_, tr("Kinds tried: %1.").arg(QLocale().createSeparatedList(tried)));
+        message = codesProblem_;
+        detail = tr("Kinds tried: %1.").arg(QLocale().createSeparatedList(tried));
     }
     showNarrowChoices();
     showCodesSummary();
     showCurrentForms();
+    // the window behind the message already shows how the reading ended
+    if (!message.isEmpty()) host_.showMessage(this, message, detail);
 }
 
 void ListWindow::showCodesSummary() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -134,6 +135,9 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     setTabOrder(UrcToIr, InHex);
     setTabOrder(InHex, List);
     makeCodesParts(layout);
+    // the switch that narrows the rows comes before them, as on the screen
+    setTabOrder(InHex, Narrow);
+    setTabOrder(Narrow, List);
     makeMenus();
 
     int width = List->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + padding_ +
@@ -547,6 +551,16 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelection();
         return true;
+    }
+    // Shift+F10 opens the current row's menu as the Menu key does, for a
+    // keyboard without that key
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QRect cell = List->visualRect(List->currentIndex());
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && cell.isValid()) {
+            emit List->customContextMenuRequested(cell.center());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
