@@ -449,6 +449,35 @@ private slots:
     }
 #endif
 
+    // Another file put at the table's name while the question is up: the
+    // put back writes neither, and the box says so in whole sentences,
+    // that the file read is as it was and where the old table stays.
+    void aPutBackOverAFileSwappedInSaysSo() {
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";
+        writeFile(tablePath(), mixed);
+        const QString kept =
+            folder_.filePath(QString::fromStdString(keptName(pathOf(tablePath()), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n")));
+        writeFile(kept, old);
+        const QString moved = folder_.filePath("moved.dat"), other = folder_.filePath("other.dat");
+        writeFile(other, "1>1\r\n");
+        host_.whileChoosing = [&] {
+            QVERIFY(QFile::rename(tablePath(), moved));
+            QVERIFY(QFile::rename(other, tablePath()));
+        };
+        host_.answer = true;
+        startConverter({});
+        QTRY_COMPARE(host_.messages, QStringList{"The old table could not be put back into _urc.dat"});
+        QCOMPARE(contentsOf(tablePath()), QByteArray("1>1\r\n"));
+        QCOMPARE(contentsOf(moved), mixed);
+        QVERIFY(QFileInfo::exists(kept));
+        const QString detail = host_.details.front();
+        QVERIFY2(detail.startsWith("_urc.dat is no longer the file that was read: another file or a link was put at "
+                                   "its name. Neither was written; the file that was read holds part of the new table "
+                                   "and part of the old one, and the old table stays kept in "),
+                 qPrintable(detail));
+    }
+
     // At start-up the table's folder is looked through for what a cut-off
     // save left beside the window, which is drawn and converts meanwhile:
     // the table is neither edited nor saved until the look ends (each is

@@ -408,10 +408,14 @@ bool TableSession::offerLeftovers(const TableReading& reading) {
     }
     const sys::PutBackResult put = sys::PutBack(leftover);
     if (!put.ok()) {
+        // another file or a link at the table's name: what the name leads to
+        // is not the file the box would speak of
+        const bool swapped = put.error == sys::FileError::NotTheTable && put.table == sys::PutBackResult::Table::AsItWas;
         host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
-                          QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
-                              TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
-                              TableWords::stillKeptIn(leftover.kept));
+                          swapped ? TableWords::notPutBackOverAnother(reading.file, leftover.kept)
+                                  : QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
+                                        TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
+                                        TableWords::stillKeptIn(leftover.kept));
     }
     return put.table != sys::PutBackResult::Table::AsItWas;
 }

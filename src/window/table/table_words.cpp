@@ -186,6 +186,13 @@ QString TableWords::notPutBack(const std::filesystem::path& file) {
     return tr("The old table could not be put back into %1").arg(nameOf(file));
 }
 
+QString TableWords::notPutBackOverAnother(const std::filesystem::path& file, const std::filesystem::path& kept) {
+    return tr("%1 is no longer the file that was read: another file or a link was put at its name. Neither was "
+              "written; the file that was read holds part of the new table and part of the old one, and the old "
+              "table stays kept in %2.")
+        .arg(nameOf(file), shownPath(kept));
+}
+
 QString TableWords::afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds) {
     switch (holds) {
         case sys::PutBackResult::Table::AsItWas:

@@ -92,6 +92,7 @@ public:
     static QString putOldTableBack();
     static QString keepTableAsItIs();
     static QString notPutBack(const std::filesystem::path& file);
+    static QString notPutBackOverAnother(const std::filesystem::path& file, const std::filesystem::path& kept);
     // What `file` holds after the old table could not be put back: as it
     // was, the old table in part, or whole but perhaps not on the disk.
     static QString afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds);
