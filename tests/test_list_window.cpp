@@ -664,7 +664,8 @@ private slots:
 
     // The list opened first, then the table: the list moved out of its
     // way keeps every column of its answers in sight (the reason elided,
-    // whole in its tooltip), and takes its room back when the table closes.
+    // whole in its tooltip), and takes its room back when the table closes;
+    // made as narrow as it may be, the answers' headings still read whole.
     void keepsItsAnswersInSightWhenMovedAside() {
         open(fullTableFile());
         chooseMode("hex");
@@ -688,6 +689,23 @@ private slots:
         QCOMPARE(reason.data(Qt::ToolTipRole).toString(), "is not a hex code (one or two hex digits)");
         table->close();
         QTRY_COMPARE(window.size(), before);
+        // the answers' headings whole as drawn over a selected row, however
+        // narrow the list is made
+        window.List->selectRow(1);
+        window.resize(window.minimumWidth(), window.height());
+        QTRY_COMPARE(window.width(), window.minimumWidth());
+        QTRY_VERIFY(inSight());
+        QFont drawn = header->font();
+        drawn.setBold(header->highlightSections());
+        const QFontMetrics headings(drawn);
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (const irurc::ListModel::Column answer :
+             {irurc::ListModel::IrHex, irurc::ListModel::IrDec, irurc::ListModel::Urc, irurc::ListModel::Reason}) {
+            const int column = window.model()->columnOf(answer);
+            const QString heading = window.List->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= headings.horizontalAdvance(heading) + margins,
+                     qPrintable(QString("%1: %2 of %3").arg(heading).arg(header->sectionSize(column)).arg(headings.horizontalAdvance(heading))));
+        }
     }
 
     // Another table (Open table) converts the list again, by its rules.

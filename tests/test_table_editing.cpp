@@ -391,8 +391,8 @@ private slots:
         QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
         QVERIFY(host_.questions.front().startsWith("A save of " + QFileInfo(table).fileName() + " was cut off"));
         // what each answer leaves: the mix as read, the old table as kept
-        QVERIFY2(host_.questions.front().contains("keeps that mix: 2 lines read, 2 pairs found.") &&
-                     host_.questions.front().contains("before that save: 2 lines read, 2 pairs found."),
+        QVERIFY2(host_.questions.front().contains("keeps that mix: 2 lines read, 2 pairs found, 254 gaps.") &&
+                     host_.questions.front().contains("before that save: 2 lines read, 2 pairs found, 254 gaps."),
                  qPrintable(host_.questions.front()));
         QTRY_COMPARE(urcFor(31), urcOf31);
         QCOMPARE(contentsOf(table), putBack ? old : mixed);
@@ -406,6 +406,23 @@ private slots:
         form_->OpenTable();
         QTRY_VERIFY(settled());
         QCOMPARE(host_.questions.size(), 1);
+    }
+
+    // The question tells the answers apart where the lines and pairs do
+    // not: what the mix has to mend (here a duplicate the old table has
+    // not), as the converter's line names it.
+    void aCutOffSaveSaysWhatTheMixHasToMend() {
+        const QByteArray old = "7>0\r\n200>31\r\n9>5\r\n";
+        const std::string saved = "7>0\r\n7>31\r\n200>8\r\n";
+        const QByteArray mixed = "7>0\r\n7>31\r\n200>5\r\n";  // the first 14 bytes of the save over the old
+        writeFile(tablePath(), mixed);
+        writeFile(folder_.filePath(QString::fromStdString(keptName(pathOf(tablePath()), old.toStdString(), saved))), old);
+        startConverter({});
+        QTRY_COMPARE(host_.choices, QStringList{"Put the old table back"});
+        const QString question = host_.questions.front();
+        QVERIFY2(question.contains("keeps that mix: 3 lines read, 3 pairs found, 254 gaps, 1 duplicate.") &&
+                     question.contains("before that save: 3 lines read, 3 pairs found, 253 gaps."),
+                 qPrintable(question));
     }
 
 #ifdef Q_OS_LINUX
@@ -448,6 +465,35 @@ private slots:
         }
     }
 #endif
+
+    // Another file put at the table's name while the question is up: the
+    // put back writes neither, and the box says so in whole sentences,
+    // that the file read is as it was and where the old table stays.
+    void aPutBackOverAFileSwappedInSaysSo() {
+        const QByteArray old = "7>0\r\n200>31\r\n";
+        const QByteArray mixed = "7>0\r\n201>31\r\n";
+        writeFile(tablePath(), mixed);
+        const QString kept =
+            folder_.filePath(QString::fromStdString(keptName(pathOf(tablePath()), old.toStdString(), "7>0\r\n201>31\r\n5>9\r\n")));
+        writeFile(kept, old);
+        const QString moved = folder_.filePath("moved.dat"), other = folder_.filePath("other.dat");
+        writeFile(other, "1>1\r\n");
+        host_.whileChoosing = [&] {
+            QVERIFY(QFile::rename(tablePath(), moved));
+            QVERIFY(QFile::rename(other, tablePath()));
+        };
+        host_.answer = true;
+        startConverter({});
+        QTRY_COMPARE(host_.messages, QStringList{"The old table could not be put back into _urc.dat"});
+        QCOMPARE(contentsOf(tablePath()), QByteArray("1>1\r\n"));
+        QCOMPARE(contentsOf(moved), mixed);
+        QVERIFY(QFileInfo::exists(kept));
+        const QString detail = host_.details.front();
+        QVERIFY2(detail.startsWith("_urc.dat is no longer the file that was read: another file or a link was put at "
+                                   "its name. Neither was written; the file that was read holds part of the new table "
+                                   "and part of the old one, and the old table stays kept in "),
+                 qPrintable(detail));
+    }
 
     // At start-up the table's folder is looked through for what a cut-off
     // save left beside the window, which is drawn and converts meanwhile:

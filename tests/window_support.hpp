@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -39,6 +40,7 @@ public:
     QStringList details;
     QStringList questions;
     bool answer = false;  // to every question
+    std::function<void()> whileChoosing;  // what happens while a choice is up
     std::optional<int> exitCode;
 
     fs::path programFolder(std::error_code& error) const override {
@@ -70,6 +72,7 @@ public:
     bool choose(QWidget*, const QString& question, const QString&, const QString& first, const QString&) override {
         questions << question;
         choices << first;
+        if (whileChoosing) whileChoosing();
         return answer;
     }
     void halt(int code) override { exitCode = code; }

@@ -559,6 +559,10 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <source>Put the old table back?</source>
         <translation>Die alte Tabelle zurückholen?</translation>
     </message>
+    <message>
+        <source>%1 is no longer the file that was read: another file or a link was put at its name. Neither was written; the file that was read holds part of the new table and part of the old one, and the old table stays kept in %2.</source>
+        <translation>%1 ist nicht mehr die Datei, die gelesen wurde: Eine andere Datei oder ein Link wurde unter ihren Namen gestellt. Keine von beiden wurde geschrieben; die gelesene Datei enthält einen Teil der neuen Tabelle und einen Teil der alten, und die alte Tabelle bleibt in %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

@@ -557,6 +557,10 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <source>Put the old table back?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is no longer the file that was read: another file or a link was put at its name. Neither was written; the file that was read holds part of the new table and part of the old one, and the old table stays kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

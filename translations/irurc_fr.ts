@@ -559,6 +559,10 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <source>Put the old table back?</source>
         <translation>Remettre l’ancienne table&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 is no longer the file that was read: another file or a link was put at its name. Neither was written; the file that was read holds part of the new table and part of the old one, and the old table stays kept in %2.</source>
+        <translation>%1 n’est plus le fichier qui a été lu&#xa0;: un autre fichier ou un lien a été mis à son nom. Aucun des deux n’a été écrit&#xa0;; le fichier lu contient une partie de la nouvelle table et une partie de l’ancienne, et l’ancienne table reste conservée dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>irurc::CodeCell</name>

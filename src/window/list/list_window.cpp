@@ -98,6 +98,9 @@ ListWindow::ListWindow(Host& host, QWidget* parent)
     QHeaderView* header = List->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    // a row is chosen whole, so a heading made bold for it tells nothing and
+    // would no longer fit a narrowed column
+    header->setHighlightSections(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     padding_ = 2 * List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 16;
     const auto widest = [&](const QStringList& texts) {

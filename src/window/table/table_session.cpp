@@ -24,11 +24,11 @@ constexpr std::chrono::milliseconds BytesPatience{100};
 
 // The table a cut-off save kept, as it would read back; none when its file
 // cannot be read (or is larger than any table the window edits).
-std::optional<CheckSummary> keptTable(const sys::Leftover& leftover) {
+std::optional<TableReading> keptTable(const sys::Leftover& leftover) {
     constexpr std::uint64_t Most = std::uint64_t{64} << 20;
     const FileBytes kept = ReadFileBytes(leftover.kept, Most);
     if (kept.error) return std::nullopt;
-    return ReadTableText(kept.bytes, leftover.kept, kept.identity).summary;
+    return ReadTableText(kept.bytes, leftover.kept, kept.identity);
 }
 
 // A new pair that took the place of a line deciding nothing, said in the
@@ -400,7 +400,7 @@ void TableSession::fileOpened(const Reading& reading) {
 bool TableSession::offerLeftovers(const TableReading& reading) {
     if (reading.leftovers.empty()) return false;
     const sys::Leftover& leftover = reading.leftovers.front();
-    if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file, reading.summary, keptTable(leftover)),
+    if (!host_.choose(questionsWindow(), TableWords::cutOffSaveQuestion(reading.file, reading, keptTable(leftover)),
                       TableWords::cutOffSaveDetail(leftover.kept), TableWords::putOldTableBack(),
                       TableWords::keepTableAsItIs())) {
         sys::RemoveLeftover(leftover);  // one that cannot go is asked about the next time
@@ -408,10 +408,14 @@ bool TableSession::offerLeftovers(const TableReading& reading) {
     }
     const sys::PutBackResult put = sys::PutBack(leftover);
     if (!put.ok()) {
+        // another file or a link at the table's name: what the name leads to
+        // is not the file the box would speak of
+        const bool swapped = put.error == sys::FileError::NotTheTable && put.table == sys::PutBackResult::Table::AsItWas;
         host_.showMessage(questionsWindow(), TableWords::notPutBack(reading.file),
-                          QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
-                              TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
-                              TableWords::stillKeptIn(leftover.kept));
+                          swapped ? TableWords::notPutBackOverAnother(reading.file, leftover.kept)
+                                  : QString::fromStdString(put.error.message()) + QLatin1Char('\n') +
+                                        TableWords::afterPutBackFailed(reading.file, put.table) + QLatin1Char(' ') +
+                                        TableWords::stillKeptIn(leftover.kept));
     }
     return put.table != sys::PutBackResult::Table::AsItWas;
 }

@@ -152,17 +152,20 @@ QString TableWords::useAsTableQuestion(const std::filesystem::path& file, const 
         .arg(nameOf(file), QString::number(look.notPairs));
 }
 
-QString TableWords::readFacts(const CheckSummary& summary) {
+QString TableWords::readFacts(const TableReading& reading) {
+    const CheckSummary& summary = reading.summary;
     std::uint64_t lines = 0;
     for (const auto& [end, count] : summary.lineEnds) lines += count;
     const auto counted = [](std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); };
-    return tr("%1, %2", "lines read, pairs found")
-        .arg(tr("%n line(s) read", nullptr, counted(lines)),
-             tr("%n pair(s) found", nullptr, counted(summary.table.size())));
+    const QString facts = tr("%1, %2", "lines read, pairs found")
+                              .arg(tr("%n line(s) read", nullptr, counted(lines)),
+                                   tr("%n pair(s) found", nullptr, counted(summary.table.size())));
+    const QString toMend = CodeWords::brief(reading.findings, reading.findingsNotShown);
+    return toMend.isEmpty() ? facts : facts + QStringLiteral(", ") + toMend;
 }
 
-QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
-                                       const std::optional<CheckSummary>& old) {
+QString TableWords::cutOffSaveQuestion(const std::filesystem::path& file, const TableReading& now,
+                                       const std::optional<TableReading>& old) {
     const QString mixed = tr("A save of %1 was cut off before it was done: the file holds part of the new "
                              "table and part of the old one.")
                               .arg(nameOf(file));
@@ -184,6 +187,13 @@ QString TableWords::keepTableAsItIs() { return tr("Keep the table as it is"); }
 
 QString TableWords::notPutBack(const std::filesystem::path& file) {
     return tr("The old table could not be put back into %1").arg(nameOf(file));
+}
+
+QString TableWords::notPutBackOverAnother(const std::filesystem::path& file, const std::filesystem::path& kept) {
+    return tr("%1 is no longer the file that was read: another file or a link was put at its name. Neither was "
+              "written; the file that was read holds part of the new table and part of the old one, and the old "
+              "table stays kept in %2.")
+        .arg(nameOf(file), shownPath(kept));
 }
 
 QString TableWords::afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds) {

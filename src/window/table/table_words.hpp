@@ -17,6 +17,7 @@
 
 #include "codes/data_file.hpp"
 #include "codes/table_check.hpp"
+#include "codes/table_reading.hpp"
 #include "system/save_file.hpp"
 #include "window/table/table_document.hpp"
 
@@ -84,14 +85,16 @@ public:
     // A save of `file` was cut off; its old table is kept in `kept`. What
     // each answer leaves: the file as it stands `now`, the `old` table
     // (none when its file could not be read).
-    static QString cutOffSaveQuestion(const std::filesystem::path& file, const CheckSummary& now,
-                                      const std::optional<CheckSummary>& old);
-    // "12 lines read, 10 pairs found"
-    static QString readFacts(const CheckSummary& summary);
+    static QString cutOffSaveQuestion(const std::filesystem::path& file, const TableReading& now,
+                                      const std::optional<TableReading>& old);
+    // "12 lines read, 10 pairs found", and what it has to mend as the
+    // converter's line says it ("12 lines read, 10 pairs found, 1 gap")
+    static QString readFacts(const TableReading& reading);
     static QString cutOffSaveDetail(const std::filesystem::path& kept);
     static QString putOldTableBack();
     static QString keepTableAsItIs();
     static QString notPutBack(const std::filesystem::path& file);
+    static QString notPutBackOverAnother(const std::filesystem::path& file, const std::filesystem::path& kept);
     // What `file` holds after the old table could not be put back: as it
     // was, the old table in part, or whole but perhaps not on the disk.
     static QString afterPutBackFailed(const std::filesystem::path& file, sys::PutBackResult::Table holds);
