@@ -262,7 +262,13 @@ private slots:
                  "_urc.dat is still being saved: the disk does not answer. Wait for the save, or quit without it?");
         QCOMPARE(host_.exitCode, quitAnyway ? std::optional<int>(0) : std::nullopt);
         QCOMPARE(contentsOf(tablePath()), Before);
-        if (quitAnyway) return;
+        if (quitAnyway) {
+            // the save left behind still ends whole once the disk answers,
+            // before the next test writes the table anew
+            gate->letGo();
+            QTRY_COMPARE(contentsOf(tablePath()), Edited);
+            return;
+        }
         QVERIFY(form_->isVisible());
         QSignalSpy ended(&form_->session(), &TableSession::saveEnded);
         gate->letGo();
