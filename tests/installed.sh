@@ -51,12 +51,18 @@ box_then_exit_1() {
 
 cli_check_is_clean() { (cd "$work" && "$1/bin/irurc-cli" check >/dev/null); }
 
+# The spreadsheet module loads with the libraries it needs and has its entry.
+module_loads() { python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).irurc_spreadsheet_of' "$1"; }
+
 installed() {
   local prefix=$1
   check "$prefix: irurc-cli check finds the table beside the program" cli_check_is_clean "$prefix"
   check "$prefix: irurc --version" test "$("$prefix/bin/irurc" --version)" = "irurc $(cat "$build/version")"
   check "$prefix: irurc-cli --version" test "$("$prefix/bin/irurc-cli" --version)" = "$(cat "$build/version")"
   check "$prefix: the window starts with its table" starts_and_stays "$prefix/bin/irurc"
+  if [ -f "$build/irurc-spreadsheet.so" ]; then
+    check "$prefix: the spreadsheet module beside the programs loads" module_loads "$prefix/lib/irurc/irurc-spreadsheet.so"
+  fi
   mkdir -p "$work/start/mine"
   printf '7>31\r\n' >"$work/start/mine/remote.dat"
   cd "$work/start" || exit 1

@@ -7,8 +7,6 @@
 
 namespace irurc {
 
-bool SpreadsheetsWritten() { return true; }
-
 // The library writes a file by name: one in a folder of its own, read back
 // whole, so that the list's save puts it in place as it does every file.
 std::optional<std::string> SpreadsheetOf(const Sheet& sheet, std::string& why) {

@@ -60,7 +60,9 @@ MessageBar::MessageBar(QWidget* parent)
     layout->addWidget(offer_, 0, Qt::AlignVCenter);
     offer_->hide();
     if (parent) parent->installEventFilter(this);
-    paint();
+    // its colours and icon are made when it first says something: the
+    // icon is the theme's, whose look-up a start does not wait for
+    icon_->setAccessibleName(tr("Information"));
     clear();
 }
 
