@@ -11,6 +11,7 @@ struct Gate {
     std::condition_variable opened;
     bool open = false;
     int waiting = 0;  // how many have come to it
+    int through = 0;  // how many of those have done their work since
 
     void pass() {
         std::unique_lock lock(mutex);
@@ -27,5 +28,14 @@ struct Gate {
     int arrived() {
         const std::lock_guard lock(mutex);
         return waiting;
+    }
+    // The work held at the gate is done (said by the work itself).
+    void done() {
+        const std::lock_guard lock(mutex);
+        ++through;
+    }
+    int finished() {
+        const std::lock_guard lock(mutex);
+        return through;
     }
 };

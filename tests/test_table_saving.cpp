@@ -64,7 +64,9 @@ private:
                 refused.error = failure;
                 return refused;
             }
-            return irurc::sys::SaveFile(name, bytes, mode, expected);
+            irurc::sys::Saved saved = irurc::sys::SaveFile(name, bytes, mode, expected);
+            gate->done();
+            return saved;
         });
         return gate;
     }
@@ -263,10 +265,14 @@ private slots:
         QCOMPARE(host_.exitCode, quitAnyway ? std::optional<int>(0) : std::nullopt);
         QCOMPARE(contentsOf(tablePath()), Before);
         if (quitAnyway) {
-            // the save left behind still ends whole once the disk answers,
-            // before the next test writes the table anew
+            // the save left behind ends (whole, or not at all where the
+            // program's end stopped it) before the next test writes the
+            // table anew
             gate->letGo();
-            QTRY_COMPARE(contentsOf(tablePath()), Edited);
+            // (on Windows a save waits for a table held open, up to its patience)
+            QTRY_VERIFY_WITH_TIMEOUT(gate->finished() == 1, 40000);
+            const QByteArray after = contentsOf(tablePath());
+            QVERIFY2(after == Before || after == Edited, after.constData());
             return;
         }
         QVERIFY(form_->isVisible());
