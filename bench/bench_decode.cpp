@@ -20,21 +20,15 @@
 #include "frames/frame.hpp"
 #include "frames/pronto.hpp"
 #include "memory.hpp"
+#include "scratch.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path folder = fs::temp_directory_path() / ("irurc-bench-decode-" + std::to_string(::getpid()));
+const Scratch scratch("irurc-bench-decode");
 
-fs::path table() {
-    const fs::path path = folder / "t.dat";
-    if (fs::exists(path)) return path;
-    fs::create_directories(folder);
-    std::ofstream out(path, std::ios::binary);
-    for (int n = 0; n < 256; ++n) out << n << ">" << 255 - n << "\r\n";
-    return path;
-}
+fs::path table() { return scratch.table(); }
 
 // `lines` over and over, each ending in LF, whole lines up to `bytes`.
 class Lines final : public std::streambuf {
@@ -126,13 +120,6 @@ void BM_Decode_MillionFrames(benchmark::State& state) { run(state, "decode", fra
 BENCHMARK(BM_Ir2urc_PlainCodesOfTheSameBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode_ProntoFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode_MillionFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-struct Cleanup {
-    ~Cleanup() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-} cleanup;
 
 }  // namespace
 

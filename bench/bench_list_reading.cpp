@@ -14,21 +14,15 @@
 
 #include "cli/cli.hpp"
 #include "memory.hpp"
+#include "scratch.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path folder = fs::temp_directory_path() / ("irurc-bench-list-" + std::to_string(::getpid()));
+const Scratch scratch("irurc-bench-list");
 
-fs::path table() {
-    const fs::path path = folder / "t.dat";
-    if (fs::exists(path)) return path;
-    fs::create_directories(folder);
-    std::ofstream out(path, std::ios::binary);
-    for (int n = 0; n < 256; ++n) out << n << ">" << 255 - n << "\r\n";
-    return path;
-}
+fs::path table() { return scratch.table(); }
 
 void convert(benchmark::State& state, const fs::path& list, std::size_t bytes) {
     const fs::path file = table();
@@ -48,9 +42,8 @@ void convert(benchmark::State& state, const fs::path& list, std::size_t bytes) {
 // UTF-16 little-endian with its mark as Windows' PowerShell writes it.
 void BM_ListCli_MillionNamedRows(benchmark::State& state) {
     const bool utf16 = state.range(0) == 1;
-    const fs::path list = folder / (utf16 ? "named16.txt" : "named.txt");
+    const fs::path list = scratch.file(utf16 ? "named16.txt" : "named.txt");
     if (!fs::exists(list)) {
-        table();
         std::string text = "Command\tCode\tNote\r\n";
         for (int n = 0; n < 1'000'000; ++n) text += "Button " + std::to_string(n) + "\t1F\tfrom page 4\r\n";
         std::ofstream out(list, std::ios::binary);
@@ -70,10 +63,9 @@ void BM_ListCli_MillionNamedRows(benchmark::State& state) {
 BENCHMARK(BM_ListCli_MillionNamedRows)->ArgName("utf16")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ListCli_32MiBLineOfCommas(benchmark::State& state) {
-    const fs::path list = folder / "commas.csv";
+    const fs::path list = scratch.file("commas.csv");
     const std::size_t commas = std::size_t{32} << 20;
     if (!fs::exists(list)) {
-        table();
         std::ofstream out(list, std::ios::binary);
         const std::string block(std::size_t{1} << 20, ',');
         for (std::size_t n = 0; n < commas / block.size(); ++n) out << block;
@@ -82,13 +74,6 @@ void BM_ListCli_32MiBLineOfCommas(benchmark::State& state) {
     convert(state, list, commas);
 }
 BENCHMARK(BM_ListCli_32MiBLineOfCommas)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-struct Cleanup {
-    ~Cleanup() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-} cleanup;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+source scripts/debian-source.sh
 cache=${IRURC_CACHE:-/var/cache/irurc}
 case $cache in
   /*) ;;
@@ -66,19 +67,7 @@ fi
   rm -rf "$cache/.qt-$version-mingw-$hash".partial.*
   staging=$(mktemp -d "$cache/.qt-$version-mingw-$hash.partial.XXXXXX")
 
-  # Debian's source entry, mirroring the system's own binary entry.
-  sources=/etc/apt/sources.list.d/irurc-deb-src.sources
-  if [ ! -f "$sources" ]; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
-    else
-      sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${sources%.sources}.list"
-    fi
-    apt-get update -qq
-  fi
-  (cd "$work" && apt-get source -qq --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
-  dsc=$(ls "$work"/qt6-base_*.dsc)
-  (cd "$work" && dpkg-source -x "$dsc" src >/dev/null)
+  unpack_debian_source qt6-base-dev "$work"
 
   cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

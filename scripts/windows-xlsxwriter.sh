@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+source scripts/debian-source.sh
 cache=${IRURC_CACHE:-/var/cache/irurc}
 case $cache in
   /*) ;;
@@ -50,20 +51,7 @@ fi
   rm -rf "$cache/.xlsxwriter-$version-mingw-$hash".partial.*
   staging=$(mktemp -d "$cache/.xlsxwriter-$version-mingw-$hash.partial.XXXXXX")
 
-  # Debian's source entry, as windows-qt.sh makes it.
-  sources=/etc/apt/sources.list.d/irurc-deb-src.sources
-  if [ ! -f "$sources" ]; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
-    else
-      sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"${sources%.sources}.list"
-    fi
-    apt-get update -qq
-  fi
-  source=$(dpkg-query -W -f='${source:Package}' libxlsxwriter-dev)
-  (cd "$work" && apt-get source -qq --download-only "$source=$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)")
-  dsc=$(ls "$work"/"$source"_*.dsc)
-  (cd "$work" && dpkg-source -x "$dsc" src >/dev/null)
+  unpack_debian_source libxlsxwriter-dev "$work"
 
   cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \

@@ -234,6 +234,14 @@
             <numerusform>%n weitere Befunde</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, Gerät %2, Untergerät %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -646,14 +654,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
         <translation>Pronto-Hex:</translation>
     </message>
     <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, Gerät %2, Untergerät %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, Gerät %2</translation>
-    </message>
-    <message>
         <source>hex</source>
         <translation>hex</translation>
     </message>
@@ -684,14 +684,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
 </context>
 <context>
     <name>irurc::CodesModel</name>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, Gerät %2, Untergerät %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, Gerät %2</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Bezeichnung</translation>
@@ -1347,14 +1339,6 @@ Die Änderungen bleiben erhalten, ungespeichert. Die Datei ließ sich nicht wied
     <message>
         <source>The pasted frame gives no code: %1</source>
         <translation>Das eingefügte Signal ergibt keinen Code: %1</translation>
-    </message>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, Gerät %2, Untergerät %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, Gerät %2</translation>
     </message>
     <message>
         <source>%1: command %2 is past 255, the last IR code</source>

@@ -234,6 +234,14 @@
             <numerusform>%n other findings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -644,14 +652,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>hex</source>
         <translation type="unfinished"></translation>
     </message>
@@ -682,14 +682,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
 </context>
 <context>
     <name>irurc::CodesModel</name>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -1344,14 +1336,6 @@ The edits are kept, unsaved. The file could not be put back as it was: its old c
     </message>
     <message>
         <source>The pasted frame gives no code: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -234,6 +234,14 @@
             <numerusform>%n autres constats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, device %2, subdevice %3</source>
+        <translation>%1, appareil %2, sous-appareil %3</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -646,14 +654,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
         <translation>Pronto hexa :</translation>
     </message>
     <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, appareil %2, sous-appareil %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, appareil %2</translation>
-    </message>
-    <message>
         <source>hex</source>
         <translation>hexa</translation>
     </message>
@@ -684,14 +684,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
 </context>
 <context>
     <name>irurc::CodesModel</name>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, appareil %2, sous-appareil %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, appareil %2</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -1347,14 +1339,6 @@ Les modifications sont conservées, non enregistrées. Le fichier n’a pas pu �
     <message>
         <source>The pasted frame gives no code: %1</source>
         <translation>La trame collée ne donne aucun code : %1</translation>
-    </message>
-    <message>
-        <source>%1, device %2, subdevice %3</source>
-        <translation>%1, appareil %2, sous-appareil %3</translation>
-    </message>
-    <message>
-        <source>%1, device %2</source>
-        <translation>%1, appareil %2</translation>
     </message>
     <message>
         <source>%1: command %2 is past 255, the last IR code</source>

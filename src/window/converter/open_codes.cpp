@@ -20,6 +20,7 @@
 #include "window/shared/message_bar.hpp"
 #include "window/shared/placement.hpp"
 #include "window/table/table_window.hpp"
+#include "window/shared/code_words.hpp"
 
 namespace irurc {
 namespace {
@@ -114,11 +115,7 @@ bool TForm1::pastedFrame(QLineEdit* field, CodeForm form, const QString& text, q
             }
             const frames::Decoding& code = entry.readings.front().decoding;
             const QString protocol = QString::fromStdString(code.protocol);
-            const QString device = code.subdevice ? tr("%1, device %2, subdevice %3")
-                                                        .arg(protocol)
-                                                        .arg(code.device)
-                                                        .arg(*code.subdevice)
-                                                  : tr("%1, device %2").arg(protocol).arg(code.device);
+            const QString device = CodeWords::device(protocol, code.device, code.subdevice);
             if (code.command > 0xFF) {
                 message_->say(MessageBar::Kind::Warning,
                               tr("%1: command %2 is past 255, the last IR code").arg(device).arg(code.command));

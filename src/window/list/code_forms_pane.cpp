@@ -11,6 +11,7 @@
 #include "frames/code_views.hpp"
 #include "numtext/code_forms.hpp"
 #include "window/shared/colours.hpp"
+#include "window/shared/code_words.hpp"
 
 namespace irurc {
 namespace {
@@ -76,17 +77,7 @@ CodeFormsPane::CodeFormsPane(QWidget* parent) : QWidget(parent) {
     };
     const auto heading = [&](const QString& text) {
         QLabel* shown = label(text);
-        shown->setForegroundRole(QPalette::PlaceholderText);
-        // the scheme's grey for hints, moved towards the text until it has
-        // 4.5:1 on the window, as the fields' hints are
-        QPalette palette = shown->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            const QColor ground = palette.color(group, QPalette::Window);
-            palette.setColor(group, QPalette::PlaceholderText,
-                             standingOut(drawnOver(palette.color(group, QPalette::PlaceholderText), ground),
-                                         palette.color(group, QPalette::WindowText), ground, 4.5));
-        }
-        shown->setPalette(palette);
+        keepHintReadable(shown);  // the scheme's grey for hints, as the fields' hints are
         return shown;
     };
     grid->addWidget(heading(tr("hex")), 0, 1);
@@ -129,11 +120,7 @@ void CodeFormsPane::showCode(const std::optional<frames::Decoding>& decoding) {
         ComplementDec->setText(QString::number(*views.complemented));
     }
     const QString protocol = QString::fromStdString(decoding->protocol);
-    DeviceText->setText(decoding->subdevice ? tr("%1, device %2, subdevice %3")
-                                                  .arg(protocol)
-                                                  .arg(decoding->device)
-                                                  .arg(*decoding->subdevice)
-                                            : tr("%1, device %2").arg(protocol).arg(decoding->device));
+    DeviceText->setText(CodeWords::device(protocol, decoding->device, decoding->subdevice));
     for (std::size_t order = 0; order < Words.size(); ++order) {
         if (views.words[order]) Words[order]->setText(QString::fromStdString(frames::WordText(*views.words[order])));
     }

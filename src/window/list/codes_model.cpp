@@ -259,8 +259,8 @@ std::optional<Code> CodesModel::codeOf(int row) const {
 QStringList CodesModel::devices() const {
     QStringList devices;
     for (const auto& [protocol, device, subdevice] : deviceKeys_) {
-        devices << (subdevice >= 0 ? tr("%1, device %2, subdevice %3").arg(names_[protocol]).arg(device).arg(subdevice)
-                                   : tr("%1, device %2").arg(names_[protocol]).arg(device));
+        devices << CodeWords::device(names_[protocol], device,
+                                     subdevice >= 0 ? std::optional(static_cast<std::uint32_t>(subdevice)) : std::nullopt);
     }
     return devices;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "codes/list_input.hpp"
 #include "system/system.hpp"
 
 namespace irurc {
@@ -14,9 +15,6 @@ namespace {
 
 // What is read of a file at a time.
 constexpr std::size_t ChunkBytes = std::size_t{1} << 16;
-// A line longer than this is cut there: no line of a real codes file is,
-// and a file of junk without line ends is never held whole.
-constexpr std::size_t MostLineBytes = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -90,26 +88,13 @@ void CodesReading::start(std::function<Source()> source) {
                 if (batch.size() >= CodesABatch) send();
             });
             const Source read = source();
-            std::string chunk, line;
-            const auto lineDone = [&] {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                reader.line(line);
-                line.clear();
-            };
-            while (!stopped.stop_requested() && read(chunk, outcome.error)) {
-                std::string_view rest = chunk;
-                while (!rest.empty()) {
-                    const std::size_t end = rest.find('\n');
-                    const std::string_view part = rest.substr(0, end);
-                    line.append(part.substr(0, MostLineBytes - std::min(line.size(), MostLineBytes)));
-                    if (end == std::string_view::npos) break;
-                    rest.remove_prefix(end + 1);
-                    lineDone();
-                    if (stopped.stop_requested()) return;
-                }
-            }
+            // lines as irurc-cli reads them: a byte-order mark told, CR, LF
+            // and CR LF ending a line
+            ByteLines lines([&](std::string_view line) { reader.line(line); });
+            std::string chunk;
+            while (!stopped.stop_requested() && read(chunk, outcome.error)) lines.push(chunk);
             if (stopped.stop_requested()) return;
-            if (!line.empty()) lineDone();
+            lines.end();
             if (!outcome.error) reader.end();
             if (!batch.empty()) send();
             outcome.kind = reader.kind();

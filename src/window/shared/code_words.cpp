@@ -167,4 +167,9 @@ QString CodeWords::whyNot(const Conversion& conversion) {
 
 QString CodeWords::noCodeCell() { return tr("has no code in the codes' column"); }
 
+QString CodeWords::device(const QString& protocol, std::uint32_t device, std::optional<std::uint32_t> subdevice) {
+    return subdevice ? tr("%1, device %2, subdevice %3").arg(protocol).arg(device).arg(*subdevice)
+                     : tr("%1, device %2").arg(protocol).arg(device);
+}
+
 }  // namespace irurc

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "codes/conversion.hpp"
@@ -39,6 +40,9 @@ public:
     static QString brief(const std::vector<Finding>& found, std::uint64_t notShown);
     // An IR code in hex as the table window writes it, two digits: "0D".
     static QString hexDigits(Code code);
+    // A decoded code's device: "NEC1, device 4", "NEC1, device 131,
+    // subdevice 85".
+    static QString device(const QString& protocol, std::uint32_t device, std::optional<std::uint32_t> subdevice);
 
 private:
     static QString skipReason(const SkipReason& why);

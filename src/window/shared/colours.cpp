@@ -96,15 +96,28 @@ QColor drawnOver(const QColor& colour, const QColor& ground) {
     return drawn;
 }
 
-void keepPlaceholderReadable(QLineEdit* field) {
-    QPalette palette = field->palette();
+namespace {
+
+// The palette's grey for hints, as drawn on `groundRole`, moved towards
+// `textRole` until it has 4.5:1 there.
+void keepHintGreyReadable(QWidget* shown, QPalette::ColorRole groundRole, QPalette::ColorRole textRole) {
+    QPalette palette = shown->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor ground = palette.color(group, QPalette::Base);
+        const QColor ground = palette.color(group, groundRole);
         palette.setColor(group, QPalette::PlaceholderText,
                          standingOut(drawnOver(palette.color(group, QPalette::PlaceholderText), ground),
-                                     palette.color(group, QPalette::Text), ground, 4.5));
+                                     palette.color(group, textRole), ground, 4.5));
     }
-    field->setPalette(palette);
+    shown->setPalette(palette);
+}
+
+}  // namespace
+
+void keepPlaceholderReadable(QLineEdit* field) { keepHintGreyReadable(field, QPalette::Base, QPalette::Text); }
+
+void keepHintReadable(QWidget* hint) {
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    keepHintGreyReadable(hint, QPalette::Window, QPalette::WindowText);
 }
 
 void keepSelectedTextReadable(QWidget* view) {

@@ -29,6 +29,9 @@ QColor drawnOver(const QColor& colour, const QColor& ground);
 // on the field, moved towards the field's text until it has 4.5:1 there.
 // Set again after each change of the field's palette.
 void keepPlaceholderReadable(QLineEdit* field);
+// The same grey for a hint drawn on the window (a label over fields), moved
+// towards the window's text.
+void keepHintReadable(QWidget* hint);
 
 // Keeps the selected cells and rows of a view readable: a selection colour
 // too close to its text is deepened (or lightened) until the text has 4.5:1
