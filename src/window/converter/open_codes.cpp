@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 #include "frames/code_views.hpp"
@@ -81,8 +82,13 @@ void TForm1::OpenCodesFile(const std::filesystem::path& file) {
     codesFile_ = file;
     message_->clear();
     ListWindow* list = madeListWindow();
+    const bool shown = list->isVisible();
     list->openCodes(file);
-    if (!list->isVisible()) Place(this, fieldsArea(), list, {tableWindow_});
+    // a list of codes is wider than one of lines (its forms below the
+    // rows): shown already, it is placed again where it no longer fits
+    if (!shown || !screen()->availableGeometry().contains(list->frameGeometry())) {
+        Place(this, fieldsArea(), list, {tableWindow_});
+    }
     list->show();
     list->raise();
     list->activateWindow();
